@@ -110,17 +110,21 @@ SettingsStore::~SettingsStore() {
   CloseDatabase();
 }
 
+SettingsStore::OpenResult SettingsStore::Classify(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return OpenResult::Unreadable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenResult::Locked;
+    default: return OpenResult::Failed;
+  }
+}
+
 SettingsStore::OpenResult SettingsStore::OpenDatabase(std::string& reason) {
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](int code) {
     reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    switch (code & 0xff) {
-      case SQLITE_NOTADB:
-      case SQLITE_CORRUPT: return OpenResult::Unreadable;
-      case SQLITE_BUSY:
-      case SQLITE_LOCKED: return OpenResult::Locked;
-      default: return OpenResult::Failed;
-    }
+    return Classify(code);
   };
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db_, kLockWaitMs);
@@ -144,13 +148,7 @@ SettingsStore::OpenResult SettingsStore::OpenDatabase(std::string& reason) {
 SettingsStore::OpenResult SettingsStore::CheckAndLoad(std::string& reason) {
   auto classify = [&](int code) {
     reason = sqlite3_errmsg(db_);
-    switch (code & 0xff) {
-      case SQLITE_NOTADB:
-      case SQLITE_CORRUPT: return OpenResult::Unreadable;
-      case SQLITE_BUSY:
-      case SQLITE_LOCKED: return OpenResult::Locked;
-      default: return OpenResult::Failed;
-    }
+    return Classify(code);
   };
   auto prepare = [&](Statement& s, const char* sql) {
     return sqlite3_prepare_v2(db_, sql, -1, &s.stmt, nullptr);

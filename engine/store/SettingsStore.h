@@ -59,6 +59,7 @@ class SettingsStore {
 
   SettingsStore() = default;
 
+  static OpenResult Classify(int sqliteCode);
   OpenResult OpenDatabase(std::string& reason);
   OpenResult CheckAndLoad(std::string& reason);
   bool PrepareStatements(std::string& reason);
