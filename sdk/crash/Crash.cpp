@@ -87,6 +87,22 @@ void HandOverPreviousReports(const fs::path& crashes) {
   }
 }
 
+// Prefix and text straight into the slot: every log line passes here, so nothing is allocated.
+void RecordBreadcrumb(std::string_view prefix, std::string_view text) {
+  g_ring.Lock();
+  int slot = static_cast<int>(g_ring.written % Crash::kBreadcrumbs);
+  char* dst = g_ring.lines[slot];
+  std::size_t n = 0;
+  for (std::string_view part : {prefix, text})
+    for (char c : part) {
+      if (n == static_cast<std::size_t>(Crash::kBreadcrumbBytes)) break;
+      dst[n++] = (c == '\n' || c == '\r') ? ' ' : c;  // one line each in the report
+    }
+  g_ring.lengths[slot] = static_cast<unsigned short>(n);
+  ++g_ring.written;
+  g_ring.Unlock();
+}
+
 }  // namespace
 
 App& App::DefaultInstance() {
@@ -105,11 +121,8 @@ void Crash::InstallHandlers(const std::string& dataDir) {
     std::lock_guard<std::mutex> lock(s.mutex);
     s.dataDir = dir;
     if (s.observer == 0) {
-      s.observer = engine::Log::AddObserver([](const engine::LogEntry& e) {
-        std::string line = engine::Log::Prefix(e.level);
-        line += e.text;
-        Breadcrumb(line);
-      });
+      s.observer = engine::Log::AddObserver(
+          [](const engine::LogEntry& e) { RecordBreadcrumb(engine::Log::Prefix(e.level), e.text); });
     }
   }
   InstallSignalPath(crashes.string());
@@ -143,16 +156,7 @@ void Crash::RecordException(std::string_view what, bool fatal) {
   Installed().nonfatal.Append(CrashesDir() + "/nonfatal.jsonl", line);
 }
 
-void Crash::Breadcrumb(std::string_view line) {
-  std::size_t n = std::min(line.size(), static_cast<std::size_t>(kBreadcrumbBytes));
-  g_ring.Lock();
-  int slot = static_cast<int>(g_ring.written % kBreadcrumbs);
-  char* dst = g_ring.lines[slot];
-  for (std::size_t i = 0; i < n; ++i) dst[i] = (line[i] == '\n' || line[i] == '\r') ? ' ' : line[i];
-  g_ring.lengths[slot] = static_cast<unsigned short>(n);
-  ++g_ring.written;
-  g_ring.Unlock();
-}
+void Crash::Breadcrumb(std::string_view line) { RecordBreadcrumb({}, line); }
 
 std::vector<std::string> Crash::Breadcrumbs() {
   std::vector<std::string> out;

@@ -10,8 +10,8 @@ class Config {
  public:
   // <contentDir>/config/services.json
   static std::string ShippedPath();
-  // The override in force: the --services-config value when given, else $GAME_SERVICES_CONFIG,
-  // else $XDG_CONFIG_HOME/herotown/services.json (default ~/.config). Empty when none applies.
+  // Where the override is looked for: the --services-config value when given, else
+  // $GAME_SERVICES_CONFIG, else $XDG_CONFIG_HOME/herotown/services.json (default ~/.config).
   static std::string OverridePath(std::string_view flagValue = {});
 
   // Shipped file, then the override (a missing XDG file is normal; a missing named file is not).

@@ -47,17 +47,7 @@ NameSnapshot g_scene;
 NameSnapshot g_build;
 std::atomic<long long> g_frame{0};
 
-}  // namespace
-
-std::string DefaultDataDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/" + kGame;
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.local/share/" + kGame;
-  return std::string("./") + kGame + "-data";
-}
-
-static void SetDefaults(Env& e) {
+void SetDefaults(Env& e) {
   e.dataDir = DefaultDataDir();
 #ifdef HEROTOWN_SOURCE_DIR
   e.contentDir = std::string(HEROTOWN_SOURCE_DIR) + "/content";
@@ -70,6 +60,16 @@ static void SetDefaults(Env& e) {
   e.frameCount = [] { return 0LL; };
   e.isSuspended = [] { return false; };
   e.isMinimised = [] { return false; };
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/" + kGame;
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/" + kGame;
+  return std::string("./") + kGame + "-data";
 }
 
 Env& Env::Current() {
