@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -32,7 +33,24 @@ void* g_frames[kStackFrames];
 alignas(16) char g_altStack[64 * 1024];  // a stack overflow still gets a report
 
 std::atomic<bool> g_installed{false};
-std::atomic<int> g_handling{0};  // the first crashing thread writes; others wait for the end
+// The first crashing thread writes the report (1 while writing, 2 when done); a second one waits
+// for the first to end the process. A fault inside the writing thread itself just ends it.
+std::atomic<int> g_handling{0};
+std::atomic<pid_t> g_writer{0};
+
+pid_t ThreadId() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+// False when another path owns the report; then it either ends the process now (the report is
+// done, or this thread faulted while writing it) or waits for the writer to.
+bool ClaimReport() {
+  int idle = 0;
+  if (g_handling.compare_exchange_strong(idle, 1)) {
+    g_writer.store(ThreadId());
+    return true;
+  }
+  if (g_handling.load() == 2 || g_writer.load() == ThreadId()) return false;
+  for (;;) pause();
+}
 
 // ---- signal-safe formatting -------------------------------------------------------------------
 
@@ -230,23 +248,15 @@ void ReRaise(int sig) {
 }
 
 void OnSignal(int sig, siginfo_t* info, void*) {
-  int idle = 0;
-  if (!g_handling.compare_exchange_strong(idle, 1)) {
-    // Another thread is writing its report (or terminate ran): that one ends the process.
-    if (g_handling.load() == 2) {
-      ReRaise(sig);
-      return;
-    }
-    for (;;) pause();
+  if (ClaimReport()) {
+    WriteReport(SignalName(sig), sig, info ? info->si_addr : nullptr, nullptr);
+    g_handling.store(2);
   }
-  WriteReport(SignalName(sig), sig, info ? info->si_addr : nullptr, nullptr);
-  g_handling.store(2);
   ReRaise(sig);
 }
 
 void OnTerminate() {
-  int idle = 0;
-  if (g_handling.compare_exchange_strong(idle, 1)) {
+  if (ClaimReport()) {
     const char* reason = "std::terminate (no active exception)";
     g_exceptionText[0] = '\0';
     if (std::exception_ptr current = std::current_exception()) {
