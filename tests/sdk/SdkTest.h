@@ -1,0 +1,141 @@
+#pragma once
+// Fresh kit state per test: a temporary data directory, the hand-driven clock, empty queues.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "sdk/anaA/Analytics.h"
+#include "sdk/anaB/Analytics.h"
+#include "sdk/attr/Attribution.h"
+#include "sdk/crash/Crash.h"
+#include "sdk/kit/Clock.h"
+#include "sdk/kit/Config.h"
+#include "sdk/kit/Dispatch.h"
+#include "sdk/kit/Env.h"
+#include "sdk/kit/Knobs.h"
+#include "sdk/kit/Stamps.h"
+#include "sdk/svc/Core.h"
+#include "sdk/wd/Watchdog.h"
+
+namespace sdktest {
+
+namespace fs = std::filesystem;
+
+inline std::string MakeTempDir() {
+  std::string pattern = (fs::temp_directory_path() / "herotown-sdk-XXXXXX").string();
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+inline std::string ReadText(const fs::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::vector<nlohmann::json> ReadJsonLines(const fs::path& path) {
+  std::vector<nlohmann::json> out;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+  return out;
+}
+
+inline void WriteText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+
+// Files in dir whose names start with prefix.
+inline std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(dir, ec))
+    if (e.is_regular_file() && e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+  return out;
+}
+
+// Real-time wait for another thread; false on timeout.
+template <class Pred>
+bool WaitFor(Pred pred, double seconds = 5.0) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (pred()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return pred();
+}
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = getenv(name);
+    if (old) old_ = old;
+    had_ = old != nullptr;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      setenv(name_.c_str(), old_.c_str(), 1);
+    else
+      unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+class SdkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = MakeTempDir();
+    ASSERT_FALSE(dataDir.empty());
+    kit::Env::Reset();
+    kit::Env::Current().dataDir = dataDir.string();
+    kit::Clock::SetManual(true);
+    kit::Dispatch::Reset();
+    kit::Knobs::Reset();
+    kit::Config::Reset();
+    kit::anaA::Analytics::Reset();
+    kit::anaB::Analytics::Reset();
+    kit::attr::Attribution::Reset();
+    kit::svc::Core::Reset();
+    kit::crash::Crash::ClearBreadcrumbs();
+    kit::crash::Crash::SetReportUncaughtExceptionsAsFatal(false);
+    // Once an earlier test installed the handlers, reports must follow this test's directory.
+    if (kit::crash::Crash::HandlersInstalled()) kit::crash::Crash::InstallHandlers(dataDir.string());
+  }
+
+  void TearDown() override {
+    kit::wd::Shutdown();
+    kit::Dispatch::Reset();
+    kit::Knobs::Reset();
+    kit::Config::Reset();
+    kit::Env::Reset();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+  }
+
+  // Moves the kit clock and runs one frame's drain.
+  void Advance(double seconds) {
+    kit::Clock::Advance(seconds);
+    kit::Dispatch::Drain();
+  }
+
+  fs::path dataDir;
+  engine::LogCapture log;
+};
+
+}  // namespace sdktest
