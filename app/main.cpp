@@ -1,2 +1,25 @@
+// herotown: the game's executable.
 #include <cstdio>
-int main(int argc, char** argv) { std::puts("herotown"); return 0; }
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "engine/app/Options.h"
+#include "engine/app/Runner.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = engine::ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "herotown: %s\n%s", error.c_str(), engine::Usage().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(engine::Usage().c_str(), stdout);
+    return 0;
+  }
+  engine::GameHooks hooks;
+  hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& o) { content::RegisterGame(e, o); };
+  return engine::RunGame(*options, hooks);
+}

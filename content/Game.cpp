@@ -1,0 +1,21 @@
+#include "content/Game.h"
+
+#include "engine/app/Options.h"
+#include "engine/core/Engine.h"
+
+namespace content {
+
+void BuildSplash();
+void BuildMainMenu();
+void BuildGameplay(bool girl);
+
+void RegisterGame(engine::Engine& engine, const engine::RunOptions&) {
+  engine.SetBuildList({
+      {kSceneSplash, [] { BuildSplash(); }},
+      {kSceneMainMenu, [] { BuildMainMenu(); }},
+      {kSceneGameplayBoy, [] { BuildGameplay(false); }},
+      {kSceneGameplayGirl, [] { BuildGameplay(true); }},
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,130 @@
+#pragma once
+// Routines: C++20 coroutines owned by the behaviour that started them.
+//   Routine Blink() { while (true) { co_await WaitForSeconds{0.5f}; Toggle(); } }
+//   StartRoutine(Blink());
+// They run at once up to their first wait. Write them as member functions or
+// capture-less lambdas: a capturing lambda's captures die with the lambda object.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+struct RoutineState;
+
+struct NextFrame {};
+struct WaitFrames { int frames = 1; };
+struct WaitForSeconds { float seconds = 0; };
+struct WaitForSecondsRealtime { float seconds = 0; };
+struct WaitForFixedUpdate {};
+struct WaitForEndOfFrame {};
+struct WaitUntil { std::function<bool()> predicate; };
+struct WaitWhile { std::function<bool()> predicate; };
+
+enum class WaitKind { None, Ready, NextFrame, Frames, Seconds, Realtime, FixedUpdate, EndOfFrame, Until, While, Routine };
+
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+  // True once the routine has ended (returned, stopped or its host went away).
+  bool done() const;
+  bool valid() const { return static_cast<bool>(state_); }
+  explicit operator bool() const { return valid() && !done(); }
+  bool operator==(const RoutineHandle& o) const { return state_ == o.state_; }
+  const std::shared_ptr<RoutineState>& state() const { return state_; }
+
+ private:
+  std::shared_ptr<RoutineState> state_;
+};
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct WaitAwaiter {
+    RoutineState* state;
+    bool ready = false;
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const noexcept {}
+  };
+
+  struct promise_type {
+    RoutineState* state = nullptr;
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    WaitAwaiter await_transform(NextFrame);
+    WaitAwaiter await_transform(WaitFrames w);
+    WaitAwaiter await_transform(WaitForSeconds w);
+    WaitAwaiter await_transform(WaitForSecondsRealtime w);
+    WaitAwaiter await_transform(WaitForFixedUpdate);
+    WaitAwaiter await_transform(WaitForEndOfFrame);
+    WaitAwaiter await_transform(WaitUntil w);
+    WaitAwaiter await_transform(WaitWhile w);
+    WaitAwaiter await_transform(const RoutineHandle& h);
+    // Awaiting a routine runs it on the same host and waits for its end.
+    WaitAwaiter await_transform(Routine r);
+    // Anything with isDone() (scene loads, service tasks) is waited on by polling.
+    template <class T>
+      requires requires(const T& t) { { t.isDone() } -> std::convertible_to<bool>; }
+    WaitAwaiter await_transform(const T& op) {
+      const T* p = &op;
+      return await_transform(WaitUntil{[p] { return p->isDone(); }});
+    }
+    template <class T>
+      requires requires(const T& t) { { t->isDone() } -> std::convertible_to<bool>; }
+    WaitAwaiter await_transform(const T& op) {
+      T copy = op;
+      return await_transform(WaitUntil{[copy] { return copy->isDone(); }});
+    }
+  };
+
+  Routine() = default;
+  Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+  Routine& operator=(Routine&& o) noexcept;
+  Routine(const Routine&) = delete;
+  ~Routine();
+
+  Handle release() {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
+
+ private:
+  explicit Routine(Handle h) : handle_(h) {}
+  Handle handle_;
+};
+
+struct RoutineState {
+  std::coroutine_handle<Routine::promise_type> handle;
+  Behaviour* host = nullptr;
+  std::uint64_t seq = 0;
+  WaitKind wait = WaitKind::None;
+  double until = 0;
+  int frames = 0;
+  int suspendFrame = 0;
+  std::uint64_t suspendStep = 0;
+  std::function<bool()> predicate;
+  std::shared_ptr<RoutineState> awaited;
+  std::vector<std::weak_ptr<RoutineState>> waiters;
+  std::weak_ptr<RoutineState> self;
+  bool done = false;
+  bool stopped = false;
+  bool running = false;
+  std::exception_ptr error;
+};
+
+inline bool RoutineHandle::done() const { return !state_ || state_->done; }
+
+}  // namespace engine
