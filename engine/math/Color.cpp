@@ -79,7 +79,7 @@ Color Color::gamma() const { return {ToGamma(r), ToGamma(g), ToGamma(b), a}; }
 Color Color::HSVToRGB(float h, float s, float v) {
   s = Mathf::Clamp01(s);
   if (s == 0) return {v, v, v, 1};
-  float hue = h - std::floor(h);  // wrap into [0, 1)
+  float hue = std::isfinite(h) ? h - std::floor(h) : 0.0f;  // wrap into [0, 1)
   float sector = hue * 6.0f;
   int i = static_cast<int>(std::floor(sector));
   float f = sector - static_cast<float>(i);

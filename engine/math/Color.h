@@ -85,7 +85,7 @@ struct Color32 {
   static Color32 Lerp(const Color32& x, const Color32& y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
   static Color32 LerpUnclamped(const Color32& x, const Color32& y, float t) {
     auto mix = [t](uint8_t p, uint8_t q) {
-      return static_cast<uint8_t>(Mathf::Clamp(static_cast<int>(p + (q - p) * t), 0, 255));
+      return static_cast<uint8_t>(Mathf::Clamp(SaturateToInt(p + (q - p) * t), 0, 255));
     };
     return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
   }

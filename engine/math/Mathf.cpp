@@ -23,7 +23,7 @@ T RoundHalfEven(T v, T integralFrom) {
 float Mathf::Round(float f) { return RoundHalfEven(f, 8388608.0f); }
 
 double RoundDigits(double v, int digits) {
-  digits = std::clamp(digits, 0, 15);
+  digits = Mathf::Clamp(digits, 0, 15);
   double scale = 1.0;
   for (int i = 0; i < digits; ++i) scale *= 10.0;
   double scaled = v * scale;

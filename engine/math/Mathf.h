@@ -1,7 +1,6 @@
 #pragma once
 // Scalar math in the game's vocabulary. Everything is 32-bit float except
 // RoundDigits, which works on the double the game stores money and times in.
-#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "engine/math/Quaternion.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {

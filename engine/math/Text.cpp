@@ -446,18 +446,18 @@ std::string DefaultNumberText(const FormatArg& a) {
 }
 
 // A letter and optional digits is a standard format; the precision is −1 when absent.
-bool ParseStandard(std::string_view spec, char& letter, int& precision) {
-  if (spec.empty() || !((spec[0] >= 'A' && spec[0] <= 'Z') || (spec[0] >= 'a' && spec[0] <= 'z'))) return false;
+bool ParseStandard(std::string_view specifier, char& letter, int& precision) {
+  if (specifier.empty() || !((specifier[0] >= 'A' && specifier[0] <= 'Z') || (specifier[0] >= 'a' && specifier[0] <= 'z'))) return false;
   precision = -1;
-  if (spec.size() > 1) {
+  if (specifier.size() > 1) {
     int p = 0;
-    for (char c : spec.substr(1)) {
+    for (char c : specifier.substr(1)) {
       if (c < '0' || c > '9') return false;
       p = std::min(p * 10 + (c - '0'), 1000000);
     }
     precision = std::min(p, kMaxPrecision);
   }
-  letter = spec[0];
+  letter = specifier[0];
   return true;
 }
 
@@ -473,13 +473,13 @@ std::string HexText(const FormatArg& a, int precision, bool upper) {
   return s;
 }
 
-std::string NumberText(const FormatArg& a, std::string_view spec) {
+std::string NumberText(const FormatArg& a, std::string_view specifier) {
   bool real = !IsInteger(a);
   if (real && !std::isfinite(a.d)) return std::isnan(a.d) ? "NaN" : (a.d < 0 ? "-Infinity" : "Infinity");
-  if (spec.empty()) return DefaultNumberText(a);
+  if (specifier.empty()) return DefaultNumberText(a);
   char letter;
   int precision;
-  if (!ParseStandard(spec, letter, precision)) return CustomText(ExactOf(a), spec);
+  if (!ParseStandard(specifier, letter, precision)) return CustomText(ExactOf(a), specifier);
   switch (letter) {
     case 'D':
     case 'd': {
@@ -546,7 +546,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string ArgText(const FormatArg& a, std::string_view spec) {
+std::string ArgText(const FormatArg& a, std::string_view specifier) {
   switch (a.kind) {
     case FormatArg::Kind::Bool: return ToString(a.i != 0);
     case FormatArg::Kind::Char: {
@@ -555,7 +555,7 @@ std::string ArgText(const FormatArg& a, std::string_view spec) {
       return s;
     }
     case FormatArg::Kind::Text: return a.owned.empty() ? std::string(a.text) : a.owned;
-    default: return NumberText(a, spec);
+    default: return NumberText(a, specifier);
   }
 }
 
@@ -564,9 +564,9 @@ void BadItem(std::string_view item, std::string_view pattern) {
 }
 
 // "index[,alignment][:format]" → false when malformed.
-bool ParseItem(std::string_view item, size_t& index, int& alignment, std::string_view& spec) {
+bool ParseItem(std::string_view item, size_t& index, int& alignment, std::string_view& specifier) {
   size_t colon = item.find(':');
-  spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+  specifier = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
   std::string_view head = item.substr(0, colon);
   size_t comma = head.find(',');
   std::string_view indexText = Trim(head.substr(0, comma));
@@ -581,7 +581,7 @@ bool ParseItem(std::string_view item, size_t& index, int& alignment, std::string
   if (comma != std::string_view::npos) {
     int value = 0;
     if (!TryParseInt(head.substr(comma + 1), value)) return false;
-    alignment = std::clamp(value, -kMaxAlignment, kMaxAlignment);
+    alignment = value < -kMaxAlignment ? -kMaxAlignment : (value > kMaxAlignment ? kMaxAlignment : value);
   }
   return true;
 }
@@ -728,7 +728,7 @@ std::string ToString(int64_t v, std::string_view format) { return NumberText(det
 
 std::string FormatFixed(double v, int digits) {
   if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity");
-  return FixedText(ExactDecimal(v), std::clamp(digits, 0, kMaxPrecision), false);
+  return FixedText(ExactDecimal(v), digits < 0 ? 0 : (digits > kMaxPrecision ? kMaxPrecision : digits), false);
 }
 
 std::string FormatArgs(std::string_view pattern, const FormatArg* args, size_t count) {
@@ -760,14 +760,14 @@ std::string FormatArgs(std::string_view pattern, const FormatArg* args, size_t c
     std::string_view whole = pattern.substr(i, close - i + 1);
     size_t index;
     int alignment;
-    std::string_view spec;
-    if (!ParseItem(pattern.substr(i + 1, close - i - 1), index, alignment, spec) || index >= count) {
+    std::string_view specifier;
+    if (!ParseItem(pattern.substr(i + 1, close - i - 1), index, alignment, specifier) || index >= count) {
       BadItem(whole, pattern);
       out.append(whole);
       i = close;
       continue;
     }
-    std::string text = ArgText(args[index], spec);
+    std::string text = ArgText(args[index], specifier);
     int width = alignment < 0 ? -alignment : alignment;
     int pad = width - Utf16Length(text);
     if (pad > 0 && alignment > 0) out.append(pad, ' ');

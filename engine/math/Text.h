@@ -77,8 +77,10 @@ FormatArg MakeFormatArg(const T& v) {
   } else if constexpr (std::is_floating_point_v<U>) {
     a.kind = FormatArg::Kind::Double;
     a.d = static_cast<double>(v);
-  } else if constexpr (std::is_pointer_v<std::decay_t<U>> &&
-                       std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<U>>>, char>) {
+  } else if constexpr (std::is_array_v<U> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<U>>, char>) {
+    a.kind = FormatArg::Kind::Text;
+    a.text = std::string_view(v, std::char_traits<char>::length(v));
+  } else if constexpr (std::is_pointer_v<U> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<U>>, char>) {
     a.kind = FormatArg::Kind::Text;
     a.text = v ? std::string_view(v) : std::string_view();
   } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 
@@ -46,6 +49,7 @@ TEST(Color, HsvConversionsBothWays) {
     Color::RGBToHSV(c.rgb, h, s, v);
     EXPECT_TRUE(NearColor(Color::HSVToRGB(h, s, v), c.rgb)) << c.h;
   }
+  EXPECT_EQ(Color::HSVToRGB(std::numeric_limits<float>::quiet_NaN(), 1, 1), Color::red);
   float h, s, v;
   Color::RGBToHSV(Color(1, 0.5f, 0, 1), h, s, v);
   EXPECT_NEAR(h, 30.0f / 360, 1e-6);
@@ -56,6 +60,8 @@ TEST(Color, HsvConversionsBothWays) {
 TEST(Color, Color32ConvertsWithClampingAndRounding) {
   Color32 c = Color(1, 0.5f, -1, 2);
   EXPECT_EQ(c, Color32(255, 128, 0, 255));
+  EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(200, 100, 50, 255), 0.5f), Color32(100, 50, 25, 127));
+  EXPECT_EQ(Color32::LerpUnclamped(Color32(0, 0, 0, 0), Color32(200, 100, 50, 255), 1e30f), Color32(255, 255, 255, 255));
   Color back = Color32(255, 51, 0, 128);
   EXPECT_TRUE(NearColor(back, Color(1, 0.2f, 0, 128 / 255.0f), 1e-6f));
 }
