@@ -35,10 +35,10 @@ int main(int argc, char** argv) {
   }
   std::printf("renderer: %s, %d x %d\n", device->rendererName().c_str(), width, height);
 
-  const MeshHandle cube = device->CreateMesh(Primitives::Cube());
-  const MeshHandle cylinder = device->CreateMesh(Primitives::Cylinder());
-  const MeshHandle sphere = device->CreateMesh(Primitives::Sphere());
-  const MeshHandle plane = device->CreateMesh(Primitives::Plane());
+  const MeshHandle cube = device->CreatePrimitive(PrimitiveType::Cube);
+  const MeshHandle cylinder = device->CreatePrimitive(PrimitiveType::Cylinder);
+  const MeshHandle sphere = device->CreatePrimitive(PrimitiveType::Sphere);
+  const MeshHandle plane = device->CreatePrimitive(PrimitiveType::Plane);
   std::vector<uint8_t> checker(64 * 64 * 4);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {

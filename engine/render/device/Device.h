@@ -12,6 +12,7 @@
 #include "engine/render/device/FontAtlas.h"
 #include "engine/render/device/Image.h"
 #include "engine/render/device/MeshData.h"
+#include "engine/render/device/Primitives.h"
 #include "engine/render/device/RenderTypes.h"
 #include "engine/render/device/UiBatch.h"
 
@@ -135,6 +136,13 @@ struct ParticleBatch {
   Material material = Material::Make(ShaderKind::Particle);
 };
 
+// A lower-detail stand-in for a mesh, used while the item's bounding sphere spans at most
+// maxPixelRadius pixels on screen.
+struct MeshLod {
+  MeshHandle mesh;
+  float maxPixelRadius = 0;
+};
+
 struct FrameStats {
   int drawCalls = 0;
   int64_t triangles = 0;
@@ -164,7 +172,11 @@ class Device {
   // false and keeps the old contents.
   virtual MeshHandle CreateMesh(const MeshData& data) = 0;
   virtual bool UpdateMesh(MeshHandle mesh, const MeshData& data) = 0;
+  // Destroying a primitive also destroys its lower-detail versions.
   virtual void DestroyMesh(MeshHandle mesh) = 0;
+  // A built-in primitive. Round ones come with lower-detail versions that are drawn instead
+  // when an item (with bounds) covers few pixels: far spheres cost a handful of triangles.
+  MeshHandle CreatePrimitive(PrimitiveType type);
   // rgba: width * height * 4 bytes, first row at the bottom (v = 0); null gives transparent.
   virtual TextureHandle CreateTexture(int width, int height, const uint8_t* rgba,
                                       TextureFilter filter = TextureFilter::Bilinear,
@@ -190,6 +202,8 @@ class Device {
 
  protected:
   Device() = default;
+  // Lower-detail versions, finest first; the null device keeps none.
+  virtual void AttachLods(MeshHandle mesh, std::span<const MeshLod> lods) {}
   FrameStats stats_;
   FontAtlas fonts_;
 };

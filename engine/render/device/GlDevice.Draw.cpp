@@ -172,7 +172,7 @@ void GlDevice::DrawView(const View& view, std::span<const DrawItem> items, std::
     return;
   }
   MakeCurrent();
-  queue_.Build(view, items, lines, particles);
+  queue_.Build(view, items, lines, particles, this, height_);
 
   RectInt vp = view.viewport;
   if (vp.w <= 0 || vp.h <= 0) vp = {0, 0, width_, height_};

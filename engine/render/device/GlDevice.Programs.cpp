@@ -69,7 +69,7 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
-out vec3 v_emission;
+flat out vec3 v_emission;
 void main() {
   vec4 world = i_model * vec4(a_position, 1.0);
   v_world = world.xyz;
@@ -89,7 +89,7 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
-in vec3 v_emission;
+flat in vec3 v_emission;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {

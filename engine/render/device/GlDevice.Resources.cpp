@@ -138,10 +138,30 @@ bool GlDevice::UpdateMesh(MeshHandle handle, const MeshData& data) {
   return true;
 }
 
+void GlDevice::AttachLods(MeshHandle handle, std::span<const MeshLod> lods) {
+  GlMesh* mesh = meshes_.Get(handle.id);
+  if (!mesh) return;
+  mesh->lodCount = 0;
+  for (const MeshLod& lod : lods)
+    if (lod.mesh && mesh->lodCount < static_cast<int>(std::size(mesh->lods))) mesh->lods[mesh->lodCount++] = lod;
+}
+
+MeshHandle GlDevice::Select(MeshHandle handle, float pixelRadius) const {
+  const GlMesh* mesh = meshes_.Get(handle.id);
+  if (!mesh) return handle;
+  MeshHandle chosen = handle;
+  for (int i = 0; i < mesh->lodCount; ++i)
+    if (pixelRadius <= mesh->lods[i].maxPixelRadius) chosen = mesh->lods[i].mesh;
+  return chosen;
+}
+
 void GlDevice::DestroyMesh(MeshHandle handle) {
   GlMesh* mesh = meshes_.Get(handle.id);
   if (!mesh) return;
   MakeCurrent();
+  const GlMesh copy = *mesh;
+  for (int i = 0; i < copy.lodCount; ++i) DestroyMesh(copy.lods[i].mesh);
+  mesh = meshes_.Get(handle.id);
   glDeleteVertexArrays(1, &mesh->vao);
   glDeleteBuffers(1, &mesh->vbo);
   glDeleteBuffers(1, &mesh->ebo);

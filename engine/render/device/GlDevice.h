@@ -14,7 +14,7 @@
 
 namespace engine::gfx {
 
-class GlDevice final : public Device {
+class GlDevice final : public Device, private LodSelector {
  public:
   // Null with *error set when SDL, the window or a 3.3 core context cannot be had.
   static std::unique_ptr<GlDevice> Open(Mode mode, int width, int height, const std::string& title,
@@ -53,6 +53,8 @@ class GlDevice final : public Device {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
     GLenum primitive = GL_TRIANGLES;
+    MeshLod lods[2];
+    int lodCount = 0;
   };
   struct GlTexture {
     GLuint id = 0;
@@ -67,6 +69,8 @@ class GlDevice final : public Device {
   };
 
   GlDevice() = default;
+  void AttachLods(MeshHandle mesh, std::span<const MeshLod> lods) override;
+  MeshHandle Select(MeshHandle mesh, float pixelRadius) const override;
   bool Init(Mode mode, int width, int height, const std::string& title, std::string* error);
   bool InitGl(std::string* error);
   bool BuildPrograms(std::string* error);

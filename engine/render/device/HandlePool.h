@@ -29,10 +29,11 @@ class HandlePool {
     return (e.generation << kSlotBits) | slot;
   }
 
-  T* Get(uint32_t id) {
+  T* Get(uint32_t id) { return const_cast<T*>(static_cast<const HandlePool*>(this)->Get(id)); }
+  const T* Get(uint32_t id) const {
     uint32_t slot = id & kSlotMask;
     if (id == 0 || slot >= entries_.size()) return nullptr;
-    Entry& e = entries_[slot];
+    const Entry& e = entries_[slot];
     if (!e.live || e.generation != (id >> kSlotBits)) return nullptr;
     return &e.value;
   }

@@ -96,7 +96,7 @@ BlendMode RenderQueue::BlendFor(ShaderKind kind) {
 }
 
 void RenderQueue::Build(const View& view, std::span<const DrawItem> items, std::span<const LineStrip> lines,
-                        std::span<const ParticleBatch> particles) {
+                        std::span<const ParticleBatch> particles, const LodSelector* lods, int targetHeight) {
   opaque_.clear();
   sky_.clear();
   blended_.clear();
@@ -110,6 +110,11 @@ void RenderQueue::Build(const View& view, std::span<const DrawItem> items, std::
   ExtractPlanes(vp, planes);
   const Vec3 eye = view.cameraPosition;
   const float maxDistance = view.drawDistance > 0 ? view.drawDistance : 0;
+  // Pixels per metre of radius at distance 1 (perspective) or anywhere (orthographic).
+  const int viewHeight = view.viewport.h > 0 ? view.viewport.h : targetHeight;
+  const float pixelScale = view.projection.m[5] * 0.5f * static_cast<float>(viewHeight);
+  const bool orthographic = view.projection.m[11] == 0;
+  chosen_.resize(items.size());
 
   auto place = [&](ShaderKind kind, Entry e) {
     if (kind == ShaderKind::Sky)
@@ -143,9 +148,16 @@ void RenderQueue::Build(const View& view, std::span<const DrawItem> items, std::
         continue;
       }
     }
+    const float depth = DistanceSq(centre, eye);
+    MeshHandle mesh = item.mesh;
+    if (lods && item.boundsRadius >= 0 && viewHeight > 0) {
+      const float pixels = item.boundsRadius * std::abs(pixelScale) / (orthographic ? 1.0f : std::sqrt(std::max(depth, 1e-6f)));
+      mesh = lods->Select(mesh, pixels);
+    }
+    chosen_[i] = mesh;
     const bool mirrored = Det3(item.model.m) < 0;
-    place(item.material.shader, {KeyOf(item.material, mirrored, item.mesh.id), DistanceSq(centre, eye), i,
-                                 static_cast<uint8_t>(QueuedDraw::Type::Mesh)});
+    place(item.material.shader,
+          {KeyOf(item.material, mirrored, mesh.id), depth, i, static_cast<uint8_t>(QueuedDraw::Type::Mesh)});
   }
   for (uint32_t i = 0; i < lines.size(); ++i) {
     if (lines[i].points.size() < 2) continue;
@@ -181,7 +193,7 @@ void RenderQueue::Build(const View& view, std::span<const DrawItem> items, std::
     }
     std::stable_sort(runs_.begin(), runs_.end(),
                      [&v](const auto& a, const auto& b) { return v[a.first].depth < v[b.first].depth; });
-    for (const auto& [s, e] : runs_) Emit(v.data() + s, v.data() + e, items, lines, particles);
+    for (const auto& [s, e] : runs_) Emit(v.data() + s, v.data() + e, items, chosen_.data(), lines, particles);
     if (list == &sky_ && view.clear == ClearFlags::Sky) {
       QueuedDraw bg;
       bg.type = QueuedDraw::Type::SkyBackground;
@@ -200,12 +212,12 @@ void RenderQueue::Build(const View& view, std::span<const DrawItem> items, std::
     size_t e = s + 1;
     if (blended_[s].type == static_cast<uint8_t>(QueuedDraw::Type::Mesh))
       while (e < blended_.size() && blended_[e].key == blended_[s].key && blended_[e].type == blended_[s].type) ++e;
-    Emit(blended_.data() + s, blended_.data() + e, items, lines, particles);
+    Emit(blended_.data() + s, blended_.data() + e, items, chosen_.data(), lines, particles);
     s = e;
   }
 }
 
-void RenderQueue::Emit(const Entry* begin, const Entry* end, std::span<const DrawItem> items,
+void RenderQueue::Emit(const Entry* begin, const Entry* end, std::span<const DrawItem> items, const MeshHandle* meshes,
                        std::span<const LineStrip> lines, std::span<const ParticleBatch> particles) {
   QueuedDraw d;
   d.type = static_cast<QueuedDraw::Type>(begin->type);
@@ -215,7 +227,7 @@ void RenderQueue::Emit(const Entry* begin, const Entry* end, std::span<const Dra
     case QueuedDraw::Type::Mesh: {
       const DrawItem& first = items[begin->index];
       m = &first.material;
-      d.mesh = first.mesh;
+      d.mesh = meshes[begin->index];
       d.mirrored = ((begin->key >> 56) & 8u) != 0;
       d.firstInstance = static_cast<uint32_t>(instances_.size());
       d.instanceCount = static_cast<uint32_t>(end - begin);

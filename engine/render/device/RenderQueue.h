@@ -35,10 +35,20 @@ struct QueuedDraw {
   uint32_t source = 0;         // Line, Particles: index in the view's lines or particles
 };
 
+// Picks the mesh to draw for an item covering pixelRadius pixels (lower detail when far).
+class LodSelector {
+ public:
+  virtual MeshHandle Select(MeshHandle mesh, float pixelRadius) const = 0;
+
+ protected:
+  ~LodSelector() = default;
+};
+
 class RenderQueue {
  public:
+  // targetHeight: pixels of the view's height, for detail selection.
   void Build(const View& view, std::span<const DrawItem> items, std::span<const LineStrip> lines,
-             std::span<const ParticleBatch> particles);
+             std::span<const ParticleBatch> particles, const LodSelector* lods = nullptr, int targetHeight = 0);
 
   const std::vector<QueuedDraw>& draws() const { return draws_; }
   const std::vector<InstanceData>& instances() const { return instances_; }
@@ -53,11 +63,12 @@ class RenderQueue {
     uint32_t index;
     uint8_t type;  // QueuedDraw::Type
   };
-  void Emit(const Entry* begin, const Entry* end, std::span<const DrawItem> items,
+  void Emit(const Entry* begin, const Entry* end, std::span<const DrawItem> items, const MeshHandle* meshes,
             std::span<const LineStrip> lines, std::span<const ParticleBatch> particles);
 
   std::vector<Entry> opaque_, sky_, blended_;
   std::vector<std::pair<size_t, size_t>> runs_;
+  std::vector<MeshHandle> chosen_;  // mesh drawn per item after detail selection
   std::vector<QueuedDraw> draws_;
   std::vector<InstanceData> instances_;
   int culled_ = 0;
