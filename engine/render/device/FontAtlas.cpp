@@ -133,11 +133,11 @@ FontAtlas::Face* FontAtlas::FaceFor(bool bold) {
       f.emScale = stbtt_ScaleForMappingEmToPixels(&f.info, 1.0f);
       stbtt_GetFontVMetrics(&f.info, &f.ascent, &f.descent, &f.lineGap);
       for (uint32_t cp = 0; cp < 128; ++cp) f.ascii[cp] = f.Lookup(cp);
-    } else if (bold && FaceFor(false)) {
-      Log::Warning("Render: font '" + paths_[i] + "' not found; bold text uses the regular font");
-    } else {
+    } else if (!bold) {
       Log::Error("Render: font '" + paths_[i] + "' not found; text is not drawn");
-    }
+    } else if (FaceFor(false)) {
+      Log::Warning("Render: font '" + paths_[i] + "' not found; bold text uses the regular font");
+    }  // else the regular font's line has said it all
   }
   if (f.ok) return &f;
   if (bold) return FaceFor(false);

@@ -43,6 +43,17 @@ bool GlDevice::Init(Mode mode, int width, int height, const std::string& title, 
     return false;
   }
   sdlVideo_ = true;
+  if (!offscreen) {
+    // With no display SDL quietly picks its offscreen driver: a window nobody can see. Say
+    // so instead, so the caller can go headless on purpose (unless that driver was asked for).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && std::strcmp(asked, driver) == 0)) {
+      *error = std::string("no display (SDL found only its '") + driver + "' video driver)";
+      return false;
+    }
+  }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
