@@ -369,9 +369,8 @@ void GlDevice::DrawUI(const UiBatch& batch) {
   MakeCurrent();
   const bool ownFonts = batch.fonts() == nullptr || batch.fonts() == &fonts_;
   if (!ownFonts) {
-    static bool reported = false;
-    if (!reported) Log::Error("Render: UI text laid out with another device's fonts is not drawn");
-    reported = true;
+    if (!foreignFontsReported_) Log::Error("Render: UI text laid out with another device's fonts is not drawn");
+    foreignFontsReported_ = true;
   }
   glViewport(0, 0, width_, height_);
   UseProgram(kUi);

@@ -278,10 +278,9 @@ void GlDevice::EndFrame() {
   } else {
     glFlush();
   }
-  static bool reported = false;
   GLenum err = glGetError();
-  if (err != GL_NO_ERROR && !reported) {
-    reported = true;  // once: a broken driver would flood the log every frame
+  if (err != GL_NO_ERROR && !glErrorReported_) {
+    glErrorReported_ = true;  // once: a broken driver would flood the log every frame
     Log::Error("Render: GL error " + std::to_string(err) + " during the frame");
   }
 }

@@ -123,6 +123,8 @@ class GlDevice final : public Device, private LodSelector {
   RenderQueue queue_;
   State state_;
   bool inFrame_ = false;
+  bool glErrorReported_ = false;
+  bool foreignFontsReported_ = false;
 
   struct LineVertex {
     float x, y, z;

@@ -34,7 +34,21 @@ void NullDevice::Resize(int width, int height) {
 
 MeshHandle NullDevice::CreateMesh(const MeshData& data) {
   if (!CheckMesh(data, "CreateMesh")) return {};
-  return {meshes_.Add(1)};
+  return {meshes_.Add({})};
+}
+
+void NullDevice::AttachLods(MeshHandle mesh, std::span<const MeshLod> lods) {
+  Lods* entry = meshes_.Get(mesh.id);
+  if (!entry) return;
+  for (size_t i = 0; i < lods.size() && i < std::size(entry->mesh); ++i) entry->mesh[i] = lods[i].mesh;
+}
+
+void NullDevice::DestroyMesh(MeshHandle mesh) {
+  Lods* entry = meshes_.Get(mesh.id);
+  if (!entry) return;
+  const Lods lods = *entry;
+  meshes_.Remove(mesh.id);
+  for (MeshHandle lod : lods.mesh) DestroyMesh(lod);
 }
 
 bool NullDevice::UpdateMesh(MeshHandle mesh, const MeshData& data) {

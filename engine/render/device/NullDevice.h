@@ -19,13 +19,16 @@ class NullDevice final : public Device {
 
   MeshHandle CreateMesh(const MeshData& data) override;
   bool UpdateMesh(MeshHandle mesh, const MeshData& data) override;
-  void DestroyMesh(MeshHandle mesh) override { meshes_.Remove(mesh.id); }
+  void DestroyMesh(MeshHandle mesh) override;
   TextureHandle CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter,
                               TextureWrap wrap) override;
   bool UpdateTexture(TextureHandle texture, int width, int height, const uint8_t* rgba) override;
   void DestroyTexture(TextureHandle texture) override { textures_.Remove(texture.id); }
 
-  void BeginFrame(const Color&) override { stats_ = {}; }
+  void BeginFrame(const Color&) override {
+    stats_ = {};
+    fonts_.TrimIfFull();
+  }
   void DrawView(const View&, std::span<const DrawItem>, std::span<const LineStrip>,
                 std::span<const ParticleBatch>) override {}
   void DrawUI(const UiBatch&) override {}
@@ -33,8 +36,13 @@ class NullDevice final : public Device {
   Image CaptureFrame() override { return {}; }
 
  private:
+  void AttachLods(MeshHandle mesh, std::span<const MeshLod> lods) override;
+
   int width_, height_;
-  HandlePool<char> meshes_;
+  struct Lods {
+    MeshHandle mesh[2];
+  };
+  HandlePool<Lods> meshes_;  // lower-detail versions, so destroying a primitive frees them
   HandlePool<char> textures_;
 };
 

@@ -97,6 +97,42 @@ TEST_F(OffscreenDevice, ManyItemsOfOneMeshAndMaterialAreOneDrawCall) {
   device->EndFrame();
 }
 
+TEST_F(OffscreenDevice, FarPrimitivesDrawWithFewerTriangles) {
+  const MeshHandle sphere = device->CreatePrimitive(PrimitiveType::Sphere);
+  auto trianglesAt = [&](float z) {
+    DrawItem item = Item(sphere, rendertest::Trs({0, 0, z}), Material::Make(ShaderKind::Lit));
+    item.boundsCenter = {0, 0, z};
+    item.boundsRadius = 0.5f;
+    device->BeginFrame({});
+    device->DrawView(Camera(), {&item, 1});
+    device->EndFrame();
+    return device->stats().triangles;
+  };
+  EXPECT_EQ(trianglesAt(-2), 440);  // 1 m away, 55 px across: 20 segments x 12 rings
+  EXPECT_LT(trianglesAt(80), 100);
+}
+
+TEST_F(OffscreenDevice, GeneratedMeshesFollowUpdatesAndKeepTheirContentsOnBadData) {
+  const MeshHandle mesh = device->CreateMesh(MeshData{});  // skid marks start empty
+  ASSERT_TRUE(mesh);
+  const DrawItem item = Item(mesh, rendertest::Trs({0, 0, 0}, 0, {4, 4, 1}), Material::Make(ShaderKind::Unlit));
+  Image img = Draw(Camera(), {&item, 1});
+  EXPECT_TRUE(IsClear(At(img, 64, 64)));
+  ASSERT_TRUE(device->UpdateMesh(mesh, Primitives::Quad()));
+  img = Draw(Camera(), {&item, 1});
+  EXPECT_EQ(Brightness(At(img, 64, 64)), 3 * 255);
+  MeshData bad = Primitives::Quad();
+  bad.indices[1] = 40;
+  LogCapture capture;
+  EXPECT_FALSE(device->UpdateMesh(mesh, bad));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+  img = Draw(Camera(), {&item, 1});
+  EXPECT_EQ(Brightness(At(img, 64, 64)), 3 * 255);
+  device->DestroyMesh(mesh);
+  img = Draw(Camera(), {&item, 1});  // a destroyed mesh is skipped
+  EXPECT_TRUE(IsClear(At(img, 64, 64)));
+}
+
 TEST_F(OffscreenDevice, TextureOffsetScrollsTheTexture) {
   // Two texels, red then blue, drawn on a quad that fills the view.
   const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};

@@ -21,6 +21,8 @@ struct PrimitiveCase {
   bool closed;  // convex solid around the origin: normals point away from it
 };
 
+void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
+
 class PrimitiveShape : public testing::TestWithParam<PrimitiveCase> {};
 
 TEST_P(PrimitiveShape, HasExpectedBoundsAndOutwardNormalsAndWinding) {
