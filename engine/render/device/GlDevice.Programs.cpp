@@ -242,14 +242,14 @@ GLuint Link(const std::string& defines, const std::string& vs, const std::string
 }  // namespace
 
 bool GlDevice::BuildPrograms(std::string* error) {
-  struct Spec {
+  struct ProgramSource {
     ProgramId id;
     const char* defines;
     const char* vs;
     const char* fs;
     bool usesView;
   };
-  const Spec specs[] = {
+  const ProgramSource sources[] = {
       {kLit, "#define LIT\n", kMeshVertex, kMeshFragment, true},
       {kUnlit, "", kMeshVertex, kMeshFragment, true},
       {kSkyMesh, "#define SKY\n", kMeshVertex, kMeshFragment, true},
@@ -257,7 +257,7 @@ bool GlDevice::BuildPrograms(std::string* error) {
       {kParticles, "", kParticleVertex, kParticleFragment, true},
       {kUi, "", kUiVertex, kUiFragment, false},
   };
-  for (const Spec& s : specs) {
+  for (const ProgramSource& s : sources) {
     GLuint id = Link(s.defines, s.vs, s.fs, s.usesView, error);
     if (!id) return false;
     Program& p = programs_[s.id];
