@@ -121,7 +121,7 @@ void AudioSource::Play() { PlayDelayed(0); }
 void AudioSource::PlayDelayed(float delay) {
   if (!CanPlay("Play")) return;
   paused_ = false;
-  if (!clip_) {
+  if (!clip_ || clip_->samples() == 0) {
     main_ = Voice{};
     return;
   }
@@ -147,7 +147,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     Log::Warning("AudioSource '" + gameObject().name() + "': PlayOneShot without a clip", this);
     return;
   }
-  if (!CanPlay("PlayOneShot")) return;
+  if (!CanPlay("PlayOneShot") || clip->samples() == 0) return;
   if (oneShots_.size() >= kMaxOneShotsPerSource) oneShots_.erase(oneShots_.begin());
   Voice v;
   v.id = Module().NextVoiceId();

@@ -27,6 +27,20 @@ bool HasAny(const std::string& name, std::initializer_list<const char*> words) {
   return false;
 }
 
+// A sine by rotation: one complex multiply per sample instead of a sin() call.
+struct Phasor {
+  double re, im, stepRe, stepIm;
+  Phasor(double hz, int rate, double phase = 0)
+      : re(std::cos(phase)), im(std::sin(phase)), stepRe(std::cos(kTwoPi * hz / rate)), stepIm(std::sin(kTwoPi * hz / rate)) {}
+  double Next() {
+    const double v = im;
+    const double r = re * stepRe - im * stepIm;
+    im = re * stepIm + im * stepRe;
+    re = r;
+    return v;
+  }
+};
+
 // Mono buffer helpers. Everything works in doubles and is written out once as floats.
 using Buffer = std::vector<double>;
 
@@ -223,8 +237,8 @@ Buffer EngineHum(Synth& s, const std::string& name) {
   const int n = s.Samples(loop);
   const double f0 = heli ? 40 : bike ? 90 : 60;
   const int partials = bike ? 12 : 8;
-  double phases[16];
-  for (int k = 0; k < partials; ++k) phases[k] = s.Uniform(0, kTwoPi);
+  std::vector<Phasor> osc;
+  for (int k = 1; k <= partials; ++k) osc.emplace_back(f0 * k, s.rate, s.Uniform(0, kTwoPi));
   Buffer grit = LoopNoise(s, n, 700);
   Buffer b(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -232,7 +246,7 @@ Buffer EngineHum(Synth& s, const std::string& name) {
     double v = 0;
     for (int k = 1; k <= partials; ++k) {
       double amp = (bike && k % 2 == 0) ? 0.4 / k : 1.0 / k;
-      v += amp * std::sin(kTwoPi * f0 * k * t + phases[k - 1]);
+      v += amp * osc[static_cast<std::size_t>(k - 1)].Next();
     }
     // Firing pulses at half the fundamental; blade slaps for rotors.
     double pulse = heli ? 0.55 + 0.45 * std::pow(0.5 + 0.5 * std::sin(kTwoPi * 6 * t), 4)
@@ -260,12 +274,14 @@ void Music(Synth& s, Buffer& left, Buffer& right) {
     const int from = static_cast<int>(start * s.rate);
     const int to = std::min(n, from + static_cast<int>(dur * s.rate));
     const int release = std::max(1, s.rate / 50);
-    for (int i = from; i < to; ++i) {
+    Phasor osc[3] = {Phasor(freq, s.rate), Phasor(freq * 2, s.rate), Phasor(freq * 3, s.rate)};
+    const double fall = decay > 0 ? std::exp(-1.0 / (decay * s.rate)) : 1.0;
+    double tail = 1;
+    for (int i = from; i < to; ++i, tail *= fall) {
       double t = static_cast<double>(i - from) / s.rate;
-      double env = std::min(1.0, t / 0.01) * std::min(1.0, static_cast<double>(to - i) / release);
-      if (decay > 0) env *= std::exp(-t / decay);
+      double env = std::min(1.0, t / 0.01) * std::min(1.0, static_cast<double>(to - i) / release) * tail;
       double v = 0;
-      for (int h = 1; h <= harmonics; ++h) v += std::sin(kTwoPi * freq * h * t) / (h * h);
+      for (int h = 1; h <= harmonics; ++h) v += osc[h - 1].Next() / (h * h);
       left[static_cast<std::size_t>(i)] += gain * env * v * (1 - pan);
       right[static_cast<std::size_t>(i)] += gain * env * v * (1 + pan);
     }
