@@ -144,7 +144,8 @@ void AudioSource::UnPause() { paused_ = false; }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
   if (!clip) {
-    Log::Warning("AudioSource '" + gameObject().name() + "': PlayOneShot without a clip", this);
+    if (!warnedNoClip_) Log::Warning("AudioSource '" + gameObject().name() + "': PlayOneShot without a clip", this);
+    warnedNoClip_ = true;
     return;
   }
   if (!CanPlay("PlayOneShot") || clip->samples() == 0) return;

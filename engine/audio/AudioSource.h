@@ -104,7 +104,8 @@ class AudioSource : public Behaviour {
   bool paused_ = false;
   bool temporary_ = false;
   bool registered_ = false;
-  bool warnedDisabled_ = false;
+  bool warnedDisabled_ = false;  // each warning once per source: game code may retry every frame
+  bool warnedNoClip_ = false;
 };
 
 }  // namespace engine

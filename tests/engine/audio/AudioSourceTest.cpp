@@ -93,6 +93,11 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndCountAsPlayingWithoutTouchingClipOrTim
   t.Step(10);
   EXPECT_NEAR(s.time(), 0.4f, 1e-4f);
   EXPECT_EQ(s.voiceCount(), 1);
+
+  s.PlayOneShot(nullptr);  // content without its clip: one line, nothing plays
+  s.PlayOneShot(nullptr);
+  EXPECT_EQ(s.voiceCount(), 1);
+  EXPECT_EQ(t.log().Count("AudioSource 'speaker': PlayOneShot without a clip"), 1);
 }
 
 TEST_F(AudioSourceTest, StopEndsOneShotsTooAndPlayRestarts) {
@@ -252,6 +257,10 @@ TEST_F(AudioSourceTest, PlayClipAtPointLeavesATemporaryObjectThatRemovesItself) 
   EXPECT_FALSE(go);
   EXPECT_FALSE(s);
   EXPECT_TRUE(AudioModule::Get().sources().empty());
+
+  AudioSource::PlayClipAtPoint(nullptr, Vector3::zero);
+  EXPECT_FALSE(GameObject::Find("One shot audio"));
+  EXPECT_TRUE(t.log().Contains(LogLevel::Warning, "AudioSource: PlayClipAtPoint without a clip"));
 }
 
 TEST_F(AudioSourceTest, ACloneCopiesSettingsNotPlayback) {
