@@ -34,6 +34,7 @@ class AudioClip {
   const std::vector<float>& data() const { return data_; }
   const float* dataPtr() const { return data_.data(); }
   // Copies interleaved samples starting at frame `offsetSamples`; false when out of range.
+  // Fill a clip before it plays: the mixer reads the samples from its own thread.
   bool SetData(const float* samples, std::size_t count, int offsetSamples = 0);
   bool GetData(float* samples, std::size_t count, int offsetSamples = 0) const;
 

@@ -75,7 +75,7 @@ class MixerState {
 };
 
 // Writes `frames` interleaved stereo frames at `rate` into `out`. Each voice resumes from
-// its cursor, or starts from the published position when it is new or was seek'd.
+// its cursor, or starts from the published position when it is new or the game moved it.
 void Mix(const MixSnapshot& snapshot, MixerState& state, float* out, int frames, int rate);
 
 }  // namespace engine
