@@ -137,7 +137,10 @@ int ParticleSystem::Spawn(int count, int& budget) {
   const bool world = main_.simulationSpace == ParticleSystemSimulationSpace::World;
   const Matrix4x4 toSpace = world ? t.localToWorldMatrix() : Matrix4x4::identity;
   const Quaternion rotation = world ? t.rotation() : Quaternion::identity;
-  particles_.reserve(std::min<size_t>(static_cast<size_t>(std::max(main_.maxParticles, 0)), particles_.size() + count * 2u));
+  // Grow geometrically up to the cap, so a steady stream does not reallocate every frame.
+  const size_t needed = particles_.size() + static_cast<size_t>(count);
+  if (needed > particles_.capacity())
+    particles_.reserve(std::min(static_cast<size_t>(main_.maxParticles), std::max(needed, particles_.capacity() * 2)));
   for (int i = 0; i < count; ++i) Spawn1(toSpace, rotation);
   budget -= count;
   return count;
