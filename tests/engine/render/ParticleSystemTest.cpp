@@ -11,26 +11,23 @@ using engine::testing::TestEngine;
 
 namespace {
 
-// A system that emits only when told to.
+// A system that waits to be played: set up while inactive, as content builds effects.
 ParticleSystem& Quiet(const char* name = "fx") {
   auto& go = GameObject::Create(name);
+  go.SetActive(false);
   auto& ps = go.AddComponent<ParticleSystem>();
   ps.main().playOnAwake = false;
   ps.main().startLifetime = 1;
   ps.emission().rateOverTime = 0;
+  go.SetActive(true);
+  EXPECT_TRUE(ps.isStopped());
   return ps;
 }
 
 TEST(Particles, EmitSpawnsNowWhateverTheStateAndParticlesPlayOut) {
   TestEngine t;
-  auto& go = GameObject::Create("fx");
-  go.SetActive(false);
-  auto& ps = go.AddComponent<ParticleSystem>();
-  ps.main().playOnAwake = false;
-  ps.main().startLifetime = 1;
+  ParticleSystem& ps = Quiet();
   ps.emission().enabled = false;
-  go.SetActive(true);
-  EXPECT_TRUE(ps.isStopped());
   EXPECT_FALSE(ps.IsAlive());
   ps.Emit(7);
   EXPECT_EQ(ps.particleCount(), 7);
@@ -154,6 +151,7 @@ TEST(Particles, ChildrenFollowPlayAndStopAndDeactivationClears) {
   ParticleSystem& child = Quiet("child");
   child.transform().SetParent(&parent.transform());
   child.emission().rateOverTime = 100;
+  EXPECT_FALSE(child.isPlaying());
   parent.Play();
   EXPECT_TRUE(child.isPlaying());
   t.Step(5);
