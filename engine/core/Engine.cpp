@@ -105,7 +105,6 @@ void ReportListenerException(const std::exception& e) {
 // ---------------------------------------------------------------- the frame
 
 void Engine::AdvanceClock(double realDelta) {
-  if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
   auto& c = clock_;
   c.unscaledDeltaTime = static_cast<float>(realDelta);
   c.unscaledTime += realDelta;
@@ -129,7 +128,9 @@ void Engine::Frame(double realDelta) {
   current_ = this;
 
   // 1. Input, clock, frame-begin callbacks.
-  for (auto& m : modules_) m->OnFrameBegin();
+  if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
+  clock_.frameRealDelta = realDelta;
+  EachModule([&](Module& m) { m.OnFrameBegin(); });
   AdvanceClock(realDelta);
   {
     auto callbacks = frameBeginCallbacks_;
@@ -141,22 +142,22 @@ void Engine::Frame(double realDelta) {
     RunStartPass();  // 2
     RunPhysics();    // 3
   }
-  for (auto& m : modules_) m->OnUIEvents();  // 4
+  EachModule([&](Module& m) { m.OnUIEvents(); });  // 4
   if (!suspended) {
     RunHookList(kHookUpdate);  // 5
-    for (auto& m : modules_) m->OnAfterUpdate();
+    EachModule([&](Module& m) { m.OnAfterUpdate(); });
     RunRoutines(WaitKind::NextFrame);  // 6
     RunTimedCalls();                   // 7
-    for (auto& m : modules_) m->OnAgents(clock_.deltaTime);  // 8
-    for (auto& m : modules_) m->OnAnimate(clock_.deltaTime);
+    EachModule([&](Module& m) { m.OnAgents(clock_.deltaTime); });  // 8
+    EachModule([&](Module& m) { m.OnAnimate(clock_.deltaTime); });
     RunHookList(kHookLateUpdate);  // 9
-    for (auto& m : modules_) m->OnAfterLateUpdate();
+    EachModule([&](Module& m) { m.OnAfterLateUpdate(); });
   }
-  for (auto& m : modules_) m->OnPresent();  // 10
+  EachModule([&](Module& m) { m.OnPresent(); });  // 10
   RunHookList(kHookOnGUI);
-  for (auto& m : modules_) m->OnPresentOverlay();
+  EachModule([&](Module& m) { m.OnPresentOverlay(); });
   if (!suspended) RunRoutines(WaitKind::EndOfFrame);  // 11
-  for (auto& m : modules_) m->OnEndOfFrame();
+  EachModule([&](Module& m) { m.OnEndOfFrame(); });
   ProcessDestroys();  // 12
   SwitchSceneIfRequested();
 
@@ -236,8 +237,8 @@ void Engine::RunPhysics() {
     c.inFixedStep = true;
     c.fixedTime += step;
     RunHookList(kHookFixedUpdate);
-    for (auto& m : modules_) m->OnFixedStepAnimators(static_cast<float>(step));
-    for (auto& m : modules_) m->OnFixedStep(static_cast<float>(step));
+    EachModule([&](Module& m) { m.OnFixedStepAnimators(static_cast<float>(step)); });
+    EachModule([&](Module& m) { m.OnFixedStep(static_cast<float>(step)); });
     c.inFixedStep = false;
     if (fixedWaiters_ > 0) RunRoutines(WaitKind::FixedUpdate);
   }
@@ -543,7 +544,7 @@ void Engine::ProcessDestroys() {
       objectList_[w++] = objectList_[r];
     }
     objectList_.resize(w);
-    for (auto& m : modules_) m->OnObjectsDestroyed();
+    EachModule([&](Module& m) { m.OnObjectsDestroyed(); });
   }
 }
 
@@ -771,7 +772,7 @@ void Engine::SwitchSceneIfRequested() {
 }
 
 void Engine::BuildScene(int buildIndex) {
-  for (auto& m : modules_) m->OnSceneUnloading();
+  EachModule([&](Module& m) { m.OnSceneUnloading(); });
   // Everything not kept goes.
   auto roots = activeScene_->roots_;
   for (GameObject* go : roots) RequestDestroy(*go, 0);
@@ -802,7 +803,7 @@ void Engine::LoadSceneNow(int buildIndex) {
   }
   ++sceneLoads_;
   sceneLoaded.Invoke(SceneInfo{entry.name, buildIndex});
-  for (auto& m : modules_) m->OnSceneLoaded();
+  EachModule([&](Module& m) { m.OnSceneLoaded(); });
 }
 
 void Engine::KeepAcrossLoads(GameObject& object) {

@@ -72,7 +72,10 @@ class Engine {
     T& ref = *module;
     modulesByType_[std::type_index(typeid(T))] = module.get();
     modules_.push_back(std::move(module));
-    SortModules();
+    // Systems add themselves lazily, often from inside another module's hook: the list is
+    // re-sorted once no hook loop is running, and the newcomer joins from the next hook.
+    if (moduleLoops_ == 0) SortModules();
+    else modulesUnsorted_ = true;
     return ref;
   }
   template <class T>
@@ -133,6 +136,9 @@ class Engine {
     double time = 0, unscaledTime = 0, fixedTime = 0, realtime = 0, sceneLoadTime = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0;
     float fixedDeltaTime = 0.02f, maximumDeltaTime = 1.0f / 3.0f, timeScale = 1.0f;
+    // The real step of the frame being run, known from its start: pass 1 (input) reads it
+    // before the clocks advance by it.
+    double frameRealDelta = 0;
     int frameCount = 0;
     bool inFixedStep = false;
     double accumulator = 0;
@@ -215,6 +221,16 @@ class Engine {
   friend struct RoutineScheduler;
 
   void SortModules();
+  template <class F>
+  void EachModule(F&& f) {
+    ++moduleLoops_;
+    const std::size_t count = modules_.size();
+    for (std::size_t i = 0; i < count; ++i) f(*modules_[i]);
+    if (--moduleLoops_ == 0 && modulesUnsorted_) {
+      modulesUnsorted_ = false;
+      SortModules();
+    }
+  }
   void AdvanceClock(double realDelta);
   void RunStartPass();
   void RunPhysics();
@@ -239,6 +255,8 @@ class Engine {
   Engine* previous_ = nullptr;
   std::vector<std::unique_ptr<Module>> modules_;
   std::unordered_map<std::type_index, Module*> modulesByType_;
+  int moduleLoops_ = 0;
+  bool modulesUnsorted_ = false;
   std::vector<std::pair<int, std::function<void()>>> frameBeginCallbacks_;
   int nextCallbackId_ = 0;
 
