@@ -53,7 +53,8 @@ struct AxisSpec {
 class Input {
  public:
   // Keys by name ("Space", "LeftShift", "A" or "a", "Alpha0", "F1", "Mouse0"). Held is also
-  // true in the frame of the press. Unknown names log "Input: no key '<name>'" once.
+  // true in the frame of the press; a press and release between two frames reads down and up
+  // in the next one, not held. Unknown names log "Input: no key '<name>'" once.
   static bool GetKey(std::string_view name);
   static bool GetKeyDown(std::string_view name);
   static bool GetKeyUp(std::string_view name);
@@ -78,8 +79,9 @@ class Input {
 
   // Named axes and buttons from the axis table. A virtual axis of the same name counts too:
   // the axis reads whichever of the two has the larger magnitude (the value the on-screen
-  // control set; the virtual axis's desktop keys are not added twice). Unknown names log
-  // "Input: no axis '<name>'" / "Input: no button '<name>'" once and read 0 / false.
+  // control set; the virtual axis's desktop keys are not added twice). Virtual buttons are
+  // read only through GetVirtualButton. Unknown names log "Input: no axis '<name>'" /
+  // "Input: no button '<name>'" once and read 0 / false.
   static float GetAxis(std::string_view name);     // smoothed on unscaled frame time
   static float GetAxisRaw(std::string_view name);  // buttons as -1 / 0 / 1, analog unsmoothed
   static bool GetButton(std::string_view name);
