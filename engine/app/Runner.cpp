@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {
@@ -17,6 +19,12 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   config.screenWidth = options.width;
   config.screenHeight = options.height;
   Engine engine(config);
+  InputModule& input = engine.AddModule(std::make_unique<InputModule>());
+  if (!options.inputFile.empty()) {
+    auto script = InputScript::Load(options.inputFile);
+    if (!script) return 2;  // a run asked to be scripted means nothing without its script
+    input.Play(std::move(*script));
+  }
   if (hooks.registerContent) hooks.registerContent(engine, options);
   engine.LoadSceneNow(options.scene);
 

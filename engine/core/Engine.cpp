@@ -129,6 +129,8 @@ void Engine::Frame(double realDelta) {
   current_ = this;
 
   // 1. Input, clock, frame-begin callbacks.
+  if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
+  clock_.frameRealDelta = realDelta;
   ForEachModule([&](Module& m) { m.OnFrameBegin(); });
   AdvanceClock(realDelta);
   {
