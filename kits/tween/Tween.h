@@ -10,7 +10,8 @@
 // Timing: all tweens advance once per frame, after the components' Update, on game time unless
 // SetUnscaled(true). A tween takes its start value when it first runs, after its delay, and lands
 // exactly on its end value when it completes and at every loop end. Callbacks may start or kill
-// any tween, themselves included.
+// any tween, themselves included. While the app is suspended (a full-screen advert) no tween
+// runs; unscaled ones catch up on the real time that passed when it resumes.
 //
 // Targets: every tween can name a target object. tw::KillTarget(obj) stops the tweens of that
 // object, and a tween whose target is destroyed is dropped silently (no callbacks) before it would
@@ -143,8 +144,8 @@ class TweenOps : public TweenOpsBase {
 
 }  // namespace detail
 
-// Control over a tween inside a sequence belongs to the sequence: on a nested tween the options
-// and controls above log a warning and do nothing (queries still answer).
+// Control over a tween inside a sequence belongs to the sequence: on a nested tween SetDelay,
+// SetLoops and the controls log a warning and do nothing; ease, target and callbacks still apply.
 class Tween : public detail::TweenOps<Tween> {
  public:
   using TweenOps::TweenOps;

@@ -62,7 +62,7 @@ void Split(const Record& r, double local, long long& cycle, double& t) {
 
 bool IsRotation(Channel c) { return c == Channel::Rotation || c == Channel::LocalRotation; }
 
-engine::Transform* TransformOf(Record& r) { return static_cast<engine::Transform*>(r.target.get()); }
+engine::Transform* TransformOf(Record& r) { return static_cast<engine::Transform*>(r.subject.get()); }
 
 Vector3 ReadVector(const engine::Transform& t, Channel c) {
   switch (c) {
@@ -165,6 +165,7 @@ Record& TweenSystem::Create(Motion motion, Channel channel, float duration, cons
   if (target) {
     r.target = engine::Ref<engine::Object>(const_cast<engine::Object*>(target));
     r.hasTarget = true;
+    if (channel != Channel::Custom && channel != Channel::None) r.subject = r.target;
   }
   r.createdFrame = engine_->clock().frameCount;
   pending_.push_back(&r);
@@ -226,8 +227,10 @@ void TweenSystem::Finish(Record& r, const Run& run) {
 }
 
 bool TweenSystem::MoveTo(Record& r, double to, Mode mode, const Run& run) {
-  if (to > Total(r)) to = Total(r);
   const double from = r.pos;
+  // Moving on past a shortened end still counts as moving on.
+  const bool backwards = to < from;
+  if (to > Total(r)) to = Total(r);
 
   if (to < r.delay - kEps) {
     // Before the start, or still waiting out the delay.
@@ -250,13 +253,12 @@ bool TweenSystem::MoveTo(Record& r, double to, Mode mode, const Run& run) {
     r.pos = r.delay;
     if (mode != Mode::Silent && !Call(r, detail::kOnStart, run)) return false;
   }
-  const double l0 = std::max(r.pos - r.delay, 0.0);
   const double l1 = std::max(to - r.delay, 0.0);
   r.pos = to;
   long long cycle;
   double t;
 
-  if (l1 < l0) {
+  if (backwards) {
     // Backwards: a jump, or a yoyo sequence playing its children back.
     r.complete = false;
     r.loopsDone = Reached(r, l1);
@@ -290,7 +292,9 @@ bool TweenSystem::MoveTo(Record& r, double to, Mode mode, const Run& run) {
   }
   if (mode == Mode::Silent) return true;
   if (!Call(r, detail::kOnUpdate, run)) return false;
-  if (finished && b0 < r.loops) {
+  // Once per pass through the end (a top-level tween also when its loops were cut short).
+  const bool justFinished = finished && (&r == run.root ? !r.complete : b0 < r.loops);
+  if (justFinished) {
     if (&r == run.root) r.complete = true;
     if (!Call(r, detail::kOnStepComplete, run)) return false;
     if (!Call(r, detail::kOnComplete, run)) return false;

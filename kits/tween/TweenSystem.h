@@ -61,8 +61,9 @@ struct Record {
   engine::Quaternion qFrom, qTo;
   std::vector<engine::Vector3> keys;  // punch and shake swings, first and last zero
 
-  engine::Ref<engine::Object> target;
+  engine::Ref<engine::Object> target;  // for KillTarget; its destruction drops the tween
   bool hasTarget = false;
+  engine::Ref<engine::Object> subject;  // the transform written, whatever the target is set to
 
   double duration = 0;  // one loop; a sequence's timeline
   double delay = 0;

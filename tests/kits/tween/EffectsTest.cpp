@@ -89,7 +89,9 @@ TEST_F(TweenTest, ShakesStayInsideTheirStrengthFadeAndEndAtTheStart) {
       if (i >= 38) late = std::max(late, o.magnitude());
     }
     EXPECT_GT(early, 0.2f) << static_cast<int>(mode);
-    if (mode == tw::ShakeMode::Default) EXPECT_LT(late, early);
+    if (mode == tw::ShakeMode::Default) {
+      EXPECT_LT(late, early);
+    }
   }
 
   auto& snapped = Make({1, 2, 3}, "snapped");

@@ -115,7 +115,9 @@ TEST_F(TweenTest, SequenceLoopsReplayOrReverseTheirChildren) {
       .SetLoops(2, tw::LoopType::Yoyo)
       .OnStepComplete([&] {
         ++steps;
-        if (steps == 1) EXPECT_TRUE(b.localPosition() == Vector3(3, 2, 0));
+        if (steps == 1) {
+          EXPECT_TRUE(b.localPosition() == Vector3(3, 2, 0));
+        }
       });
   t.Step(45);
   EXPECT_EQ(steps, 2);

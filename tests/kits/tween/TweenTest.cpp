@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,30 @@ TEST_F(TweenTest, TimingAndEndValuesOfAPlainTween) {
   // A dead handle does nothing.
   tween.Restart().Goto(0.5f).Kill(true);
   EXPECT_EQ(X(tr), 5.0f);
+}
+
+// A system reacting to a click inside its own pass, before any tween exists.
+class Clicker : public Module {
+ public:
+  Transform* pressed = nullptr;
+  void OnUIEvents() override {
+    if (!pressed) return;
+    tw::PunchScale(*pressed, Vector3(0.2f, 0.2f, 0.2f), 0.1f);
+    pressed = nullptr;
+  }
+};
+
+TEST_F(TweenTest, TheFirstTweenMayComeFromInsideAModulePass) {
+  auto& button = Make();
+  t.engine().AddModule(std::make_unique<Clicker>()).pressed = &button;
+  float most = 1;
+  for (int i = 0; i < 10; ++i) {
+    t.Step();
+    most = std::max(most, button.localScale().x);
+  }
+  EXPECT_GT(most, 1.1f);
+  EXPECT_TRUE(button.localScale() == Vector3::one);
+  EXPECT_EQ(tw::TweenSystem::Get().ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, ATweenMadeInUpdateRunsItsWholeDurationOfGameTime) {
@@ -127,6 +153,16 @@ TEST_F(TweenTest, EndlessLoopsNeverCompleteAndCompleteRestsAtTheLoopEnd) {
   EXPECT_EQ(completes, 0);
   EXPECT_EQ(kills, 1);
   EXPECT_FALSE(tween.IsActive());
+
+  // Made finite after more loops than that: it completes at once, once.
+  auto& other = Make({}, "other");
+  auto cut = tw::LocalMoveX(other, 2, 0.1f).SetLoops(-1).OnComplete([&] { ++completes; });
+  t.Step(25);
+  cut.SetLoops(3);
+  t.Step();
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(X(other), 2.0f);
+  EXPECT_FALSE(cut.IsActive());
 }
 
 TEST_F(TweenTest, CallbacksRunInOrder) {
@@ -200,7 +236,7 @@ TEST_F(TweenTest, KillTargetStopsItsTweensOnly) {
   auto& b = Make({0, 0, 0}, "b");
   int kills = 0, completes = 0;
   auto ta = tw::LocalMoveX(a, 10, 1).OnKill([&] { ++kills; }).OnComplete([&] { ++completes; });
-  auto tb = tw::LocalMoveX(b, 10, 1);
+  tw::LocalMoveX(b, 10, 1);
   t.Step(25);
   EXPECT_EQ(tw::KillTarget(a), 1);
   float stopped = X(a);
@@ -213,12 +249,21 @@ TEST_F(TweenTest, KillTargetStopsItsTweensOnly) {
   EXPECT_EQ(completes, 0);
 
   // Complete first: the end value and OnComplete.
-  auto tc = tw::LocalMoveY(a, 3, 1).OnComplete([&] { ++completes; });
+  tw::LocalMoveY(a, 3, 1).OnComplete([&] { ++completes; });
   t.Step(5);
   EXPECT_EQ(tw::KillTarget(&a, true), 1);
   EXPECT_EQ(a.localPosition().y, 3.0f);
   EXPECT_EQ(completes, 1);
   EXPECT_EQ(tw::KillTarget(&a), 0);
+
+  // Another target: killed through it, not through the transform it moves.
+  auto& owner = GameObject::Create("owner");
+  auto owned = tw::LocalMoveZ(a, 2, 1).SetTarget(&owner);
+  t.Step(5);
+  EXPECT_EQ(tw::KillTarget(a), 0);
+  EXPECT_GT(a.localPosition().z, 0.0f);
+  EXPECT_EQ(tw::KillTarget(owner), 1);
+  EXPECT_FALSE(owned.IsActive());
 }
 
 TEST_F(TweenTest, ADestroyedTargetsTweensDropSilently) {
