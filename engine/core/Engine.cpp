@@ -24,7 +24,6 @@ constexpr double kTimeEpsilon = 1e-6;
 
 float EngineDeltaTime() { return Time::deltaTime(); }
 
-bool Alive(const Object* o) { return o && !o->IsPendingDestroy(); }
 }  // namespace
 
 // ---------------------------------------------------------------- construction
