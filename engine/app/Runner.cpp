@@ -1,7 +1,5 @@
 #include "engine/app/Runner.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +9,8 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/RenderModule.h"
 #include "engine/store/SettingsStore.h"
 
@@ -19,21 +19,6 @@ namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// More queued events than this after a frame means nobody else reads the queue (no input
-// module pumping it); they are dropped so the queue never fills and loses a quit.
-constexpr int kUnreadEventBacklog = 4096;
-
-// Window runs: the close button. The input module, where there is one, reads every event
-// at the start of the frame (and calls Application::Quit on SDL_QUIT itself); this only
-// takes the quit events out, so the two work together.
-void PumpQuit() {
-  SDL_PumpEvents();
-  SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) Application::Quit();
-  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > kUnreadEventBacklog)
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-}
 
 // The device a run draws with: a window, offscreen when screenshots are wanted without one,
 // else the null device the render module starts with.
@@ -118,6 +103,14 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   config.screenWidth = options.width;
   config.screenHeight = options.height;
   Engine engine(config);
+  // Input first: it reads every OS event at the start of a frame, the window's close
+  // button included (which quits the run).
+  InputModule& input = engine.AddModule(std::make_unique<InputModule>());
+  if (!options.inputFile.empty()) {
+    auto script = InputScript::Load(options.inputFile);
+    if (!script) return 2;  // a run asked to be scripted means nothing without its script
+    input.Play(std::move(*script));
+  }
 
   bool headless = options.headless;
   RenderModule& render = RenderModule::Get();
@@ -157,7 +150,6 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
     }
     engine.Frame(delta);
     ++frame;
-    if (window) PumpQuit();
     shots.AfterFrame(frame, device);
     if (hooks.afterFrame) hooks.afterFrame(engine);
   }

@@ -24,7 +24,6 @@ constexpr double kTimeEpsilon = 1e-6;
 
 float EngineDeltaTime() { return Time::deltaTime(); }
 
-bool Alive(const Object* o) { return o && !o->IsPendingDestroy(); }
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -129,6 +128,8 @@ void Engine::Frame(double realDelta) {
   current_ = this;
 
   // 1. Input, clock, frame-begin callbacks.
+  if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
+  clock_.frameRealDelta = realDelta;
   ForEachModule([&](Module& m) { m.OnFrameBegin(); });
   AdvanceClock(realDelta);
   {
