@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,11 +33,22 @@ class QuadOverlay : public Module {
       const float x = static_cast<float>((i % 20) * 62 + 10), y = static_cast<float>((i / 20) * 20 + 10);
       batch_.AddQuad({x, y, 56, 14}, {0.1f, 0.1f, 0.15f, 0.6f});
     }
+    gfx::TextStyle style;
+    style.size = 18;
+    style.color = {1, 1, 1, 1};
+    const float top = static_cast<float>(device.height());
+    for (int i = 0; i < 20; ++i) {
+      const std::string label = "Mission " + std::to_string(i) + "  coins " + std::to_string(frame_ * 3 + i);
+      batch_.AddText(label, {static_cast<float>(20 + (i % 4) * 310), top - 40 - static_cast<float>(i / 4) * 30, 300, 28},
+                     style);
+    }
+    ++frame_;
     device.DrawUI(batch_);
   }
 
  private:
-  gfx::UiBatch batch_;
+  gfx::UiBatch batch_{&RenderModule::Get().device().fonts()};
+  int frame_ = 0;
 };
 
 struct BenchScene {
@@ -63,9 +74,12 @@ BenchScene Build() {
   sun.SetType(LightType::Directional);
   sun.transform().SetForward({-0.4f, -1, 0.3f});
   sun.SetIntensity(0.9f);
-  for (Vector3 p : {Vector3(-10, 3, 20), Vector3(12, 3, 35)}) {
+  sun.SetColor({1, 0.96f, 0.9f, 1});
+  const std::pair<Vector3, Color> lamps[] = {{{-10, 3, 20}, {1, 0.5f, 0.2f, 1}}, {{12, 3, 35}, {0.2f, 0.6f, 1, 1}}};
+  for (const auto& [p, colour] : lamps) {
     Light& l = GameObject::Create("Lamp").AddComponent<Light>();
     l.transform().SetPosition(p);
+    l.SetColor(colour);
     l.SetRange(15);
     l.SetIntensity(2);
   }
@@ -82,26 +96,28 @@ BenchScene Build() {
   textured->SetMainTexture(checker);
   auto glass = Material::Create(ShaderKind::Transparent, {0.6f, 0.8f, 1, 0.5f});
 
-  Rng rng(7);
+  // The device benchmark's town, draw for draw.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> unit(0, 1);
   const PrimitiveType kinds[] = {PrimitiveType::Cube, PrimitiveType::Cylinder, PrimitiveType::Sphere};
   for (int i = 0; i < 3000; ++i) {
-    const float z = 4 + 280 * rng.NextFloat() * rng.NextFloat() + 6 * rng.NextFloat();
-    const float x = (rng.NextFloat() * 2 - 1) * (z + 20) * 0.85f;
+    float z = 4 + 280 * unit(rng) * unit(rng) + 6 * unit(rng);
+    float halfWidth = (z + 20) * 0.85f;
+    float x = (unit(rng) * 2 - 1) * halfWidth;
     const int kind = i % 3;
-    const float s = 1 + 3 * rng.NextFloat(), h = 1 + 8 * rng.NextFloat();
+    float s = 1 + 3 * unit(rng), h = 1 + 8 * unit(rng);
     const Vector3 scale = kind == 0 ? Vector3(s, h, s) : kind == 1 ? Vector3(s, h * 0.5f, s) : Vector3(s, s, s);
+    const float y = kind == 2 ? s * 0.5f : h * 0.5f;
     GameObject& go = CreatePrimitive(kinds[kind], "Block");
-    go.transform().SetPosition({x, kind == 2 ? s * 0.5f : h * 0.5f, z});
-    go.transform().SetEulerAngles({0, 360 * rng.NextFloat(), 0});
+    go.transform().SetPosition({x, y, z});
+    go.transform().SetEulerAngles({0, 360 * unit(rng), 0});
     go.transform().SetLocalScale(scale);
     MeshRenderer& r = *go.GetComponent<MeshRenderer>();
     r.SetSharedMaterial(i % 50 == 0 ? glass : i % 7 == 0 ? textured : palette[i % 4]);
     // Per-object tints, as painted cars and signs have: each its own material copy.
-    if (i % 50 != 0) {
-      Color c = r.sharedMaterial()->color();
-      c.r *= 0.8f + 0.2f * rng.NextFloat();
-      r.material()->SetColor(c);
-    }
+    Color c = r.sharedMaterial()->color();
+    c.r *= 0.8f + 0.2f * unit(rng);
+    r.material()->SetColor(c);
     if (i % 30 == 0) scene.movers.push_back(&go.transform());
   }
   GameObject& ground = CreatePrimitive(PrimitiveType::Plane, "Ground");

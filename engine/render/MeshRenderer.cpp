@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/GpuContext.h"
@@ -50,7 +51,14 @@ bool MeshRenderer::RefreshPose() const {
                     std::abs(m(2, 0)) * e.x + std::abs(m(2, 1)) * e.y + std::abs(m(2, 2)) * e.z);
   worldBounds_.center = c;
   worldBounds_.extents = ext;
-  radius_ = ext.magnitude();
+  // The sphere through the transformed box's corners: tighter than the box's for turned
+  // objects, which keeps culling exact and far detail levels coming in on time.
+  const Vector3 ax = m.MultiplyVector(Vector3(e.x, 0, 0)), ay = m.MultiplyVector(Vector3(0, e.y, 0)),
+                az = m.MultiplyVector(Vector3(0, 0, e.z));
+  float r2 = 0;
+  for (float sy : {-1.0f, 1.0f})
+    for (float sz : {-1.0f, 1.0f}) r2 = std::max(r2, (ax + ay * sy + az * sz).sqrMagnitude());
+  radius_ = std::sqrt(r2);
   poseVersion_ = t.poseVersion();
   poseMesh_ = mesh;
   meshVersion_ = mesh->version();
