@@ -46,7 +46,7 @@ class Renderer : public Behaviour {
   void MarkVisible(std::uint64_t frame) { visibleFrame_ = frame; }
   // The material to draw a slot with (the module's default for an empty slot).
   const std::shared_ptr<Material>& MaterialFor(size_t slot, RenderModule& module) const;
-  // Renderers that draw with a blended kind when no material is set.
+  // The kind an empty slot draws with (lines and particles blend).
   virtual ShaderKind defaultShader() const { return ShaderKind::Lit; }
   template <class>
   friend struct render::Registry;
