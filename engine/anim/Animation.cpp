@@ -256,7 +256,7 @@ void Animation::StepFromSystem(float dt) {
   }
   if (totalWeight > 0) {
     curves_.EndLayer(1.0f, false, std::max(1.0f, totalWeight));
-    curves_.Write();
+    curves_.Write(false);
   }
 }
 

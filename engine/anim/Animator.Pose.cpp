@@ -149,8 +149,9 @@ void Animator::ApplyMatch() {
   if (run.time < match_.start) return;
   const double from = std::max(run.prev, static_cast<double>(match_.start));
   // Each evaluation closes its share of what is left, so the gap shrinks evenly to `end`.
+  const bool reached = run.time + 1e-6 >= match_.end;
   float f = 1;
-  if (run.time < match_.end && match_.end > from) f = static_cast<float>((run.time - from) / (match_.end - from));
+  if (!reached && match_.end > from) f = static_cast<float>((run.time - from) / (match_.end - from));
   f = Clamp01(f);
   Quaternion goalRotation;
   Vector3 goal = TargetPose(match_.target, rootPosition_, deltaRotation_, goalRotation);
@@ -163,7 +164,7 @@ void Animator::ApplyMatch() {
     deltaRotation_ = step * deltaRotation_;
     rootRotation_ = step * rootRotation_;
   }
-  if (run.time >= match_.end) match_.active = false;
+  if (reached) match_.active = false;
 }
 
 void Animator::InterruptMatchTarget(bool completeMatch) {
@@ -225,7 +226,7 @@ void Animator::WritePose() {
       }
       curves_.EndLayer(layerWeight, cl.additive, 1.0f);
     }
-    curves_.Write();
+    curves_.Write(true);
   }
   SolveIK();
 }
@@ -283,8 +284,13 @@ void Animator::SolveLimb(AvatarIKGoal goal) {
       const float acab1 = std::acos(std::clamp((lcb * lcb - lab * lab - lat * lat) / (-2 * lab * lat), -1.0f, 1.0f));
       const float babc1 = std::acos(std::clamp((lat * lat - lab * lab - lcb * lcb) / (-2 * lab * lcb), -1.0f, 1.0f));
       Vector3 axis = Vector3::Cross(pc - pa, pb - pa);
-      // A straight limb has no bend plane of its own: knees and elbows bend about the body's right.
-      if (axis.sqrMagnitude() < 1e-10f) axis = transform().right();
+      // A straight limb has no bend plane of its own: bend it in the plane of the target, or
+      // failing that about the body's right or up.
+      const Vector3 hints[] = {target - pa, transform().forward(), transform().up()};
+      for (const Vector3& hint : hints) {
+        if (axis.sqrMagnitude() >= 1e-10f) break;
+        axis = Vector3::Cross(pc - pa, hint);
+      }
       axis = axis.normalized();
       b->SetRotation(Quaternion::AngleAxis((babc1 - babc0) * Mathf::Rad2Deg, axis) * b->rotation());
       a->SetRotation(Quaternion::AngleAxis((acab1 - acab0) * Mathf::Rad2Deg, axis) * a->rotation());

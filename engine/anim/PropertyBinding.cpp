@@ -114,6 +114,7 @@ const PropertyBinding* PropertyBindings::Find(const TypeInfo& type, std::string_
 namespace detail {
 
 void CurveBinder::Clear() {
+  live_.clear();
   props_.clear();
   slots_.clear();
   touched_.clear();
@@ -215,7 +216,22 @@ void CurveBinder::EndLayer(float layerWeight, bool additive, float runWeight) {
   touched_.clear();
 }
 
-void CurveBinder::Write() {
+void CurveBinder::Write(bool release) {
+  if (release) {
+    for (int index : live_) {
+      Prop& p = props_[static_cast<std::size_t>(index)];
+      p.live = false;
+      if (p.queued) continue;
+      Component* target = p.target.get();
+      if (!target) continue;
+      float current[4] = {};
+      p.binding->get(*target, current);
+      bool changed = false;
+      for (int c = 0; c < p.binding->channels; ++c) changed = changed || current[c] != p.defaults[c];
+      if (changed) p.binding->set(*target, p.defaults);
+    }
+    live_.clear();
+  }
   for (int index : written_) {
     Prop& p = props_[static_cast<std::size_t>(index)];
     p.queued = false;
@@ -233,6 +249,10 @@ void CurveBinder::Write() {
       if (want[c] != current[c]) changed = true;
     }
     if (changed) p.binding->set(*target, want);
+    if (release && !p.live) {
+      p.live = true;
+      live_.push_back(index);
+    }
   }
   written_.clear();
 }

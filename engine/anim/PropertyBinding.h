@@ -48,8 +48,9 @@ class CurveBinder {
   void Sample(int slot, float clipTime, float weight, bool additive);
   // Blends the layer onto the layers below. `runWeight` is the sum of the weights sampled.
   void EndLayer(float layerWeight, bool additive, float runWeight);
-  // Writes every property some layer set this frame, where its value changed.
-  void Write();
+  // Writes every property some layer set this frame, where its value changed. With
+  // `release`, a property no playing clip animates any more goes back to its rest value.
+  void Write(bool release);
 
  private:
   struct Prop {
@@ -62,6 +63,7 @@ class CurveBinder {
     std::uint8_t outMask = 0;
     std::uint8_t layerMask = 0;
     bool queued = false;
+    bool live = false;  // written by the last Write
   };
   struct Channel {
     int prop;
@@ -77,6 +79,7 @@ class CurveBinder {
   std::vector<Slot> slots_;
   std::vector<int> touched_;
   std::vector<int> written_;
+  std::vector<int> live_;
 };
 
 }  // namespace detail
