@@ -31,9 +31,11 @@ void AnimationSystem::OnFixedStepAnimators(float dt) {
 void AnimationSystem::OnAnimate(float dt) {
   const float unscaled = Time::unscaledDeltaTime();
   // Directors first: an animation track's play is then taken up by its animator this frame.
+  // They keep time on the clock's own double step so marks land on exact frames.
+  const Engine::Clock& clock = Engine::Current().clock();
   directors_.passes++;
   for (std::size_t i = 0, n = directors_.items.size(); i < n; ++i)
-    if (PlayableDirector* d = directors_.items[i]) d->StepFromSystem(dt, unscaled);
+    if (PlayableDirector* d = directors_.items[i]) d->StepFromSystem(clock.scaledDelta, unscaled);
   directors_.passes--;
   directors_.Compact();
 

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+namespace {
+// Frame steps summed into the clock: a microsecond of slack keeps marks frame-exact.
+constexpr double kEpsilon = 1e-6;
+}  // namespace
+
 double TimelineAsset::duration() const {
   if (fixedDuration >= 0) return fixedDuration;
   double d = 0;
@@ -97,7 +102,7 @@ void PlayableDirector::Evaluate() {
   if (asset_) ApplyTracks(true, 0);
 }
 
-void PlayableDirector::StepFromSystem(float scaledDelta, float unscaledDelta) {
+void PlayableDirector::StepFromSystem(double scaledDelta, double unscaledDelta) {
   if (state_ != PlayState::Playing || !asset_) return;
   switch (updateMode_) {
     case DirectorUpdateMode::GameTime: Advance(scaledDelta); break;
@@ -112,7 +117,7 @@ void PlayableDirector::Advance(double dt) {
   const bool includeFrom = startedAtZero_;
   startedAtZero_ = false;
   double to = time_ + dt;
-  if (to < d) {
+  if (to < d - kEpsilon) {
     time_ = to;
     ApplyTracks(false, dt);
     FireSignals(from, to, includeFrom);
@@ -219,8 +224,9 @@ void PlayableDirector::ApplyTracks(bool jumped, double lead) {
     Animator* animator = track.target.get();
     if (!animator) continue;
     const AnimationTrackClip& c = track.clips[static_cast<std::size_t>(clip)];
-    // The animator still steps this frame; start it where that step lands on the director's time.
-    double local = std::max(0.0, t - c.range.start - lead);
+    // The animator still steps this frame: start it where that step lands on the director's
+    // time (before the clip's start when it began within this frame, so its start events fire).
+    double local = t - c.range.start - lead;
     animator->PlayInFixedTime(c.state, c.layer, static_cast<float>(local));
   }
 }
@@ -229,7 +235,8 @@ void PlayableDirector::FireSignals(double from, double to, bool includeFrom) {
   firing_.clear();
   for (const auto& track : asset_->signalTracks)
     for (const auto& m : track.markers)
-      if ((includeFrom ? m.time >= from : m.time > from) && m.time <= to) firing_.push_back(&m);
+      if ((includeFrom ? m.time >= from - kEpsilon : m.time > from + kEpsilon) && m.time <= to + kEpsilon)
+        firing_.push_back(&m);
   if (firing_.empty()) return;
   std::stable_sort(firing_.begin(), firing_.end(), [](const SignalMarker* a, const SignalMarker* b) { return a->time < b->time; });
   Engine& engine = Engine::Current();

@@ -105,7 +105,7 @@ class PlayableDirector : public Behaviour {
   Event<Ref<PlayableDirector>> stopped;
 
   // The system's per-frame step: scaled and unscaled deltas of the frame.
-  void StepFromSystem(float scaledDelta, float unscaledDelta);
+  void StepFromSystem(double scaledDelta, double unscaledDelta);
 
  protected:
   void EngineEnable() override;
