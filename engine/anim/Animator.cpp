@@ -132,6 +132,12 @@ void Animator::BuildRuntime(const ControllerPtr& previous) {
     }
 
   layers_.resize(compiled_->layers.size());
+  // Room for every run a layer can start or end in one evaluation, so evaluations never allocate.
+  std::size_t depth = 1;
+  for (const detail::CompiledState& s : compiled_->states) depth = std::max(depth, s.machineHashes.size() + 1);
+  spans_.reserve(4 * layers_.size());
+  exits_.reserve(3 * depth * layers_.size());
+  enters_.reserve(3 * depth * layers_.size());
   for (std::size_t li = 0; li < layers_.size(); ++li) {
     const detail::CompiledLayer& cl = compiled_->layers[li];
     LayerRun& l = layers_[li];
