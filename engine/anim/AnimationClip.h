@@ -15,7 +15,8 @@ enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForeve
 
 // Calls the named operation on every component of the animated object that has it.
 // `normalizedTime` is the moment in the clip as a fraction of its length (0 = start,
-// 1 = end), so events stay put when a clip's length is tuned.
+// 1 = end), so events stay put when a clip's length is tuned. Events passed in one step
+// fire in the order listed, so list them by time.
 struct AnimationEvent {
   float normalizedTime = 0;
   std::string functionName;

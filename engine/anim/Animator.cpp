@@ -47,8 +47,6 @@ Animator::~Animator() {
 
 // ---------------------------------------------------------------- lifecycle
 
-void Animator::EngineAwake() {}
-
 void Animator::EngineEnable() {
   system_ = &AnimationSystem::Get();
   system_->Add(*this);

@@ -113,6 +113,7 @@ class Animator : public Behaviour {
   bool HasState(int layer, int stateHash) const;
 
   // Evaluates now, advancing by deltaTime × speed; Update(0) applies pending changes only.
+  // Ignored from inside this animator's own evaluation (its behaviours and events).
   void Update(float deltaTime);
 
   // State info. Next is all zeros outside a transition.
@@ -195,7 +196,6 @@ class Animator : public Behaviour {
   void StepFromSystem(float dt) { Evaluate(dt * speed_); }
 
  protected:
-  void EngineAwake() override;
   void EngineEnable() override;
   void EngineDisable() override;
   void EngineDestroy() override;

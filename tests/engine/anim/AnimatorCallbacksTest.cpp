@@ -98,6 +98,27 @@ TEST_F(Behaviours, SubMachineHooksAndOneInstancePerAnimatorAndState) {
   for (const auto& s : calls) EXPECT_EQ(s.find("Bad"), std::string::npos) << s;
 }
 
+// A behaviour may swap the controller; the evaluation it runs in finishes on the old one.
+class Swapper : public StateMachineBehaviour {
+ public:
+  ControllerPtr next;
+  void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override {
+    a.SetRuntimeAnimatorController(next);
+    a.Update(0);  // ignored: the animator is evaluating
+  }
+};
+
+TEST_F(Behaviours, SwappingTheControllerFromABehaviourWaitsForTheEvaluationToEnd) {
+  AnimatorState start = State("Start", nullptr);
+  start.behaviours = {BehaviourOf<Swapper>([this](Swapper& s) { s.next = c; })};
+  auto& anim = MakeAnimator(Controller({}, {Layer("Base Layer", {start})}));
+  t.Step();
+  EXPECT_EQ(anim.runtimeAnimatorController(), c);
+  t.Step();
+  EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo(0).IsName("A"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A.Enter@2"}));
+}
+
 // ---------------------------------------------------------------- clip events
 
 class Receiver : public Behaviour {
