@@ -129,7 +129,7 @@ void Engine::Frame(double realDelta) {
   current_ = this;
 
   // 1. Input, clock, frame-begin callbacks.
-  for (auto& m : modules_) m->OnFrameBegin();
+  for (Module* m : ModuleSnapshot()) m->OnFrameBegin();
   AdvanceClock(realDelta);
   {
     auto callbacks = frameBeginCallbacks_;
@@ -141,22 +141,22 @@ void Engine::Frame(double realDelta) {
     RunStartPass();  // 2
     RunPhysics();    // 3
   }
-  for (auto& m : modules_) m->OnUIEvents();  // 4
+  for (Module* m : ModuleSnapshot()) m->OnUIEvents();  // 4
   if (!suspended) {
     RunHookList(kHookUpdate);  // 5
-    for (auto& m : modules_) m->OnAfterUpdate();
+    for (Module* m : ModuleSnapshot()) m->OnAfterUpdate();
     RunRoutines(WaitKind::NextFrame);  // 6
     RunTimedCalls();                   // 7
-    for (auto& m : modules_) m->OnAgents(clock_.deltaTime);  // 8
-    for (auto& m : modules_) m->OnAnimate(clock_.deltaTime);
+    for (Module* m : ModuleSnapshot()) m->OnAgents(clock_.deltaTime);  // 8
+    for (Module* m : ModuleSnapshot()) m->OnAnimate(clock_.deltaTime);
     RunHookList(kHookLateUpdate);  // 9
-    for (auto& m : modules_) m->OnAfterLateUpdate();
+    for (Module* m : ModuleSnapshot()) m->OnAfterLateUpdate();
   }
-  for (auto& m : modules_) m->OnPresent();  // 10
+  for (Module* m : ModuleSnapshot()) m->OnPresent();  // 10
   RunHookList(kHookOnGUI);
-  for (auto& m : modules_) m->OnPresentOverlay();
+  for (Module* m : ModuleSnapshot()) m->OnPresentOverlay();
   if (!suspended) RunRoutines(WaitKind::EndOfFrame);  // 11
-  for (auto& m : modules_) m->OnEndOfFrame();
+  for (Module* m : ModuleSnapshot()) m->OnEndOfFrame();
   ProcessDestroys();  // 12
   SwitchSceneIfRequested();
 
@@ -236,8 +236,8 @@ void Engine::RunPhysics() {
     c.inFixedStep = true;
     c.fixedTime += step;
     RunHookList(kHookFixedUpdate);
-    for (auto& m : modules_) m->OnFixedStepAnimators(static_cast<float>(step));
-    for (auto& m : modules_) m->OnFixedStep(static_cast<float>(step));
+    for (Module* m : ModuleSnapshot()) m->OnFixedStepAnimators(static_cast<float>(step));
+    for (Module* m : ModuleSnapshot()) m->OnFixedStep(static_cast<float>(step));
     c.inFixedStep = false;
     if (fixedWaiters_ > 0) RunRoutines(WaitKind::FixedUpdate);
   }
@@ -543,7 +543,7 @@ void Engine::ProcessDestroys() {
       objectList_[w++] = objectList_[r];
     }
     objectList_.resize(w);
-    for (auto& m : modules_) m->OnObjectsDestroyed();
+    for (Module* m : ModuleSnapshot()) m->OnObjectsDestroyed();
   }
 }
 
@@ -771,7 +771,7 @@ void Engine::SwitchSceneIfRequested() {
 }
 
 void Engine::BuildScene(int buildIndex) {
-  for (auto& m : modules_) m->OnSceneUnloading();
+  for (Module* m : ModuleSnapshot()) m->OnSceneUnloading();
   // Everything not kept goes.
   auto roots = activeScene_->roots_;
   for (GameObject* go : roots) RequestDestroy(*go, 0);
@@ -802,7 +802,7 @@ void Engine::LoadSceneNow(int buildIndex) {
   }
   ++sceneLoads_;
   sceneLoaded.Invoke(SceneInfo{entry.name, buildIndex});
-  for (auto& m : modules_) m->OnSceneLoaded();
+  for (Module* m : ModuleSnapshot()) m->OnSceneLoaded();
 }
 
 void Engine::KeepAcrossLoads(GameObject& object) {

@@ -215,6 +215,13 @@ class Engine {
   friend struct RoutineScheduler;
 
   void SortModules();
+  // Hooks may add modules (systems add themselves on first use), so passes run over a copy.
+  std::vector<Module*> ModuleSnapshot() const {
+    std::vector<Module*> list;
+    list.reserve(modules_.size());
+    for (auto& m : modules_) list.push_back(m.get());
+    return list;
+  }
   void AdvanceClock(double realDelta);
   void RunStartPass();
   void RunPhysics();
