@@ -74,7 +74,7 @@ bool ParseBody(Reader& r, std::uint64_t key, NavBakedData& out) {
     if (!r.Get(o) || !std::isfinite(o)) return false;
   if (!r.Get(d.tileWidth) || !r.Get(d.tileHeight) || !(d.tileWidth > 0) || !(d.tileHeight > 0)) return false;
   if (!r.Get(d.maxTiles) || !r.Get(d.maxPolys)) return false;
-  if (d.maxTiles < 1 || d.maxTiles > (1 << 14) || d.maxPolys < 1 || d.maxPolys > (1 << 21)) return false;
+  if (d.maxTiles < 1 || d.maxTiles > (1 << 14) || d.maxPolys < 1 || d.maxPolys > (1 << 22)) return false;
   std::uint32_t count = 0;
   if (!r.Get(count) || count > static_cast<std::uint32_t>(d.maxTiles)) return false;
   d.tiles.resize(count);

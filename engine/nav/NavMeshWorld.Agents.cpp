@@ -470,6 +470,12 @@ void NavMeshWorld::Impl::Steer(NavMeshAgent& a, float dt) {
   }
   if (a.isStopped_) cap = 0;
   ag->params.maxSpeed = cap;
+  // Avoidance is between agents. On its own an agent would also shy away from every mesh edge
+  // it heads for and crawl up to a destination beside a wall, so it only avoids with company.
+  if (a.avoidance_ != ObstacleAvoidanceType::NoObstacleAvoidance) {
+    if (ag->nneis > 0) ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    else ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+  }
 }
 
 void NavMeshWorld::Impl::WriteTransform(NavMeshAgent& a, float dt) {
