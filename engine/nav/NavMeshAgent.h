@@ -114,9 +114,14 @@ class NavMeshAgent : public Behaviour {
   // The transform as the agent last saw or wrote it; anything else is a move by the game.
   std::uint32_t seenVersion_ = 0;
   Vector3 seenPosition_;
-  // Corners of the planned path and the length from each to the end, for remainingDistance.
+  // The whole planned route; the crowd walks a window of it that moves ahead with the agent.
+  std::vector<std::uint32_t> route_;
+  std::size_t routeEnd_ = 0;  // last route polygon inside the window
+  Vector3 goal_;              // end of the route on the mesh
+  // Corners of the route and the length from each to the end, for remainingDistance.
   mutable std::vector<Vector3> planCorners_;
   mutable std::vector<float> planRest_;
+  mutable std::vector<std::int32_t> planIndex_;  // route polygon each corner enters, -1 off the route
 };
 
 }  // namespace engine

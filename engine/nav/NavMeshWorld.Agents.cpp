@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <new>
 
 #include "DetourCommon.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +20,10 @@ using nav::kMaxPathPolys;
 using nav::kPathEndSnap;
 using nav::kPlaceSnap;
 
-constexpr int kCrowdCorridor = 256;  // what the crowd gives each slot
+// The crowd walks a short window of the route, topped up as it goes: its steering string-pulls
+// the whole corridor every frame, which for town-long routes was most of the frame.
+constexpr int kWindowPolys = 12;
+constexpr int kRefillBelow = 6;
 constexpr int kFirstCrowdSize = 32;
 constexpr float kArriveEpsilon = 0.05f;    // closer than this to the end counts as there
 constexpr float kMinApproachSpeed = 0.5f;  // braking never crawls slower than this
@@ -37,33 +39,9 @@ constexpr AvoidanceQuality kAvoidance[4] = {{0.5f, 5, 2, 1}, {0.5f, 5, 2, 2}, {0
 Vector3 V(const float* p) { return Vector3(p[0], p[1], p[2]); }
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// The crowd sizes corridors for short hops; town-long paths get a bigger one in place,
-// keeping where the agent stands.
-bool GrowCorridor(dtCrowdAgent& ag, int capacity) {
-  const dtPolyRef first = ag.corridor.getFirstPoly();
-  float pos[3];
-  dtVcopy(pos, ag.corridor.getPos());
-  ag.corridor.~dtPathCorridor();
-  new (&ag.corridor) dtPathCorridor();
-  if (!ag.corridor.init(capacity)) {
-    ag.corridor.~dtPathCorridor();
-    new (&ag.corridor) dtPathCorridor();
-    ag.corridor.init(kCrowdCorridor);
-    ag.corridor.reset(first, pos);
-    return false;
-  }
-  ag.corridor.reset(first, pos);
-  return true;
-}
-
-int CorridorFor(int polys) {
-  int cap = kCrowdCorridor;
-  while (cap <= polys) cap *= 2;
-  return cap;
-}
-
 // Path length along the corners the crowd steers by; infinity when the end is further on.
-float DistanceToEnd(const dtCrowdAgent& ag) {
+float DistanceToEnd(const dtCrowdAgent& ag, bool windowIsFinal) {
+  if (!windowIsFinal) return Mathf::Infinity;
   if (ag.ncorners == 0) return dtVdist(ag.npos, ag.targetPos);
   if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return Mathf::Infinity;
   float d = dtVdist(ag.npos, ag.cornerVerts);
@@ -72,6 +50,8 @@ float DistanceToEnd(const dtCrowdAgent& ag) {
 }
 
 Vector3 Up(float offset) { return Vector3(0, offset, 0); }
+
+bool WindowIsFinal(const std::vector<std::uint32_t>& route, std::size_t routeEnd) { return routeEnd + 1 >= route.size(); }
 
 }  // namespace
 
@@ -118,7 +98,7 @@ dtCrowdAgentParams NavMeshWorld::Impl::ParamsOf(NavMeshAgent& a) {
   p.collisionQueryRange = std::max(a.radius_ * 12.0f, 1.0f);
   p.pathOptimizationRange = std::max(a.radius_ * 30.0f, 2.0f);
   p.separationWeight = 0;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
   if (a.avoidance_ != ObstacleAvoidanceType::NoObstacleAvoidance) {
     p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(a.avoidance_) - 1);
@@ -148,7 +128,6 @@ void NavMeshWorld::Impl::RebuildCrowd(int capacity, float maxRadius) {
     ConfigureFilter(*next->getEditableFilter(static_cast<int>(i)), filterMasks[i]);
 
   // Agents move over with everything they were doing, in the same order.
-  std::vector<int> corridors(static_cast<std::size_t>(capacity), kCrowdCorridor);
   for (NavMeshAgent* a : agents) {
     const dtCrowdAgent* old = CrowdAgent(*a);
     if (!old) continue;
@@ -161,9 +140,7 @@ void NavMeshWorld::Impl::RebuildCrowd(int capacity, float maxRadius) {
     dtCrowdAgent* ag = next->getEditableAgent(idx);
     const int n = old->corridor.getPathCount();
     ag->corridor.reset(old->corridor.getFirstPoly(), old->corridor.getPos());
-    if (n + 1 > kCrowdCorridor && GrowCorridor(*ag, CorridorFor(n))) corridors[static_cast<std::size_t>(idx)] = CorridorFor(n);
-    if (n > 0 && n < corridors[static_cast<std::size_t>(idx)])
-      ag->corridor.setCorridor(old->corridor.getTarget(), old->corridor.getPath(), n);
+    if (n > 0) ag->corridor.setCorridor(old->corridor.getTarget(), old->corridor.getPath(), n);
     dtVcopy(ag->npos, old->npos);
     dtVcopy(ag->vel, old->vel);
     dtVcopy(ag->dvel, old->dvel);
@@ -189,19 +166,6 @@ void NavMeshWorld::Impl::RebuildCrowd(int capacity, float maxRadius) {
   crowd = next;
   crowdCapacity = capacity;
   crowdRadius = maxRadius;
-  slotCorridor = std::move(corridors);
-}
-
-bool NavMeshWorld::Impl::EnsureCorridor(int slot, int polys) {
-  int& cap = slotCorridor[static_cast<std::size_t>(slot)];
-  if (polys < cap) return true;
-  const int want = CorridorFor(polys);
-  if (!GrowCorridor(*crowd->getEditableAgent(slot), want)) {
-    cap = kCrowdCorridor;
-    return false;
-  }
-  cap = want;
-  return true;
 }
 
 // ---------------------------------------------------------------- membership and placement
@@ -315,8 +279,11 @@ void NavMeshWorld::Impl::ClearPlan(NavMeshAgent& a, NavMeshPathStatus status) {
   a.hasPath_ = false;
   a.arrived_ = false;
   a.pathStatus_ = status;
+  a.route_.clear();
+  a.routeEnd_ = 0;
   a.planCorners_.clear();
   a.planRest_.clear();
+  a.planIndex_.clear();
 }
 
 bool NavMeshWorld::Impl::Plan(NavMeshAgent& a, const Vector3& target) {
@@ -340,48 +307,96 @@ bool NavMeshWorld::Impl::Plan(NavMeshAgent& a, const Vector3& target) {
     ClearPlan(a, NavMeshPathStatus::Invalid);
     return false;
   }
-  bool partial = pathBuffer[static_cast<std::size_t>(n - 1)] != endRef;
-  if (!EnsureCorridor(a.crowdIndex_, n + 1)) {
-    n = slotCorridor[static_cast<std::size_t>(a.crowdIndex_)] - 1;
-    partial = true;
-  }
+  const bool partial = pathBuffer[static_cast<std::size_t>(n - 1)] != endRef;
   if (partial) {
     // Ends at the reachable point nearest the target.
     float c[3];
     if (dtStatusSucceed(query->closestPointOnPoly(pathBuffer[static_cast<std::size_t>(n - 1)], goal, c, nullptr)))
       dtVcopy(goal, c);
   }
-  ag->corridor.setCorridor(goal, pathBuffer.data(), n);
-  ag->boundary.reset();
-  ag->targetRef = pathBuffer[static_cast<std::size_t>(n - 1)];
-  dtVcopy(ag->targetPos, goal);
-  ag->targetPathqRef = DT_PATHQ_INVALID;
-  ag->targetReplan = false;
-  ag->targetReplanTime = 0;
-  ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+  a.route_.assign(pathBuffer.begin(), pathBuffer.begin() + n);
+  a.goal_ = V(goal);
+  PlanCorners(a, ag->npos, pathBuffer.data(), n);
+  const int window = std::min(n, kWindowPolys);
+  SetWindow(a, *ag, pathBuffer.data(), window, static_cast<std::size_t>(window - 1));
   ag->ncorners = ag->corridor.findCorners(ag->cornerVerts, ag->cornerFlags, ag->cornerPolys, DT_CROWDAGENT_MAX_CORNERS,
                                           query, &filter);
   a.hasPath_ = true;
   a.arrived_ = false;
   a.pathStatus_ = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
-  RefreshPlanCorners(a);
   return true;
 }
 
-void NavMeshWorld::Impl::RefreshPlanCorners(const NavMeshAgent& a) const {
+void NavMeshWorld::Impl::SetWindow(NavMeshAgent& a, dtCrowdAgent& ag, const dtPolyRef* polys, int count,
+                                   std::size_t routeEnd) {
+  a.routeEnd_ = routeEnd;
+  float target[3] = {a.goal_.x, a.goal_.y, a.goal_.z};
+  if (!WindowIsFinal(a.route_, routeEnd)) {
+    // A stop on the way: where the window's last polygon comes nearest the route's next corner
+    // beyond it, so the crowd steers along the taut route, not at the window's edge.
+    Vector3 aim = a.goal_;
+    for (std::size_t k = 0; k < a.planCorners_.size(); ++k)
+      if (a.planIndex_[k] > static_cast<std::int32_t>(routeEnd)) {
+        aim = a.planCorners_[k];
+        break;
+      }
+    const float p[3] = {aim.x, aim.y, aim.z};
+    float c[3];
+    if (dtStatusSucceed(query->closestPointOnPoly(polys[count - 1], p, c, nullptr))) dtVcopy(target, c);
+  }
+  ag.corridor.setCorridor(target, polys, count);
+  ag.boundary.reset();
+  ag.targetRef = polys[count - 1];
+  dtVcopy(ag.targetPos, target);
+  ag.targetPathqRef = DT_PATHQ_INVALID;
+  ag.targetReplan = false;
+  ag.targetReplanTime = 0;
+  ag.targetState = DT_CROWDAGENT_TARGET_VALID;
+}
+
+void NavMeshWorld::Impl::Refill(NavMeshAgent& a, dtCrowdAgent& ag) {
+  if (WindowIsFinal(a.route_, a.routeEnd_)) return;
+  const int n = ag.corridor.getPathCount();
+  if (n >= kRefillBelow) return;
+  if (n == 0 || ag.corridor.getLastPoly() != a.route_[a.routeEnd_]) {
+    // The crowd changed the corridor's end under the route: plan again from here.
+    Plan(a, a.destination_);
+    return;
+  }
+  dtPolyRef polys[kWindowPolys];
+  std::copy(ag.corridor.getPath(), ag.corridor.getPath() + n, polys);
+  const std::size_t more = std::min(static_cast<std::size_t>(kWindowPolys - n), a.route_.size() - a.routeEnd_ - 1);
+  std::copy(a.route_.begin() + static_cast<std::ptrdiff_t>(a.routeEnd_ + 1),
+            a.route_.begin() + static_cast<std::ptrdiff_t>(a.routeEnd_ + 1 + more), polys + n);
+  SetWindow(a, ag, polys, n + static_cast<int>(more), a.routeEnd_ + more);
+}
+
+void NavMeshWorld::Impl::PlanCorners(const NavMeshAgent& a, const float* from, const dtPolyRef* path, int n) const {
   a.planCorners_.clear();
   a.planRest_.clear();
-  dtCrowdAgent* ag = CrowdAgent(a);
-  if (!ag) return;
-  const int n = ag->corridor.getPathCount();
-  if (n == 0) return;
+  a.planIndex_.clear();
+  if (n <= 0) return;
   const int maxCorners = n + 2;
   std::vector<float> verts(static_cast<std::size_t>(maxCorners) * 3);
-  std::vector<unsigned char> flags(static_cast<std::size_t>(maxCorners));
-  std::vector<dtPolyRef> polys(static_cast<std::size_t>(maxCorners));
-  const int count =
-      ag->corridor.findCorners(verts.data(), flags.data(), polys.data(), maxCorners, query, &FilterOf(*ag));
-  for (int i = 0; i < count; ++i) a.planCorners_.push_back(V(&verts[static_cast<std::size_t>(i) * 3]));
+  std::vector<dtPolyRef> refs(static_cast<std::size_t>(maxCorners));
+  const float goal[3] = {a.goal_.x, a.goal_.y, a.goal_.z};
+  int count = 0;
+  if (dtStatusFailed(
+          query->findStraightPath(from, goal, path, n, verts.data(), nullptr, refs.data(), &count, maxCorners, 0)))
+    return;
+  // Which route polygon each corner enters, searched forward along the route.
+  std::size_t cursor = 0;
+  for (int i = 0; i < count; ++i) {
+    a.planCorners_.push_back(V(&verts[static_cast<std::size_t>(i) * 3]));
+    std::int32_t index = -1;
+    for (std::size_t j = cursor; j < a.route_.size(); ++j)
+      if (a.route_[j] == refs[static_cast<std::size_t>(i)]) {
+        index = static_cast<std::int32_t>(j);
+        cursor = j;
+        break;
+      }
+    a.planIndex_.push_back(index);
+  }
   a.planRest_.assign(a.planCorners_.size(), 0.0f);
   for (int i = count - 2; i >= 0; --i)
     a.planRest_[static_cast<std::size_t>(i)] =
@@ -389,22 +404,41 @@ void NavMeshWorld::Impl::RefreshPlanCorners(const NavMeshAgent& a) const {
         Vector3::Distance(a.planCorners_[static_cast<std::size_t>(i)], a.planCorners_[static_cast<std::size_t>(i) + 1]);
 }
 
+void NavMeshWorld::Impl::RefreshPlanCorners(const NavMeshAgent& a) const {
+  dtCrowdAgent* ag = CrowdAgent(a);
+  if (!ag || ag->corridor.getPathCount() == 0) {
+    PlanCorners(a, nullptr, nullptr, 0);
+    return;
+  }
+  // What the crowd walks now, then the route beyond its window.
+  std::vector<dtPolyRef> path(ag->corridor.getPath(), ag->corridor.getPath() + ag->corridor.getPathCount());
+  if (a.routeEnd_ + 1 < a.route_.size())
+    path.insert(path.end(), a.route_.begin() + static_cast<std::ptrdiff_t>(a.routeEnd_ + 1), a.route_.end());
+  PlanCorners(a, ag->npos, path.data(), static_cast<int>(path.size()));
+}
+
 float NavMeshWorld::Impl::RemainingDistance(const NavMeshAgent& a) const {
   if (!a.hasDestination_) return 0;
   dtCrowdAgent* ag = CrowdAgent(a);
   if (!a.hasPath_ || a.pathStatus_ == NavMeshPathStatus::Invalid || !ag) return Mathf::Infinity;
-  if (ag->ncorners == 0) return 0;  // within a centimetre of the end
-  float d = DistanceToEnd(*ag);
-  if (std::isfinite(d)) return d;
-  // The end lies beyond the corners the crowd looks at: join the planned corners there.
-  d = dtVdist(ag->npos, ag->cornerVerts);
-  for (int i = 1; i < ag->ncorners; ++i) d += dtVdist(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
-  const Vector3 last = V(&ag->cornerVerts[(ag->ncorners - 1) * 3]);
-  for (std::size_t j = 0; j < a.planCorners_.size(); ++j)
-    if ((a.planCorners_[j] - last).sqrMagnitude() < 1e-6f) return d + a.planRest_[j];
+  const bool final = WindowIsFinal(a.route_, a.routeEnd_);
+  if (final && ag->ncorners == 0) return 0;  // within a centimetre of the end
+  const float toEnd = DistanceToEnd(*ag, final);
+  if (std::isfinite(toEnd)) return toEnd;
+  // The end lies beyond the corners the crowd looks at: walk them, then join the planned
+  // corners there. A window's own end is no corner of the route.
+  int last = ag->ncorners - 1;
+  if (last >= 0 && !final && (ag->cornerFlags[last] & DT_STRAIGHTPATH_END)) --last;
+  if (last >= 0) {
+    float d = dtVdist(ag->npos, ag->cornerVerts);
+    for (int i = 1; i <= last; ++i) d += dtVdist(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
+    const Vector3 corner = V(&ag->cornerVerts[last * 3]);
+    for (std::size_t j = 0; j < a.planCorners_.size(); ++j)
+      if ((a.planCorners_[j] - corner).sqrMagnitude() < 1e-6f) return d + a.planRest_[j];
+  }
   // The corridor changed under the plan (a shortcut): measure it again.
   RefreshPlanCorners(a);
-  if (a.planCorners_.empty()) return d;
+  if (a.planCorners_.empty()) return Mathf::Infinity;
   return Vector3::Distance(V(ag->npos), a.planCorners_[0]) + a.planRest_[0];
 }
 
@@ -438,10 +472,11 @@ void NavMeshWorld::Impl::Steer(NavMeshAgent& a, float dt) {
   dtCrowdAgent* ag = CrowdAgent(a);
   float cap = a.speed_;
   if (a.hasPath_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+    Refill(a, *ag);
     if (a.arrived_) {
       cap = 0;
     } else {
-      const float d = DistanceToEnd(*ag);
+      const float d = DistanceToEnd(*ag, WindowIsFinal(a.route_, a.routeEnd_));
       const float zone = std::max({a.stoppingDistance_, kArriveEpsilon, dtVlen(ag->vel) * dt});
       if (d <= zone) {
         a.arrived_ = true;
@@ -494,10 +529,15 @@ void NavMeshWorld::Impl::WriteTransform(NavMeshAgent& a, float dt) {
   }
   if (a.updateRotation_ && dt > 0) {
     const Vector3 v(ag->vel[0], 0, ag->vel[2]);
-    if (v.sqrMagnitude() > 1e-6f) {
+    const float speed2 = v.sqrMagnitude();
+    if (speed2 > 1e-6f) {
       const Quaternion current = t.rotation();
-      const Quaternion turned = Quaternion::RotateTowards(current, Quaternion::LookRotation(v), a.angularSpeed_ * dt);
-      if (Quaternion::Angle(current, turned) > 0) t.SetRotation(turned);
+      const Vector3 facing = current * Vector3::forward;
+      // Walking straight on is the common case: nothing to turn.
+      if (Vector3::Dot(facing, v) < 0.9999999f * std::sqrt(speed2) || std::fabs(facing.y) > 1e-4f) {
+        const Quaternion turned = Quaternion::RotateTowards(current, Quaternion::LookRotation(v), a.angularSpeed_ * dt);
+        t.SetRotation(turned);
+      }
     }
   }
   a.seenVersion_ = t.poseVersion();

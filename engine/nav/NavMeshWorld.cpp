@@ -258,7 +258,7 @@ bool NavMeshWorld::Impl::Install(const NavBakedData& data) {
   }
   mesh = m;
   query = q;
-  RebuildCrowd(std::max(crowdCapacity, 32), std::max(crowdRadius, 0.5f));
+  RebuildCrowd(std::max(crowdCapacity, 32), std::max(crowdRadius, 1.0f));
   PlaceWaitingAgents();
   return true;
 }
@@ -269,7 +269,6 @@ void NavMeshWorld::Impl::DropMesh() {
   placedCount = 0;
   if (crowd) dtFreeCrowd(crowd);
   crowd = nullptr;
-  slotCorridor.clear();
   if (query) dtFreeNavMeshQuery(query);
   query = nullptr;
   if (mesh) dtFreeNavMesh(mesh);

@@ -68,7 +68,6 @@ struct NavMeshWorld::Impl {
   int crowdCapacity = 0;
   float crowdRadius = 0;
   int placedCount = 0;
-  std::vector<int> slotCorridor;  // corridor capacity of each crowd slot
   std::vector<int> filterMasks;   // area mask of each crowd filter slot
   bool warnedFilters = false;
   std::vector<NavMeshAgent*> agents;  // enabled agents, in the order they came
@@ -79,6 +78,8 @@ struct NavMeshWorld::Impl {
   void Unplace(NavMeshAgent& agent);
   bool MoveTo(NavMeshAgent& agent, const Vector3& base);  // placed agents: jump; others: place
   bool Plan(NavMeshAgent& agent, const Vector3& target);
+  void SetWindow(NavMeshAgent& agent, dtCrowdAgent& ag, const dtPolyRef* polys, int count, std::size_t routeEnd);
+  void Refill(NavMeshAgent& agent, dtCrowdAgent& ag);
   void ClearPlan(NavMeshAgent& agent, NavMeshPathStatus status);
   void PushParams(NavMeshAgent& agent);
   void SyncFromTransform(NavMeshAgent& agent);
@@ -92,8 +93,8 @@ struct NavMeshWorld::Impl {
   int FilterSlot(int areaMask);
   dtCrowdAgentParams ParamsOf(NavMeshAgent& agent);
   void RebuildCrowd(int capacity, float maxRadius);
-  bool EnsureCorridor(int slot, int polys);
   Vector3 BaseOf(const NavMeshAgent& agent) const;
+  void PlanCorners(const NavMeshAgent& agent, const float* from, const dtPolyRef* path, int count) const;
   void RefreshPlanCorners(const NavMeshAgent& agent) const;
   float RemainingDistance(const NavMeshAgent& agent) const;
 };
