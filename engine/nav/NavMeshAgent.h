@@ -51,7 +51,8 @@ class NavMeshAgent : public Behaviour {
   void SetAreaMask(int mask);
   ObstacleAvoidanceType obstacleAvoidanceType() const { return avoidance_; }
   void SetObstacleAvoidanceType(ObstacleAvoidanceType type);
-  // 0 most important .. 99 least; kept for the game, the crowd underneath treats all alike.
+  // 0 most important .. 99 least: an agent steers round others only when they are at least as
+  // important as itself.
   int avoidancePriority() const { return avoidancePriority_; }
   void SetAvoidancePriority(int priority);
 
@@ -62,7 +63,7 @@ class NavMeshAgent : public Behaviour {
   // Length of the rest of the path: 0 before any destination, infinity when invalid.
   float remainingDistance() const;
   bool hasPath() const { return hasPath_; }
-  bool pathPending() const { return false; }
+  bool pathPending() const { return false; }  // paths are planned at once, never in the background
   NavMeshPathStatus pathStatus() const { return pathStatus_; }
   bool isStopped() const { return isStopped_; }
   void SetIsStopped(bool stopped);

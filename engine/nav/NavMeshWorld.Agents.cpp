@@ -104,6 +104,7 @@ dtCrowdAgentParams NavMeshWorld::Impl::ParamsOf(NavMeshAgent& a) {
     p.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(a.avoidance_) - 1);
   }
   p.queryFilterType = static_cast<unsigned char>(FilterSlot(a.areaMask_));
+  p.userData = &a;
   return p;
 }
 
@@ -220,7 +221,11 @@ bool NavMeshWorld::Impl::Place(NavMeshAgent& a, const Vector3& base) {
 
 void NavMeshWorld::Impl::Unplace(NavMeshAgent& a) {
   if (a.crowdIndex_ < 0) return;
-  if (crowd) crowd->removeAgent(a.crowdIndex_);
+  if (crowd) {
+    // Neighbour lists from the last update may still name this slot.
+    crowd->getEditableAgent(a.crowdIndex_)->params.userData = nullptr;
+    crowd->removeAgent(a.crowdIndex_);
+  }
   a.crowdIndex_ = -1;
   --placedCount;
 }
@@ -505,10 +510,18 @@ void NavMeshWorld::Impl::Steer(NavMeshAgent& a, float dt) {
   }
   if (a.isStopped_) cap = 0;
   ag->params.maxSpeed = cap;
-  // Avoidance is between agents. On its own an agent would also shy away from every mesh edge
-  // it heads for and crawl up to a destination beside a wall, so it only avoids with company.
+  // Avoidance is between agents, and an agent gives way only to ones at least as important
+  // (priority number as low or lower). On its own it would also shy away from every mesh edge
+  // it heads for and crawl up to a destination beside a wall, so without such company it
+  // does not avoid at all.
   if (a.avoidance_ != ObstacleAvoidanceType::NoObstacleAvoidance) {
-    if (ag->nneis > 0) ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    bool giveWay = false;
+    for (int i = 0; i < ag->nneis && !giveWay; ++i) {
+      const dtCrowdAgent* near = crowd->getAgent(ag->neis[i].idx);
+      const auto* other = near->active ? static_cast<const NavMeshAgent*>(near->params.userData) : nullptr;
+      giveWay = other && other->avoidancePriority_ <= a.avoidancePriority_;
+    }
+    if (giveWay) ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     else ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
   }
 }

@@ -10,7 +10,8 @@ using engine::testing::TestEngine;
 namespace {
 
 struct Counted : Module {
-  int agents = 0;
+  int agents = 0, uiEvents = 0;
+  void OnUIEvents() override { ++uiEvents; }
   void OnAgents(float) override { ++agents; }
 };
 
@@ -28,8 +29,10 @@ struct Spawning : Module {
 TEST(Modules, AModuleAddedInsideAPassJoinsFromTheNextPass) {
   TestEngine t;
   auto& spawner = t.engine().AddModule(std::make_unique<Spawning>());
+  auto& after = t.engine().AddModule(std::make_unique<Counted>());  // still to run when the list grows
   t.Step();
   EXPECT_EQ(spawner.uiEvents, 1);
+  EXPECT_EQ(after.uiEvents, 1);
   ASSERT_EQ(spawner.added.size(), 64u);
   for (Counted* c : spawner.added) EXPECT_EQ(c->agents, 1);
   t.Step();

@@ -249,6 +249,35 @@ TEST_F(WallAgent, AgentsAvoidEachOther) {
   EXPECT_LT(Vector3::Distance(b.transform().position(), {6, 0, -8}), 0.02f);
 }
 
+TEST_F(WallAgent, OnlyTheLessImportantAgentGivesWay) {
+  struct Run {
+    float aSwerve = 0, bSwerve = 0;
+  };
+  auto cross = [&](int priorityA, int priorityB) {
+    auto& a = MakeAgent("a", {6, 0, -8});
+    auto& b = MakeAgent("b", {6.2f, 0, 8});
+    a.SetAvoidancePriority(priorityA);
+    b.SetAvoidancePriority(priorityB);
+    a.SetDestination({6, 0, 8});
+    b.SetDestination({6.2f, 0, -8});
+    Run r;
+    for (int i = 0; i < 400; ++i) {
+      t.Step();
+      r.aSwerve = std::max(r.aSwerve, std::fabs(a.transform().position().x - 6.0f));
+      r.bSwerve = std::max(r.bSwerve, std::fabs(b.transform().position().x - 6.2f));
+    }
+    DestroyImmediate(&a.gameObject());
+    DestroyImmediate(&b.gameObject());
+    return r;
+  };
+  const Run ranked = cross(10, 90);
+  EXPECT_LT(ranked.aSwerve, 0.05f);  // keeps its line
+  EXPECT_GT(ranked.bSwerve, 0.5f);   // steps aside
+  const Run equals = cross(50, 50);
+  EXPECT_GT(equals.aSwerve, 0.2f);  // both share the way
+  EXPECT_GT(equals.bSwerve, 0.2f);
+}
+
 // Same input, same motion, frame by frame.
 TEST(NavMeshAgent, MotionIsDeterministic) {
   auto run = [] {
