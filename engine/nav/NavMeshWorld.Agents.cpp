@@ -21,7 +21,7 @@ using nav::kPathEndSnap;
 using nav::kPlaceSnap;
 
 // The crowd walks a short window of the route, topped up as it goes: its steering string-pulls
-// the whole corridor every frame, which for town-long routes was most of the frame.
+// the whole corridor every frame, and a town-long corridor would cost a town-long pull.
 constexpr int kWindowPolys = 12;
 constexpr int kRefillBelow = 6;
 constexpr int kFirstCrowdSize = 32;

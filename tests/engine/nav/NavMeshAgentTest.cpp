@@ -59,7 +59,9 @@ TEST_F(WallAgent, WalksRoundTheWallAndStopsWithinItsStoppingDistance) {
     EXPECT_NEAR(topSpeed, agent.speed(), 0.1f);
     const float left = Vector3::Distance(agent.transform().position(), kGoal);
     EXPECT_LE(left, stop + 0.02f) << "stopping distance " << stop;
-    if (stop > 0) EXPECT_GT(left, stop - 0.25f);  // braked to the stop, not past it
+    if (stop > 0) {
+      EXPECT_GT(left, stop - 0.25f);  // braked to the stop, not past it
+    }
     EXPECT_NEAR(agent.transform().position().y, 0.0f, 0.05f);
     // It stays put.
     const Vector3 rest = agent.transform().position();
@@ -152,6 +154,30 @@ TEST_F(WallAgent, SnapsToTheMeshWithinAMetreOnEnable) {
     }
     DestroyImmediate(&go);
   }
+}
+
+TEST(NavMeshAgent, FollowsTheGroundUpARamp) {
+  TestEngine t;
+  NavBox("street", {0, -0.1f, -5}, {6, 0.2f, 10});
+  NavBox("terrace", {0, 0.6f, 7}, {6, 1.2f, 6});
+  auto& ramp = GameObject::Create("ramp").AddComponent<NavMeshSource>();
+  ramp.SetShape(NavMeshSourceShape::Mesh);
+  ramp.SetMesh({{-3, 0, 0}, {-3, 1.2f, 4}, {3, 1.2f, 4}, {3, 0, 0}}, {0, 1, 2, 0, 2, 3});
+  ASSERT_TRUE(NavMesh::Bake());
+  auto& agent = MakeAgent("walker", {0, 0, -8});
+  agent.SetBaseOffset(1.0f);  // a pivot at the hips
+  ASSERT_TRUE(agent.SetDestination({0, 1.2f, 8}));
+  auto ground = [](float z) { return z < 0 ? 0.0f : z > 4 ? 1.2f : 0.3f * z; };
+  float worst = 0;
+  ASSERT_TRUE(t.RunUntil(
+      [&] {
+        const Vector3 p = agent.transform().position();
+        worst = std::max(worst, std::fabs(p.y - 1.0f - ground(p.z)));
+        return agent.remainingDistance() == 0;
+      },
+      500));
+  EXPECT_LT(worst, 0.15f);
+  EXPECT_NEAR(agent.transform().position().y, 2.2f, 0.05f);
 }
 
 TEST_F(WallAgent, StoppedAgentsHoldThenGoOn) {
