@@ -124,7 +124,11 @@ void EventSystem::ProcessPointer(PointerEventData& d, GameObject* hit, bool down
   // A touch is only over things while it is down.
   if (!touch || down || released) ExitAndEnter(d, hit);
   if (pressed) Press(d, hit);
-  if (released) Release(d, hit);
+  // A pointer that moved and let go in one frame drags that last bit before the release.
+  if (released) {
+    Drag(d);
+    Release(d, hit);
+  }
   d.down = down;
   if (down && !pressed) Drag(d);
   if (touch && released) ExitAndEnter(d, nullptr);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/RenderModule.h"
 #include "engine/ui/UI.h"
 #include "support/TestEngine.h"
 
