@@ -17,7 +17,7 @@ bool Canvas::isRootCanvas() const { return &const_cast<Canvas*>(this)->rootCanva
 Canvas& Canvas::rootCanvas() {
   Canvas* root = this;
   for (const Transform* t = transform().parentRaw(); t; t = t->parentRaw())
-    if (auto* rt = dynamic_cast<const RectTransform*>(t))
+    if (auto* rt = AsRect(t))
       if (auto* c = rt->FindPart<Canvas>(kUiCanvas); c && c->isActiveAndEnabled()) root = c;
   return *root;
 }

@@ -7,7 +7,7 @@ namespace engine {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parentRaw()) {
-    auto* rt = dynamic_cast<const RectTransform*>(t);
+    auto* rt = AsRect(t);
     if (!rt) continue;
     for (UIBehaviour* p : rt->uiParts()) {
       if (!(p->uiKind() & kUiCanvasGroup) || !p->isActiveAndEnabled()) continue;

@@ -35,7 +35,7 @@ Vector2 VectorOf(MoveDirection d) {
 const Canvas* RootCanvasOf(const GameObject& go) {
   const Canvas* root = nullptr;
   for (const Transform* t = &go.transform(); t; t = t->parentRaw())
-    if (auto* rt = dynamic_cast<const RectTransform*>(t))
+    if (auto* rt = AsRect(t))
       if (auto* c = rt->FindPart<Canvas>(kUiCanvas); c && c->isActiveAndEnabled()) root = c;
   return root;
 }

@@ -18,7 +18,7 @@ Color UiDrawContext::Paint(const Color& graphicColor) const {
 
 Canvas* Graphic::canvas() const {
   for (const Transform* t = &transform(); t; t = t->parentRaw()) {
-    auto* rt = dynamic_cast<const RectTransform*>(t);
+    auto* rt = AsRect(t);
     if (!rt) continue;
     if (auto* c = rt->FindPart<Canvas>(kUiCanvas); c && c->isActiveAndEnabled()) return c;
   }

@@ -31,6 +31,7 @@ class Image : public Graphic, public ILayoutElement {
   void SetFillAmount(float amount);  // clamped to [0, 1]
 
   // The sprite's size in canvas units; stretched anchors are collapsed first.
+  const ILayoutElement* layoutElement() const override { return this; }
   void SetNativeSize() override;
   void Draw(UiDrawContext& context) const override;
 

@@ -11,6 +11,7 @@ class LayoutElement : public UIBehaviour, public ILayoutElement {
   LayoutElement() : UIBehaviour(kUiLayoutElement) {}
   LayoutElement(const LayoutElement& other) = default;
 
+  const ILayoutElement* layoutElement() const override { return this; }
   // Left out of its parent's layout altogether.
   bool ignoreLayout = false;
 

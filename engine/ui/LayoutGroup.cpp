@@ -20,7 +20,7 @@ const std::vector<RectTransform*>& LayoutGroup::RectChildren() const {
   auto& out = children_.value;
   out.clear();
   for (Transform* t : rectTransform().childrenRaw()) {
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = AsRect(t);
     if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt)) continue;
     out.push_back(rt);
   }

@@ -26,6 +26,7 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement {
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+  const ILayoutElement* layoutElement() const override { return this; }
   float minWidth() const override { return Totals(0).min; }
   float preferredWidth() const override { return Totals(0).preferred; }
   float flexibleWidth() const override { return Totals(0).flexible; }

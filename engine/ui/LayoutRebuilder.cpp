@@ -28,7 +28,7 @@ void Visit(RectTransform& rt) {
   if (!rt.gameObject().activeInHierarchy()) return;
   LayoutRebuilder::RebuildNode(rt, true);
   for (Transform* c : rt.childrenRaw())
-    if (auto* child = dynamic_cast<RectTransform*>(c)) Visit(*child);
+    if (auto* child = AsRect(c)) Visit(*child);
 }
 
 }  // namespace

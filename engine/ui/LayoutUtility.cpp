@@ -26,7 +26,7 @@ float Combine(const RectTransform& rect, Value v, int axis, float fallback) {
   int bestPriority = -1000000;
   for (UIBehaviour* part : rect.uiParts()) {
     if (!part->isActiveAndEnabled()) continue;
-    auto* e = dynamic_cast<const ILayoutElement*>(part);
+    const ILayoutElement* e = part->layoutElement();
     if (!e) continue;
     const float value = Read(*e, v, axis);
     if (value < 0) continue;

@@ -31,7 +31,7 @@ RectTransform::RectTransform(const RectTransform& o)
 RectTransform::~RectTransform() = default;
 
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parentRaw())) return p->rect();
+  if (auto* p = AsRect(parentRaw())) return p->rect();
   return {};
 }
 
@@ -72,7 +72,7 @@ void RectTransform::RectChanged(const Rect& before) {
   if (SameRect(before, now)) return;
   ++rectVersion_;
   for (Transform* c : childrenRaw())
-    if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->ParentRectChanged();
+    if (auto* rc = AsRect(c)) rc->ParentRectChanged();
 }
 
 void RectTransform::ParentRectChanged() {

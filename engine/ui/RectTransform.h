@@ -93,6 +93,12 @@ class RectTransform : public Transform {
   std::vector<UIBehaviour*> parts_;
 };
 
+// The transform as a RectTransform, or null; cheaper than a dynamic_cast on hot paths.
+inline RectTransform* AsRect(Transform* t) {
+  return t && t->GetType().IsA(RectTransform::StaticType()) ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline const RectTransform* AsRect(const Transform* t) { return AsRect(const_cast<Transform*>(t)); }
+
 }  // namespace engine
 
 #include "engine/ui/UIBehaviour.h"

@@ -10,7 +10,7 @@ namespace engine {
 bool RectTransformUtility::IsInWorldSpace(const RectTransform& rect) {
   const Canvas* root = nullptr;
   for (const Transform* t = &rect; t; t = t->parentRaw())
-    if (auto* rt = dynamic_cast<const RectTransform*>(t))
+    if (auto* rt = AsRect(t))
       if (auto* c = rt->FindPart<Canvas>(kUiCanvas); c && c->isActiveAndEnabled()) root = c;
   return root && root->renderMode == RenderMode::WorldSpace;
 }

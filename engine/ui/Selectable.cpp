@@ -29,7 +29,7 @@ Vector3 PointOnRectEdge(const RectTransform& rt, Vector2 dir) {
 
 bool OnCanvas(const GameObject& go) {
   for (const Transform* t = &go.transform(); t; t = t->parentRaw())
-    if (auto* rt = dynamic_cast<const RectTransform*>(t))
+    if (auto* rt = AsRect(t))
       if (auto* c = rt->FindPart<Canvas>(kUiCanvas); c && c->isActiveAndEnabled()) return true;
   return false;
 }

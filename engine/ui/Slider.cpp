@@ -93,9 +93,9 @@ bool Slider::MayDrag(const PointerEventData& e) const {
 void Slider::UpdateDrag(const PointerEventData& e) {
   // The bar is the handle's (or the fill's) parent rect.
   RectTransform* bar = nullptr;
-  if (RectTransform* h = handleRect.get()) bar = dynamic_cast<RectTransform*>(h->parentRaw());
+  if (RectTransform* h = handleRect.get()) bar = AsRect(h->parentRaw());
   if (!bar)
-    if (RectTransform* f = fillRect.get()) bar = dynamic_cast<RectTransform*>(f->parentRaw());
+    if (RectTransform* f = fillRect.get()) bar = AsRect(f->parentRaw());
   if (!bar) return;
   const Rect r = bar->rect();
   const int a = axis();

@@ -30,6 +30,7 @@ class Text : public Graphic, public ILayoutElement {
   int resizeTextMaxSize = 40;
   float lineSpacing = 1;
 
+  const ILayoutElement* layoutElement() const override { return this; }
   bool bold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
   // The unwrapped width and the height at the current width, in canvas units.
   float preferredWidth() const override;

@@ -6,7 +6,7 @@
 namespace engine {
 
 RectTransform& UIBehaviour::rectTransform() const {
-  if (auto* rt = dynamic_cast<RectTransform*>(&transform())) return *rt;
+  if (auto* rt = AsRect(&transform())) return *rt;
   return gameObject().AddComponent<RectTransform>();
 }
 
@@ -17,7 +17,7 @@ void UIBehaviour::EngineAwake() {
 }
 
 void UIBehaviour::EngineDestroy() {
-  if (registeredOn_.value && registeredOn_.value == dynamic_cast<RectTransform*>(&transform()))
+  if (registeredOn_.value && registeredOn_.value == AsRect(&transform()))
     registeredOn_.value->UnregisterPart(this);
   registeredOn_.value = nullptr;
 }

@@ -8,6 +8,7 @@
 namespace engine {
 
 class RectTransform;
+class ILayoutElement;
 
 // What a UI part is, as bits: the module asks a RectTransform for its graphic, mask, group...
 enum UiKind : std::uint32_t {
@@ -50,6 +51,8 @@ class UIBehaviour : public Behaviour {
   std::uint32_t uiKind() const { return kind_; }
   // Enabled and active in the hierarchy.
   bool IsActive() const { return isActiveAndEnabled(); }
+  // What this part tells layouts, if anything (images, texts, groups, layout elements).
+  virtual const ILayoutElement* layoutElement() const { return nullptr; }
 
  protected:
   explicit UIBehaviour(std::uint32_t kind) : kind_(kind) {}

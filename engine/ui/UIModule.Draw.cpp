@@ -117,7 +117,7 @@ void UIModule::Visit(RectTransform& rt, const VisitState& in) {
     }
   }
   for (Transform* c : rt.childrenRaw())
-    if (auto* child = dynamic_cast<RectTransform*>(c)) Visit(*child, s);
+    if (auto* child = AsRect(c)) Visit(*child, s);
 }
 
 bool UIModule::Place(const RectTransform& rt, bool world, UiNode& n) const {
@@ -160,8 +160,10 @@ void UIModule::RunLayouts() {
     layoutNodes_.emplace_back(depth, &c->rectTransform());
   }
   // Parents first: a child's layout reads the size its parent just gave it.
-  std::stable_sort(layoutNodes_.begin(), layoutNodes_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(layoutNodes_.begin(), layoutNodes_.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return a.second->creationSequence() < b.second->creationSequence();
+  });
   RectTransform* last = nullptr;
   for (auto& [depth, rt] : layoutNodes_) {
     if (rt == last) continue;  // a fitter and a group on one object run together
@@ -177,10 +179,9 @@ void UIModule::TickMotion() {
     if (!g || !g->TickFade(dt, udt)) f.reset();
   }
   fades_.erase(std::remove_if(fades_.begin(), fades_.end(), [](const Ref<Graphic>& f) { return !f; }), fades_.end());
-  const auto scrolls = scrollRects_;
-  for (ScrollRect* s : scrolls) s->Tick(udt);
-  const auto selectables = selectables_;
-  for (Selectable* s : selectables) s->RefreshState();
+  // By index: a change listener may switch controls on or off as we go.
+  for (size_t i = 0; i < scrollRects_.size(); ++i) scrollRects_[i]->Tick(udt);
+  for (size_t i = 0; i < selectables_.size(); ++i) selectables_[i]->RefreshState();
 }
 
 void UIModule::Draw(gfx::UiBatch& batch, size_t from, size_t to) {

@@ -165,8 +165,9 @@ void UIModule::PlaceCanvas(Canvas& c) {
 }
 
 void UIModule::SortCanvases() {
-  // World canvases behind the overlay ones, by order; the top overlay last of all.
-  std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+  // World canvases behind the overlay ones, by order; the top overlay last of all. A total
+  // order, so a plain sort (which needs no buffer) is stable enough.
+  std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
     if (a->isTopOverlay() != b->isTopOverlay()) return b->isTopOverlay();
     const bool wa = a->renderMode == RenderMode::WorldSpace, wb = b->renderMode == RenderMode::WorldSpace;
     if (wa != wb) return wa;
