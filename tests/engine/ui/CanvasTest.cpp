@@ -94,14 +94,15 @@ TEST_F(CanvasTest, TheOverlayOutlivesASceneLoadAndAnEventSystemIsMadeAgain) {
   Canvas& overlay = UIModule::Get().Overlay();
   MakeImage(overlay, "Banner", {0, 0}, {100, 20});
   t.Step();
-  EventSystem* first = &EventSystem::current();
-  t.engine().LoadSceneNow(1);
+  Ref<EventSystem> first(&EventSystem::current());
+  SceneManager::LoadScene(1);
+  t.Step();
+  EXPECT_FALSE(first);
   MakeCanvas();
   t.Step();
   EXPECT_EQ(&UIModule::Get().Overlay(), &overlay);
   EXPECT_FALSE(UIModule::Get().overlayBatch().empty());
   EXPECT_EQ(FindObjectsOfType<EventSystem>(true).size(), 1u);
-  (void)first;
 }
 
 }  // namespace

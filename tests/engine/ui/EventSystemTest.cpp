@@ -196,6 +196,43 @@ TEST_F(EventSystemTest, DraggingAScrollViewMovesItsContentAndCancelsTheRowClick)
   EXPECT_NEAR(s.content->anchoredPosition().y, 600, 1e-3f);
 }
 
+TEST_F(EventSystemTest, AFlungListCoastsAndAnOverscrolledOneSpringsBack) {
+  Canvas& canvas = MakeCanvas();
+  auto s = MakeScroll<ScrollRect>(*this, canvas, nullptr);
+  s.scroll->inertia = true;
+  std::vector<Vector2> changes;
+  s.scroll->onValueChanged.AddListener([&](Vector2 v) { changes.push_back(v); });
+  t.Step();
+  Vector2 p = ScreenPoint(*s.row);
+  Mouse(p, true);
+  for (int i = 0; i < 5; ++i) {
+    p.y += 20;
+    Mouse(p, true);
+  }
+  Mouse(p, false);
+  const float released = s.content->anchoredPosition().y;
+  EXPECT_GT(s.scroll->velocity().y, 100);
+  t.StepSeconds(0.5);
+  const float coasted = s.content->anchoredPosition().y;
+  EXPECT_GT(coasted, released + 20);
+  t.StepSeconds(5);
+  EXPECT_EQ(s.scroll->velocity(), Vector2::zero);
+  EXPECT_FALSE(changes.empty());
+
+  // Dragged down past the top: it follows less than the finger, then springs back.
+  s.scroll->SetVerticalNormalizedPosition(1);
+  t.Step();
+  p = ScreenPoint(*s.row);
+  Mouse(p, true);
+  Mouse(p + Vector2(0, -20), true);
+  Mouse(p + Vector2(0, -120), true);
+  EXPECT_LT(s.content->anchoredPosition().y, 0);
+  EXPECT_GT(s.content->anchoredPosition().y, -100);
+  Mouse(p + Vector2(0, -120), false);
+  t.StepSeconds(1);
+  EXPECT_NEAR(s.content->anchoredPosition().y, 0, 0.5f);
+}
+
 TEST_F(EventSystemTest, AScrollViewSubclassCanRefuseDragging) {
   Canvas& canvas = MakeCanvas();
   int clicks = 0;
