@@ -7,6 +7,7 @@
 #include "engine/app/Options.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
+#include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     bridge.dataDir = e.dataDir();
     bridge.servicesConfig = o.servicesConfig;
     kit::AttachToEngine(e, bridge);
+    kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
     content::RegisterGame(e, o);
   };
   return engine::RunGame(*options, hooks);
