@@ -204,8 +204,6 @@ void RectTransform::OnParentChanged(bool worldPositionStays) {
   }
 }
 
-void RectTransform::OnSiblingIndexChanged() {}
-
 void RectTransform::RegisterPart(UIBehaviour* part) {
   if (std::find(parts_.begin(), parts_.end(), part) == parts_.end()) parts_.push_back(part);
 }

@@ -68,7 +68,6 @@ class RectTransform : public Transform {
 
  protected:
   void OnParentChanged(bool worldPositionStays) override;
-  void OnSiblingIndexChanged() override;
 
  private:
   // Anchor reference point inside the parent rect, relative to the parent's pivot.
