@@ -1,6 +1,8 @@
 // The UI module: canvas placement, event pass, registration and the top overlay layer.
 #include "engine/ui/UIModule.h"
 
+#include "engine/ui/DeviceInput.h"
+
 #include <algorithm>
 
 #include "engine/core/Application.h"
@@ -39,7 +41,7 @@ UIModule& UIModule::Get() {
   return Engine::Current().AddModule(std::make_unique<UIModule>());
 }
 
-UIModule::UIModule() {
+UIModule::UIModule() : inputSource_(DeviceInputSource()), worldCamera_(MainCameraView()) {
   RenderModule::Get();  // canvases draw after the world, into the frame it opens
 }
 
