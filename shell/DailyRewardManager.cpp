@@ -34,6 +34,10 @@ void DailyRewardManager::LoadCurrentReward() {
   if (rewards.empty()) return;
   const int index = std::clamp(SavedKeys::StartRewardCurrentIndex.Get(), 0, static_cast<int>(rewards.size()) - 1);
   selectedReward = rewards[static_cast<std::size_t>(index)];
+  // The panel shows the reward on offer only.
+  for (const Reward& r : rewards)
+    if (r.rewardContentGameObject)
+      r.rewardContentGameObject->SetActive(r.rewardContentGameObject == selectedReward.rewardContentGameObject);
   if (selectedReward.rewardContentGameObject) selectedTransform = &selectedReward.rewardContentGameObject->transform();
 }
 
