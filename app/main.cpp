@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     kit::BridgeOptions bridge;
     bridge.dataDir = e.dataDir();
     bridge.servicesConfig = o.servicesConfig;
+    bridge.unattended = o.headless;
+    bridge.virtualTime = o.headless;
     kit::AttachToEngine(e, bridge);
     content::RegisterGame(e, o);
   };
