@@ -53,7 +53,7 @@ void BannerSlot::Load() {
       if (auto hook = self->hooks_.loadFailed) Dispatch::Post([self, hook, e = plan.error] {
           if (!self->destroyed_) hook(e);
         });
-      if (self->visible_) self->ScheduleRefresh();
+      self->ScheduleRetry();
       return;
     }
     self->loaded_ = true;
@@ -77,8 +77,11 @@ void BannerSlot::Show() {
 
 void BannerSlot::Hide() {
   visible_ = false;
-  if (refreshTimer_) Clock::Cancel(refreshTimer_);
-  refreshTimer_ = 0;
+  // A loaded banner stops refreshing; one still without a creative keeps retrying.
+  if (refreshTimer_ && loaded_) {
+    Clock::Cancel(refreshTimer_);
+    refreshTimer_ = 0;
+  }
 }
 
 void BannerSlot::Destroy() {
@@ -105,6 +108,19 @@ void BannerSlot::Impress() {
   if (auto hook = hooks_.paid) Dispatch::Post([self, hook, dollars] {
       if (!self->destroyed_) hook(dollars);
     });
+}
+
+void BannerSlot::ScheduleRetry() {
+  if (refreshTimer_ || destroyed_) return;
+  double every = Seconds("bannerRefreshSeconds", 30);
+  if (!(every > 0)) return;
+  std::weak_ptr<BannerSlot> weak = weak_from_this();
+  refreshTimer_ = Clock::After(every, [weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->refreshTimer_ = 0;
+    if (!self->destroyed_) self->Load();
+  });
 }
 
 void BannerSlot::ScheduleRefresh() {

@@ -2,7 +2,7 @@
 // A banner of either network: an overlay rectangle at its place, labelled "Test banner". It loads
 // when asked, pays when it is first seen after each load, and while shown refreshes every
 // adsim.bannerRefreshSeconds (a new load, so new loaded and paid events). Hide and show never
-// reload.
+// reload. A failed load is tried again after the same interval, shown or not.
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +57,7 @@ class BannerSlot : public std::enable_shared_from_this<BannerSlot> {
   BannerSlot() = default;
   void Impress();
   void ScheduleRefresh();
+  void ScheduleRetry();
 
   std::string network_, unit_;
   Kind kind_ = Kind::Banner;
