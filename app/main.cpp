@@ -7,6 +7,7 @@
 #include "engine/app/Options.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
+#include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     bridge.unattended = o.headless;
     bridge.virtualTime = o.headless;
     kit::AttachToEngine(e, bridge);
+    kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
     content::RegisterGame(e, o);
   };
   return engine::RunGame(*options, hooks);

@@ -24,7 +24,6 @@ constexpr double kTimeEpsilon = 1e-6;
 
 float EngineDeltaTime() { return Time::deltaTime(); }
 
-bool Alive(const Object* o) { return o && !o->IsPendingDestroy(); }
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -129,6 +128,8 @@ void Engine::Frame(double realDelta) {
   current_ = this;
 
   // 1. Input, clock, frame-begin callbacks.
+  if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
+  clock_.frameRealDelta = realDelta;
   ForEachModule([&](Module& m) { m.OnFrameBegin(); });
   AdvanceClock(realDelta);
   {
@@ -788,7 +789,16 @@ void Engine::LoadSceneNow(int buildIndex) {
     return;
   }
   const SceneEntry& entry = buildList_[static_cast<std::size_t>(buildIndex)];
-  activeScene_ = std::make_unique<Scene>(entry.name, buildIndex);
+  auto next = std::make_unique<Scene>(entry.name, buildIndex);
+  // Objects still in the old scene (made before the first load, or called directly twice)
+  // join the new one instead of pointing at a freed scene.
+  for (GameObject* root : activeScene_->roots_) {
+    std::vector<GameObject*> all;
+    CollectSubtree(*root, all);
+    for (GameObject* g : all) g->scene_ = next.get();
+    next->roots_.push_back(root);
+  }
+  activeScene_ = std::move(next);
   clock_.sceneLoadTime = clock_.time;
   {
     BuildScope scope(*this, true);

@@ -139,6 +139,9 @@ class Engine {
     bool inFixedStep = false;
     double accumulator = 0;
     double scaledDelta = 0;
+    // The real step of the frame being run, known from its start: pass 1 (input) reads it
+    // before the clocks advance by it.
+    double frameRealDelta = 0;
     std::uint64_t stepCount = 0;
     std::uint64_t fixedPass = 0;
     bool warnedBehind = false;

@@ -118,12 +118,6 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
   SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
-static std::vector<Transform*>& SiblingsOf(Transform& t, Transform* parent) {
-  if (parent) return const_cast<std::vector<Transform*>&>(parent->childrenRaw());
-  static std::vector<Transform*> none;
-  return none;
-}
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) { SetParentInternal(parent, worldPositionStays, true); }
 
 void Transform::SetParentInternal(Transform* parent, bool worldPositionStays, bool notify) {
@@ -175,7 +169,7 @@ void Transform::SetParentInternal(Transform* parent, bool worldPositionStays, bo
     }
   }
   MarkDirty();
-  OnParentChanged();
+  OnParentChanged(worldPositionStays);
   if (notify) Engine::Current().OnHierarchyActivityChanged(go);
 }
 
@@ -232,7 +226,7 @@ void Transform::SetSiblingIndex(int index) {
   };
   if (parent_) move(parent_->children_, this);
   else if (gameObject().scene_) move(gameObject().scene_->roots_, &gameObject());
-  OnParentChanged();
+  OnSiblingIndexChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

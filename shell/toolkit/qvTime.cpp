@@ -1,8 +1,11 @@
 #include "shell/toolkit/qvTime.h"
 
 #include <cmath>
+
+#include "engine/math/Mathf.h"
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -40,6 +43,13 @@ void qvTime::ResetMotionTimeScale() {
   }
   Time::SetFixedDeltaTime(fixedDeltaTime() / scale);
   Time::SetTimeScale(1.0f);
+}
+
+float qvTime::GetNormalizedTime(engine::Animator& animator, int layer, int digits) {
+  engine::AnimatorStateInfo info =
+      animator.IsInTransition(layer) ? animator.GetNextAnimatorStateInfo(layer) : animator.GetCurrentAnimatorStateInfo(layer);
+  float fraction = info.normalizedTime - std::floor(info.normalizedTime);
+  return static_cast<float>(engine::RoundDigits(static_cast<double>(fraction), digits));
 }
 
 }  // namespace com::tarvel::games
