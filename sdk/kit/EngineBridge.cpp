@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "sdk/adsim/AdOverlay.h"
 #include "sdk/crash/Crash.h"
 #include "sdk/kit/Clock.h"
 #include "sdk/kit/Config.h"
@@ -49,6 +50,8 @@ void AttachToEngine(engine::Engine& engine, const BridgeOptions& options) {
     Dispatch::Drain();
     wd::Heartbeat();
   });
+  // The adverts, banners and consent form the ad networks put on screen.
+  adsim::AdOverlay::Attach(engine);
   engine.AddExceptionObserver([](const std::exception& e) {
     crash::Crash::RecordException(e.what(), crash::Crash::ReportUncaughtExceptionsAsFatal());
   });
