@@ -97,8 +97,9 @@ void Consent::ShowForm(std::function<void(ConsentStatus)> onDismissed) {
   s.form->onDismissed = std::move(onDismissed);
   KitLog::Info(kKit, "consent form shown");
   if (Env::Current().unattended) {
+    // Nobody is there to answer: the form goes at once and consent stays unanswered.
     std::weak_ptr<ConsentForm> weak = s.form;
-    s.form->autoTimer_ = Clock::After(adsim::Seconds("unattendedCloseSeconds", 8), [weak] {
+    s.form->autoTimer_ = Clock::After(0, [weak] {
       if (auto f = weak.lock()) {
         f->autoTimer_ = 0;
         f->Dismiss();
