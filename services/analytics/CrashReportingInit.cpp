@@ -15,8 +15,8 @@ void CrashReportingInit::Init() {
   kit::anaA::App::CheckAndFixDependenciesAsync().ContinueWith([](const kit::anaA::Task<kit::anaA::DependencyStatus>& task) {
     auto status = task.Result();
     if (status != kit::anaA::DependencyStatus::Available) {
-      engine::Log::Error("Crash reporting: could not resolve all dependencies: status " +
-                         std::to_string(static_cast<int>(status)));
+      engine::Log::Error(std::string("Crash reporting: could not resolve all dependencies: ") +
+                         kit::anaA::DependencyStatusName(status));
       return;
     }
     kit::crash::App::DefaultInstance();

@@ -9,24 +9,6 @@
 
 engine::Ref<HLT_AnalyticsHandler> HLT_AnalyticsHandler::Instance;
 
-namespace {
-
-const char* StatusName(kit::anaA::DependencyStatus status) {
-  using S = kit::anaA::DependencyStatus;
-  switch (status) {
-    case S::Available: return "Available";
-    case S::UnavailableDisabled: return "UnavailableDisabled";
-    case S::UnavailableInvalid: return "UnavailableInvalid";
-    case S::UnavailableMissing: return "UnavailableMissing";
-    case S::UnavailablePermission: return "UnavailablePermission";
-    case S::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
-    case S::UnavailableUpdating: return "UnavailableUpdating";
-    case S::UnavailableOther: return "UnavailableOther";
-  }
-  return "UnavailableOther";
-}
-
-}  // namespace
 
 void HLT_AnalyticsHandler::Reflect(engine::TypeBuilder<HLT_AnalyticsHandler>& t) {
   t.Op("initializeFB", &HLT_AnalyticsHandler::initializeFB)
@@ -66,7 +48,7 @@ void HLT_AnalyticsHandler::initializeFB() {
         if (h->dependencyStatus == kit::anaA::DependencyStatus::Available)
           h->InitializeAnalytics();
         else
-          engine::Log::Error(std::string("Analytics: could not resolve all dependencies: ") + StatusName(h->dependencyStatus));
+          engine::Log::Error(std::string("Analytics: could not resolve all dependencies: ") + kit::anaA::DependencyStatusName(h->dependencyStatus));
       });
 }
 
