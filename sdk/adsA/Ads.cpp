@@ -129,7 +129,7 @@ void FullScreenAd::ShowCard(std::function<void(Reward)> onEarned) {
     Dispatch::Post([self, why] { self->showFailed.Raise(AdError{why}); });
     return;
   }
-  adsim::CardSpec spec{kNetwork, kind_, unit_, false};
+  adsim::CardDetails details{kNetwork, kind_, unit_, false};
   adsim::Card::Hooks hooks;
   hooks.clicked = [self] { self->clicked.Raise(); };
   if (onEarned)
@@ -143,7 +143,7 @@ void FullScreenAd::ShowCard(std::function<void(Reward)> onEarned) {
     self->paid.Raise(AdValue{static_cast<std::int64_t>(std::llround(dollars * 1e6)), "USD", 1});
   };
   adsim::Error error = adsim::Error::None;
-  if (!adsim::Present(spec, hooks, openedEvents, &error)) {
+  if (!adsim::Present(details, hooks, openedEvents, &error)) {
     std::string message = error == adsim::Error::AlreadyShowing ? "An ad is already showing." : "The ad failed to show.";
     Dispatch::Post([self, message] { self->showFailed.Raise(AdError{message}); });
     return;

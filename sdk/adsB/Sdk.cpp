@@ -122,7 +122,7 @@ void ShowFullScreen(adsim::Kind kind, const std::string& unit, const std::string
   AdInfo info = it->second.info;
   info.placement = placement;
   info.revenue = adsim::DrawRevenue(kind);
-  adsim::CardSpec spec{kNetwork, kind, unit, State().consent};
+  adsim::CardDetails details{kNetwork, kind, unit, State().consent};
   adsim::Card::Hooks hooks;
   hooks.clicked = [&events, unit, info] { events.clicked.Raise(unit, info); };
   if (kind == adsim::Kind::Rewarded)
@@ -137,7 +137,7 @@ void ShowFullScreen(adsim::Kind kind, const std::string& unit, const std::string
     events.revenuePaid.Raise(unit, info);
   };
   adsim::Error error = adsim::Error::None;
-  if (!adsim::Present(spec, hooks, opened, &error)) {
+  if (!adsim::Present(details, hooks, opened, &error)) {
     Dispatch::Post([&events, unit, e = MakeErrorInfo(error), info] { events.displayFailed.Raise(unit, e, info); });
     return;
   }

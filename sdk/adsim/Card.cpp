@@ -41,22 +41,22 @@ void PostHook(const std::function<void()>& hook) {
 
 }  // namespace
 
-Card::Card(CardSpec spec, Hooks hooks) : spec_(std::move(spec)), hooks_(std::move(hooks)) {
-  closeAfter_ = std::max(0.0, CloseAfterFor(spec_.kind));
+Card::Card(CardDetails details, Hooks hooks) : details_(std::move(details)), hooks_(std::move(hooks)) {
+  closeAfter_ = std::max(0.0, CloseAfterFor(details_.kind));
   rewardAfter_ = rewarded() ? std::max(0.0, Seconds("rewardSeconds", 5)) : 0.0;
 }
 
 Card::~Card() { CancelTimers(); }
 
-bool Card::rewarded() const { return RewardedKind(spec_.kind); }
+bool Card::rewarded() const { return RewardedKind(details_.kind); }
 
 double Card::Elapsed() const { return open_ ? Clock::Now() - openedAt_ : 0.0; }
 
 bool Card::CanClose() const { return open_ && Elapsed() + 1e-9 >= closeAfter_; }
 
 std::string Card::Title() const {
-  std::string title = spec_.network + " \xC2\xB7 " + KindLabel(spec_.kind) + " \xC2\xB7 " + Redact(spec_.unit);
-  title += spec_.personalised ? " \xC2\xB7 personalised" : " \xC2\xB7 not personalised";
+  std::string title = details_.network + " \xC2\xB7 " + KindLabel(details_.kind) + " \xC2\xB7 " + Redact(details_.unit);
+  title += details_.personalised ? " \xC2\xB7 personalised" : " \xC2\xB7 not personalised";
   return title;
 }
 
@@ -138,7 +138,7 @@ void Card::CancelTimers() {
   rewardTimer_ = autoCloseTimer_ = 0;
 }
 
-std::shared_ptr<Card> Present(CardSpec spec, Card::Hooks hooks, std::function<void()> opened, Error* error) {
+std::shared_ptr<Card> Present(CardDetails details, Card::Hooks hooks, std::function<void()> opened, Error* error) {
   Error result = Error::None;
   if (Slot() && Slot()->open())
     result = Error::AlreadyShowing;
@@ -146,7 +146,7 @@ std::shared_ptr<Card> Present(CardSpec spec, Card::Hooks hooks, std::function<vo
     result = Error::InternalError;
   if (error) *error = result;
   if (result != Error::None) return nullptr;
-  auto card = std::make_shared<Card>(std::move(spec), std::move(hooks));
+  auto card = std::make_shared<Card>(std::move(details), std::move(hooks));
   Slot() = card;
   card->Open(std::move(opened));
   KitLog::Info(kKit, "showing " + card->Title());

@@ -11,7 +11,7 @@
 
 namespace kit::adsim {
 
-struct CardSpec {
+struct CardDetails {
   std::string network;  // "Network A", "Network B"
   Kind kind = Kind::Interstitial;
   std::string unit;     // shown by its last 4 characters only
@@ -27,12 +27,12 @@ class Card {
     std::function<void(bool earned)> closed;
   };
 
-  Card(CardSpec spec, Hooks hooks);
+  Card(CardDetails details, Hooks hooks);
   ~Card();
   Card(const Card&) = delete;
   Card& operator=(const Card&) = delete;
 
-  const CardSpec& spec() const { return spec_; }
+  const CardDetails& details() const { return details_; }
   bool rewarded() const;
   bool open() const { return open_; }
   bool earned() const { return earned_; }
@@ -56,13 +56,13 @@ class Card {
   bool PressEscape() { return Close(); }
 
  private:
-  friend std::shared_ptr<Card> Present(CardSpec, Card::Hooks, std::function<void()>, Error*);
+  friend std::shared_ptr<Card> Present(CardDetails, Card::Hooks, std::function<void()>, Error*);
   friend void ResetCards();
   void Open(std::function<void()> opened);
   void Finish(bool withEvents);
   void CancelTimers();
 
-  CardSpec spec_;
+  CardDetails details_;
   Hooks hooks_;
   double openedAt_ = 0;
   double closeAfter_ = 0;
@@ -79,7 +79,7 @@ class Card {
 // Puts a card up. Fails (null, *error set) with AlreadyShowing while another card is up, or with
 // InternalError by adsim.showFailRate. On success `opened` is posted, then the loss of focus
 // (adsim.simulateFocusChange).
-std::shared_ptr<Card> Present(CardSpec spec, Card::Hooks hooks, std::function<void()> opened, Error* error);
+std::shared_ptr<Card> Present(CardDetails details, Card::Hooks hooks, std::function<void()> opened, Error* error);
 // The card on screen, or null.
 std::shared_ptr<Card> ShowingCard();
 // Takes a card down without events (tests, a fresh start).

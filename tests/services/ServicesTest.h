@@ -127,7 +127,7 @@ class ServicesTest : public ::testing::Test {
   static std::string Showing() {
     auto card = kit::adsim::ShowingCard();
     if (!card) return "none";
-    return std::string(card->spec().network == "Network A" ? "A " : "B ") + kit::adsim::KindLabel(card->spec().kind);
+    return std::string(card->details().network == "Network A" ? "A " : "B ") + kit::adsim::KindLabel(card->details().kind);
   }
   // Lets the card run `watch` seconds, closes it and lets the close settle.
   void CloseCardAfter(double watch) {

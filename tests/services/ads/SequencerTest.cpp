@@ -28,7 +28,7 @@ class SequencerTest : public ServicesTest {
     call(RewardUserDelegate([&o] { ++o.rewards; }));
     o.shown = Showing();
     if (auto card = kit::adsim::ShowingCard()) {
-      o.unit = card->spec().unit;
+      o.unit = card->details().unit;
       CloseCardAfter(card->rewarded() ? 6 : 3.1);
     }
     Seconds(1);  // reloads come back
