@@ -2,8 +2,6 @@
 // that opens the menu at 14 s, and the services kept for the whole run.
 #include "content/ui/MenuWidgets.h"
 #include "engine/render/Camera.h"
-#include "services/ads/Ads_Manager.h"
-#include "services/analytics/HLT_AnalyticsHandler.h"
 #include "shell/SplashLoading.h"
 #include "shell/SplashManager.h"
 
@@ -11,6 +9,8 @@ namespace content {
 
 using namespace engine;
 using namespace content::ui;
+
+void BuildServices();
 
 void BuildSplash() {
   RegisterMenuSprites();
@@ -21,9 +21,7 @@ void BuildSplash() {
   cam.SetClearFlags(CameraClearFlags::SolidColor);
   cam.SetBackgroundColor({0.05f, 0.07f, 0.14f, 1});
 
-  GameObject& services = GameObject::Create("Services");
-  services.AddComponent<HLT_AnalyticsHandler>();
-  services.AddComponent<Ads_Manager>();
+  BuildServices();
 
   GameObject::Create("Splash Manager").AddComponent<SplashManager>();
 
