@@ -57,7 +57,7 @@ void BuildGameplay(bool girl) {
   chooser.girlAvatar = girlModel.avatar;
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
-  Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -30}, {900, 80},
+  Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -80}, {900, 80},
         TextAnchor::MiddleLeft)
       .fontStyle = FontStyle::Bold;
 
@@ -74,7 +74,7 @@ void BuildGameplay(bool girl) {
   back.sceneToLoad = "MainMenu";
   loading.gameObject().SetActive(false);
 
-  Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -30}, {240, 90}, kQuiet);
+  Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);
   GameObject::Create("EventSystem").AddComponent<EventSystem>().firstSelectedGameObject = Ref<GameObject>(menu.gameObject());
 }

@@ -43,7 +43,6 @@ GameObject& StageCamera(const char* name, const Vector3& position, const Vector3
   Camera& cam = go.AddComponent<Camera>();
   cam.SetClearFlags(CameraClearFlags::Skybox);
   cam.SetFieldOfView(40);
-  go.AddComponent<AudioListener>();
   go.SetActive(active);
   return go;
 }
@@ -255,7 +254,7 @@ GameObject& BuildSelection(Transform& canvas, RQ_MainMenu& menu) {
   }
   Button& unlock = MakeButton(panel, "Get Now Button", "UNLOCK (VIDEO)", {0, 1}, {60, -490}, {370, 100}, kSecondary);
   OnClick(unlock, menu, "GetNow");
-  Panel(Rect(unlock.transform(), "Lock", {0, 0.5f}, {10, 0}, {50, 50}), Color::white, "Lock").raycastTarget = false;
+  Panel(Rect(unlock.transform(), "Lock", {1, 0.5f}, {-12, 0}, {44, 44}), Color::white, "Lock").raycastTarget = false;
   Button& select = MakeButton(panel, "Select Button", "PLAY THIS HERO", {0, 1}, {450, -490}, {370, 100}, kGood);
   OnClick(select, menu, "GoToGameplayWithThisCharacter");
   OnClick(select, menu, "SelectFinalCharacter");
@@ -333,6 +332,8 @@ void BuildQuit(RQ_MainMenu& menu) {
 }
 
 void BuildAudio() {
+  // One listener for both cameras.
+  GameObject::Create("Listener").AddComponent<AudioListener>();
   GameObject& go = GameObject::Create("Audio Manager");
   AudioManager& audio = go.AddComponent<AudioManager>();
   AudioSource& music = go.AddComponent<AudioSource>();
