@@ -35,6 +35,8 @@ enum HookBits : std::uint32_t {
   kHookOnGUI = 1u << 3,
   kHookAnimatorMove = 1u << 4,
   kHookAnimatorIK = 1u << 5,
+  kHookTrigger = 1u << 6,    // any of OnTriggerEnter/Stay/Exit
+  kHookCollision = 1u << 7,  // any of OnCollisionEnter/Stay/Exit
 };
 
 struct TypeInfo {
@@ -118,6 +120,15 @@ std::uint32_t HookMask() {
     if (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) m |= kHookOnGUI;
     if (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Behaviour::*)()>) m |= kHookAnimatorMove;
     if (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Behaviour::*)(int)>) m |= kHookAnimatorIK;
+    using TriggerHook = void (Behaviour::*)(Collider&);
+    using CollisionHook = void (Behaviour::*)(const Collision&);
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> || !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
+        !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
+      m |= kHookTrigger;
+    if (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
+        !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook> ||
+        !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>)
+      m |= kHookCollision;
   }
   return m;
 }
