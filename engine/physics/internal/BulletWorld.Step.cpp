@@ -270,8 +270,10 @@ void BulletWorld::ProcessContacts() {
         lastPair = static_cast<std::size_t>(-1);
       }
       if (!lastAllowed) continue;
+      // Touching: overlapping for triggers; for bodies close enough, or pushed apart by the solver
+      // this step (a fast body is stopped before it reaches the surface).
       const bool trigger = a->trigger || b->trigger;
-      if (pt.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+      if (trigger ? pt.getDistance() > 0.0f : (pt.getDistance() > kContactOffset && pt.getAppliedImpulse() <= 0)) continue;
       if (lastPair == static_cast<std::size_t>(-1)) {
         lastPair = pairFor(a, b, lastSwapped);
         if (lastPair == static_cast<std::size_t>(-1)) {
