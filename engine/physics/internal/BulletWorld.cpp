@@ -98,7 +98,9 @@ struct MassShape {
 
 void HullProperties(const std::vector<btVector3>& points, MassShape& out, std::vector<btVector4>* planes) {
   btConvexHullComputer hull;
-  if (points.size() < 4 || hull.compute(&points[0].x(), sizeof(btVector3), static_cast<int>(points.size()), 0, 0) <= 0) return;
+  if (points.size() < 4) return;
+  hull.compute(&points[0].x(), sizeof(btVector3), static_cast<int>(points.size()), 0, 0);
+  if (hull.vertices.size() < 4) return;
   btVector3 ref(0, 0, 0);
   for (int i = 0; i < hull.vertices.size(); ++i) ref += hull.vertices[i];
   ref /= static_cast<btScalar>(hull.vertices.size());
