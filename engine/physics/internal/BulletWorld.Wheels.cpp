@@ -27,9 +27,25 @@ Vector3 PointVelocity(const BodyNode& b, const Vector3& p) {
   return FromBt(b.rbt->getLinearVelocity() + b.rbt->getAngularVelocity().cross(rel));
 }
 
-// The tyre force along one axis: the curve's, never more than what stops the slip in the step.
-float TyreForce(float stopForce, float capacity) {
-  return std::fabs(stopForce) <= capacity ? stopForce : std::copysign(capacity, stopForce);
+// Tyre force along one axis, solved against the slip it leaves at the end of the sub-step
+// (slip = s0 + k * F), so a light wheel never overshoots: F = -sign(slip) f(|slip|) c. At
+// parking speeds the tyre grips like static friction up to its peak.
+float TyreForce(float s0, float k, const WheelFrictionCurve& curve, float load, bool parking) {
+  const float c = curve.stiffness * load;
+  if (c <= 0 || k <= 0) return 0;
+  const float peak = std::max(curve.extremumValue, curve.asymptoteValue) * c;
+  if (parking) return std::clamp(-s0 / k, -peak, peak);
+  auto residual = [&](float f) {
+    const float slip = s0 + k * f;
+    return f + std::copysign(curve.Evaluate(slip), slip) * c;
+  };
+  float lo = -peak, hi = peak;
+  for (int i = 0; i < 24; ++i) {
+    const float mid = 0.5f * (lo + hi);
+    if (residual(mid) > 0) hi = mid;
+    else lo = mid;
+  }
+  return 0.5f * (lo + hi);
 }
 
 }  // namespace
@@ -101,32 +117,41 @@ void BulletWorld::StepWheel(WheelCollider& w, ColliderNode& n, float dt) {
   BodyNode* ground = hit.node->body;
   Vector3 v = PointVelocity(b, contact);
   if (ground) v -= PointVelocity(*ground, contact);
+  // Gravity acts in this step too: the tyre works against the speed the step would end with.
+  if (rb.useGravity()) v += gravity * dt;
   float vLong = Vector3::Dot(v, forward);
   float vLat = Vector3::Dot(v, side);
 
   const int steps = std::fabs(vLong) < w.substepThreshold_ ? w.stepsBelow_ : w.stepsAbove_;
   const float h = dt / static_cast<float>(steps);
   const float massShare = std::max(sprung, 1e-3f);
+  // Mass the road feels along the tyre while the wheel is free to turn.
   const float massLong = 1.0f / (1.0f / massShare + r * r / inertia);
   float sumLong = 0, sumLat = 0, slipLong = 0, slipLat = 0;
   for (int s = 0; s < steps; ++s) {
     const float scale = std::max(std::fabs(vLong), 1.0f);
+    const bool parking = std::fabs(vLong) < kParkingSpeed;
     slipLong = (vLong - w.omega_ * r) / scale;
     slipLat = vLat / scale;
-    const WheelFrictionCurve& fc = w.forwardFriction_;
-    const WheelFrictionCurve& sc = w.sidewaysFriction_;
-    float capLong = fc.Evaluate(slipLong) * fc.stiffness * load;
-    float capLat = sc.Evaluate(slipLat) * sc.stiffness * load;
-    if (std::fabs(vLong) < kParkingSpeed) {
-      capLong = std::max(capLong, fc.extremumValue * fc.stiffness * load);
-      capLat = std::max(capLat, sc.extremumValue * sc.stiffness * load);
+    float fLong = 0;
+    bool locked = false;
+    if (w.brakeTorque_ > 0 && std::fabs(w.omega_) <= h / inertia * w.brakeTorque_) {
+      // The brake can hold the wheel: only the car moves against the road.
+      const float held = TyreForce(vLong / scale, h / massShare / scale, w.forwardFriction_, load, parking);
+      if (std::fabs(w.motorTorque_ - held * r) <= w.brakeTorque_) {
+        locked = true;
+        fLong = held;
+        w.omega_ = 0;
+      }
     }
-    capLong = std::max(capLong, 0.0f);
-    capLat = std::max(capLat, 0.0f);
-    const float fLong = TyreForce(-(vLong - w.omega_ * r) * massLong / h, capLong);
-    const float fLat = TyreForce(-vLat * massShare / h, capLat);
-    // The road's push on the tyre turns the wheel back towards rolling.
-    spinDown(h, w.motorTorque_ - fLong * r);
+    if (!locked) {
+      const float slow = w.damping_ * w.omega_ + (w.omega_ != 0 ? std::copysign(w.brakeTorque_, w.omega_) : 0.0f);
+      const float spun = w.omega_ + h / inertia * (w.motorTorque_ - slow);
+      fLong = TyreForce((vLong - spun * r) / scale, h / massLong / scale, w.forwardFriction_, load, parking);
+      // The road's push on the tyre turns the wheel back towards rolling.
+      spinDown(h, w.motorTorque_ - fLong * r);
+    }
+    const float fLat = TyreForce(vLat / scale, h / massShare / scale, w.sidewaysFriction_, load, parking);
     vLong += fLong / massShare * h;
     vLat += fLat / massShare * h;
     sumLong += fLong;
