@@ -218,9 +218,11 @@ float TerrainData::SampleHeight(float x, float z) const {
   const int x0 = std::min(static_cast<int>(gx), resolution - 2), z0 = std::min(static_cast<int>(gz), resolution - 2);
   const float fx = gx - static_cast<float>(x0), fz = gz - static_cast<float>(z0);
   auto at = [&](int ix, int iz) { return heights[static_cast<std::size_t>(iz) * resolution + ix]; };
-  const float h0 = at(x0, z0) + (at(x0 + 1, z0) - at(x0, z0)) * fx;
-  const float h1 = at(x0, z0 + 1) + (at(x0 + 1, z0 + 1) - at(x0, z0 + 1)) * fx;
-  return (h0 + (h1 - h0) * fz) * size.y;
+  // The same two triangles per cell as the collision surface (split from (x+1, z) to (x, z+1)).
+  const float h00 = at(x0, z0), h10 = at(x0 + 1, z0), h01 = at(x0, z0 + 1), h11 = at(x0 + 1, z0 + 1);
+  const float h = fx + fz <= 1 ? h00 + (h10 - h00) * fx + (h01 - h00) * fz
+                               : h11 + (h01 - h11) * (1 - fx) + (h10 - h11) * (1 - fz);
+  return h * size.y;
 }
 
 void TerrainCollider::SetTerrainData(std::shared_ptr<const TerrainData> data) {

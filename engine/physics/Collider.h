@@ -26,7 +26,7 @@ struct TerrainData {
   int resolution = 0;                // samples per side (>= 2)
   Vector3 size = {100, 10, 100};     // x and z extent, y = height of a sample of 1
   std::vector<float> heights;
-  // Height above the terrain origin at local (x, z), bilinear between samples, clamped to the edges.
+  // Height above the terrain origin at local (x, z) on the collision triangles, clamped to the edges.
   float SampleHeight(float x, float z) const;
 };
 

@@ -443,7 +443,7 @@ void BulletWorld::BuildShape(ColliderNode& n) {
       const float cellZ = td->size.z / static_cast<float>(td->resolution - 1) * s.z;
       auto* hf = new btHeightfieldTerrainShape(td->resolution, td->resolution, td->heights.data(), td->size.y * s.y, lo, hi, 1,
                                                PHY_FLOAT, false);
-      hf->setLocalScaling(btVector3(cellX, 1, cellZ));
+      hf->setLocalScaling(btVector3(cellX, td->size.y * s.y, cellZ));
       n.shape = hf;
       n.shapeKeepAlive = std::const_pointer_cast<TerrainData>(data);
       n.family = ShapeFamily::Terrain;
