@@ -6,6 +6,9 @@
 #include "content/Game.h"
 #include "engine/app/Options.h"
 #include "engine/app/Runner.h"
+#include "engine/core/Engine.h"
+#include "kits/vin/VirtualInput.h"
+#include "sdk/kit/EngineBridge.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +23,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::GameHooks hooks;
-  hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& o) { content::RegisterGame(e, o); };
+  hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& o) {
+    kit::BridgeOptions bridge;
+    bridge.dataDir = e.dataDir();
+    bridge.servicesConfig = o.servicesConfig;
+    kit::AttachToEngine(e, bridge);
+    kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
+    content::RegisterGame(e, o);
+  };
   return engine::RunGame(*options, hooks);
 }

@@ -8,6 +8,7 @@ namespace content {
 void BuildSplash();
 void BuildMainMenu();
 void BuildGameplay(bool girl);
+void BuildDemo();
 
 void RegisterGame(engine::Engine& engine, const engine::RunOptions&) {
   engine.SetBuildList({
@@ -15,6 +16,7 @@ void RegisterGame(engine::Engine& engine, const engine::RunOptions&) {
       {kSceneMainMenu, [] { BuildMainMenu(); }},
       {kSceneGameplayBoy, [] { BuildGameplay(false); }},
       {kSceneGameplayGirl, [] { BuildGameplay(true); }},
+      {kSceneDemo, [] { BuildDemo(); }},
   });
 }
 

@@ -12,6 +12,8 @@ inline constexpr const char* kSceneSplash = "Splash";
 inline constexpr const char* kSceneMainMenu = "MainMenu";
 inline constexpr const char* kSceneGameplayBoy = "GameplayBoy";
 inline constexpr const char* kSceneGameplayGirl = "GameplayGirl";
+// After the game's own scenes: every rendering feature in one place, for development.
+inline constexpr const char* kSceneDemo = "Demo";
 
 void RegisterGame(engine::Engine& engine, const engine::RunOptions& options);
 

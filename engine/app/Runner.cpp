@@ -1,12 +1,98 @@
 #include "engine/app/Runner.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
+#include <thread>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/RenderModule.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The device a run draws with: a window, offscreen when screenshots are wanted without one,
+// else the null device the render module starts with.
+std::unique_ptr<gfx::Device> OpenDevice(const RunOptions& options, bool& headless) {
+  std::string error;
+  if (!headless) {
+    // Without a display to name, SDL's probing only prints noise of its own before failing.
+    const bool named = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    std::unique_ptr<gfx::Device> window;
+    if (named) window = gfx::Device::Create(gfx::Mode::Window, options.width, options.height, "herotown", &error);
+    else error = "DISPLAY and WAYLAND_DISPLAY are not set";
+    if (window) return window;
+    // The device's reasons start with "no display" when that is what they are.
+    for (const char* lead : {"no display (", "no display: "})
+      if (error.starts_with(lead)) {
+        error = error.substr(std::char_traits<char>::length(lead));
+        if (error.ends_with(')')) error.pop_back();
+      }
+    Log::Warning("No display (" + error + "); running headless");
+    headless = true;
+  }
+  if (options.screenshots.empty()) return nullptr;
+  auto offscreen = gfx::Device::Create(gfx::Mode::Offscreen, options.width, options.height, "herotown", &error);
+  if (!offscreen) Log::Error("Screenshots cannot be taken: " + error);
+  return offscreen;
+}
+
+class Screenshots {
+ public:
+  explicit Screenshots(const std::vector<RunOptions::Screenshot>& shots) {
+    for (const auto& s : shots) (s.frame < 0 ? atEnd_ : pending_).push_back(s);
+    std::stable_sort(pending_.begin(), pending_.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+  }
+  // Only shots of given frames, all taken: a run with no other limit can stop.
+  bool done() const { return pending_.empty() && atEnd_.empty() && any_; }
+  bool onlyFramed() const { return atEnd_.empty() && !pending_.empty(); }
+
+  void AfterFrame(long long frame, gfx::Device& device) {
+    while (!pending_.empty() && pending_.front().frame <= frame) {
+      Take(pending_.front(), frame, device);
+      pending_.erase(pending_.begin());
+    }
+  }
+  // True when every shot was written.
+  bool Finish(long long lastFrame, gfx::Device& device) {
+    for (const auto& s : atEnd_)
+      if (lastFrame > 0) Take(s, lastFrame, device);
+      else Fail(s.path, "no frame was drawn");
+    atEnd_.clear();
+    for (const auto& s : pending_)
+      Fail(s.path, "the run stopped at frame " + std::to_string(lastFrame) + ", before frame " + std::to_string(s.frame));
+    pending_.clear();
+    return ok_;
+  }
+
+ private:
+  void Take(const RunOptions::Screenshot& s, long long frame, gfx::Device& device) {
+    any_ = true;
+    const gfx::Image image = device.CaptureFrame();
+    if (image.empty()) return Fail(s.path, "no picture is drawn without a window or offscreen context");
+    if (!gfx::WritePng(s.path, image)) return Fail(s.path, "the file could not be written");
+    Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.path);
+  }
+  void Fail(const std::string& path, const std::string& why) {
+    ok_ = false;
+    Log::Error("Screenshot " + path + " not written: " + why);
+  }
+
+  std::vector<RunOptions::Screenshot> pending_, atEnd_;
+  bool any_ = false;
+  bool ok_ = true;
+};
+
+}  // namespace
 
 int RunGame(const RunOptions& options, const GameHooks& hooks) {
   EngineConfig config;
@@ -17,21 +103,60 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   config.screenWidth = options.width;
   config.screenHeight = options.height;
   Engine engine(config);
+  // Input first: it reads every OS event at the start of a frame, the window's close
+  // button included (which quits the run).
+  InputModule& input = engine.AddModule(std::make_unique<InputModule>());
+  if (!options.inputFile.empty()) {
+    auto script = InputScript::Load(options.inputFile);
+    if (!script) return 2;  // a run asked to be scripted means nothing without its script
+    input.Play(std::move(*script));
+  }
+
+  bool headless = options.headless;
+  RenderModule& render = RenderModule::Get();
+  if (auto device = OpenDevice(options, headless)) render.SetDevice(std::move(device));
+  gfx::Device& device = render.device();
+  const bool window = device.mode() == gfx::Mode::Window;
+  Application::SetGraphicsDeviceName(device.rendererName());
+  AudioModule::Get().OpenDevice(headless);
+
   if (hooks.registerContent) hooks.registerContent(engine, options);
   engine.LoadSceneNow(options.scene);
 
+  Screenshots shots(options.screenshots);
+  // Headless with no limit but shots of given frames: done after the last of them.
+  const bool stopAfterShots = headless && !options.frames && !options.seconds && shots.onlyFramed();
   long long frame = 0;
-  const double step = kHeadlessFrameStep;
+  int vsyncAsked = -1;
+  bool vsyncOn = false;
+  auto last = Clock::now();
   while (!Application::quitRequested()) {
     if (options.frames && frame >= *options.frames) break;
     if (options.seconds && engine.clock().unscaledTime + 1e-9 >= *options.seconds) break;
-    engine.Frame(step);
+    if (stopAfterShots && shots.done()) break;
+    double delta = kHeadlessFrameStep;
+    if (window) {
+      // vSync paces the frame when on; a target frame rate only without it.
+      const int wantVsync = QualitySettings::vSyncCount() > 0 ? 1 : 0;
+      if (wantVsync != vsyncAsked) {
+        vsyncAsked = wantVsync;
+        vsyncOn = device.SetVSync(wantVsync) && wantVsync;
+      }
+      const int target = Application::targetFrameRate();
+      if (!vsyncOn && target > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
+      const auto now = Clock::now();
+      delta = std::chrono::duration<double>(now - last).count();
+      last = now;
+    }
+    engine.Frame(delta);
     ++frame;
+    shots.AfterFrame(frame, device);
     if (hooks.afterFrame) hooks.afterFrame(engine);
   }
+  const bool shotsOk = shots.Finish(frame, device);
   Log::Info("Stopped after " + std::to_string(frame) + " frames in scene '" + engine.activeScene().name() + "'");
   engine.settings().Save();
-  return 0;
+  return shotsOk ? 0 : 1;
 }
 
 }  // namespace engine

@@ -24,7 +24,6 @@ constexpr double kTimeEpsilon = 1e-6;
 
 float EngineDeltaTime() { return Time::deltaTime(); }
 
-bool Alive(const Object* o) { return o && !o->IsPendingDestroy(); }
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -144,7 +143,9 @@ void Engine::Frame(double realDelta) {
   current_ = this;
 
   // 1. Input, clock, frame-begin callbacks.
-  for (auto& m : modules_) m->OnFrameBegin();
+  if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
+  clock_.frameRealDelta = realDelta;
+  ForEachModule([&](Module& m) { m.OnFrameBegin(); });
   AdvanceClock(realDelta);
   {
     auto callbacks = frameBeginCallbacks_;
@@ -155,24 +156,24 @@ void Engine::Frame(double realDelta) {
   if (!suspended) {
     RunStartPass();  // 2
     RunPhysics();    // 3
-    for (auto& m : modules_) m->OnAfterPhysics();
+    ForEachModule([&](Module& m) { m.OnAfterPhysics(); });
   }
-  for (auto& m : modules_) m->OnUIEvents();  // 4
+  ForEachModule([&](Module& m) { m.OnUIEvents(); });  // 4
   if (!suspended) {
     RunHookList(kHookUpdate);  // 5
-    for (auto& m : modules_) m->OnAfterUpdate();
+    ForEachModule([&](Module& m) { m.OnAfterUpdate(); });
     RunRoutines(WaitKind::NextFrame);  // 6
     RunTimedCalls();                   // 7
-    for (auto& m : modules_) m->OnAgents(clock_.deltaTime);  // 8
-    for (auto& m : modules_) m->OnAnimate(clock_.deltaTime);
+    ForEachModule([&](Module& m) { m.OnAgents(clock_.deltaTime); });  // 8
+    ForEachModule([&](Module& m) { m.OnAnimate(clock_.deltaTime); });
     RunHookList(kHookLateUpdate);  // 9
-    for (auto& m : modules_) m->OnAfterLateUpdate();
+    ForEachModule([&](Module& m) { m.OnAfterLateUpdate(); });
   }
-  for (auto& m : modules_) m->OnPresent();  // 10
+  ForEachModule([&](Module& m) { m.OnPresent(); });  // 10
   RunHookList(kHookOnGUI);
-  for (auto& m : modules_) m->OnPresentOverlay();
+  ForEachModule([&](Module& m) { m.OnPresentOverlay(); });
   if (!suspended) RunRoutines(WaitKind::EndOfFrame);  // 11
-  for (auto& m : modules_) m->OnEndOfFrame();
+  ForEachModule([&](Module& m) { m.OnEndOfFrame(); });
   ProcessDestroys();  // 12
   SwitchSceneIfRequested();
 
@@ -252,8 +253,8 @@ void Engine::RunPhysics() {
     c.inFixedStep = true;
     c.fixedTime += step;
     RunHookList(kHookFixedUpdate);
-    for (auto& m : modules_) m->OnFixedStepAnimators(static_cast<float>(step));
-    for (auto& m : modules_) m->OnFixedStep(static_cast<float>(step));
+    ForEachModule([&](Module& m) { m.OnFixedStepAnimators(static_cast<float>(step)); });
+    ForEachModule([&](Module& m) { m.OnFixedStep(static_cast<float>(step)); });
     c.inFixedStep = false;
     if (fixedWaiters_ > 0) RunRoutines(WaitKind::FixedUpdate);
   }
@@ -559,7 +560,7 @@ void Engine::ProcessDestroys() {
       objectList_[w++] = objectList_[r];
     }
     objectList_.resize(w);
-    for (auto& m : modules_) m->OnObjectsDestroyed();
+    ForEachModule([&](Module& m) { m.OnObjectsDestroyed(); });
   }
 }
 
@@ -787,7 +788,7 @@ void Engine::SwitchSceneIfRequested() {
 }
 
 void Engine::BuildScene(int buildIndex) {
-  for (auto& m : modules_) m->OnSceneUnloading();
+  ForEachModule([&](Module& m) { m.OnSceneUnloading(); });
   // Everything not kept goes.
   auto roots = activeScene_->roots_;
   for (GameObject* go : roots) RequestDestroy(*go, 0);
@@ -818,7 +819,7 @@ void Engine::LoadSceneNow(int buildIndex) {
   }
   ++sceneLoads_;
   sceneLoaded.Invoke(SceneInfo{entry.name, buildIndex});
-  for (auto& m : modules_) m->OnSceneLoaded();
+  ForEachModule([&](Module& m) { m.OnSceneLoaded(); });
 }
 
 void Engine::KeepAcrossLoads(GameObject& object) {

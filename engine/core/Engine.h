@@ -83,7 +83,9 @@ class Engine {
     T& ref = *module;
     modulesByType_[std::type_index(typeid(T))] = module.get();
     modules_.push_back(std::move(module));
-    SortModules();
+    // Added from inside a module hook (a lazily made system): it joins the order after the pass.
+    if (moduleRuns_ == 0) SortModules();
+    else modulesUnsorted_ = true;
     return ref;
   }
   template <class T>
@@ -153,6 +155,9 @@ class Engine {
     bool inFixedStep = false;
     double accumulator = 0;
     double scaledDelta = 0;
+    // The real step of the frame being run, known from its start: pass 1 (input) reads it
+    // before the clocks advance by it.
+    double frameRealDelta = 0;
     std::uint64_t stepCount = 0;
     std::uint64_t fixedPass = 0;
     bool warnedBehind = false;
@@ -231,6 +236,22 @@ class Engine {
   friend struct RoutineScheduler;
 
   void SortModules();
+  // Safe when a hook adds a module: the new one gets hooks from the next pass on.
+  template <class F>
+  void ForEachModule(F&& f) {
+    struct Run {
+      Engine& e;
+      explicit Run(Engine& engine) : e(engine) { ++e.moduleRuns_; }
+      ~Run() {
+        if (--e.moduleRuns_ == 0 && e.modulesUnsorted_) {
+          e.modulesUnsorted_ = false;
+          e.SortModules();
+        }
+      }
+    } run(*this);
+    const std::size_t n = modules_.size();
+    for (std::size_t i = 0; i < n; ++i) f(*modules_[i]);
+  }
   void AdvanceClock(double realDelta);
   void RunStartPass();
   void RunPhysics();
@@ -256,6 +277,8 @@ class Engine {
   std::vector<std::unique_ptr<Module>> modules_;
   std::unordered_map<std::type_index, Module*> modulesByType_;
   TransformWatcher* transformWatchers_[32] = {};
+  int moduleRuns_ = 0;
+  bool modulesUnsorted_ = false;
   std::vector<std::pair<int, std::function<void()>>> frameBeginCallbacks_;
   int nextCallbackId_ = 0;
 

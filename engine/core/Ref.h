@@ -45,7 +45,7 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) {
     if (U* u = other.get()) Bind(static_cast<T*>(u));
-    else control_ = other.control_;  // keeps "missing" rather than "empty" for messages
+    else control_ = other.control();  // keeps "missing" rather than "empty" for messages
   }
 
   // Present while the target lives (until its destruction is processed).

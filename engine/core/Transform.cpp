@@ -133,12 +133,6 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
   SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
-static std::vector<Transform*>& SiblingsOf(Transform& t, Transform* parent) {
-  if (parent) return const_cast<std::vector<Transform*>&>(parent->childrenRaw());
-  static std::vector<Transform*> none;
-  return none;
-}
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) { SetParentInternal(parent, worldPositionStays, true); }
 
 void Transform::SetParentInternal(Transform* parent, bool worldPositionStays, bool notify) {

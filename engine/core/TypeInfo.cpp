@@ -13,9 +13,8 @@ std::unordered_map<std::string, const TypeInfo*>& Registry() {
 }  // namespace
 
 const Operation* TypeInfo::FindOperation(std::string_view op) const {
-  std::string key(op);
   for (const TypeInfo* t = this; t; t = t->base) {
-    auto it = t->ops.find(key);
+    auto it = t->ops.find(op);
     if (it != t->ops.end()) return &it->second;
   }
   return nullptr;

@@ -39,6 +39,13 @@ enum HookBits : std::uint32_t {
   kHookCollision = 1u << 7,  // any of OnCollisionEnter/Stay/Exit
 };
 
+// Lets operation lookups by string_view run without building a string (clip events look
+// names up every time they fire).
+struct OpNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct TypeInfo {
   std::string name;
   const TypeInfo* base = nullptr;
@@ -46,7 +53,7 @@ struct TypeInfo {
   int executionOrder = 0;
   std::function<std::unique_ptr<Component>()> create;
   std::function<std::unique_ptr<Component>(const Component&)> clone;
-  std::unordered_map<std::string, Operation> ops;
+  std::unordered_map<std::string, Operation, OpNameHash, std::equal_to<>> ops;
 
   // Most derived registration wins.
   const Operation* FindOperation(std::string_view op) const;
@@ -110,24 +117,31 @@ class TypeBuilder {
 
 namespace detail {
 
+// True when the member a hook name finds is an override of the hook declared below
+// Behaviour. A same-named member of another signature (the animator's Update(float))
+// hides the hook without being one.
+template <class M, class Sig>
+struct IsHookOverride : std::false_type {};
+template <class C, class R, class... A>
+struct IsHookOverride<R (C::*)(A...), R(A...)> : std::bool_constant<!std::is_same_v<C, Behaviour>> {};
+
 template <class T>
 std::uint32_t HookMask() {
   std::uint32_t m = 0;
   if constexpr (std::is_base_of_v<Behaviour, T>) {
-    if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= kHookUpdate;
-    if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= kHookFixedUpdate;
-    if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= kHookLateUpdate;
-    if (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) m |= kHookOnGUI;
-    if (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Behaviour::*)()>) m |= kHookAnimatorMove;
-    if (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Behaviour::*)(int)>) m |= kHookAnimatorIK;
-    using TriggerHook = void (Behaviour::*)(Collider&);
-    using CollisionHook = void (Behaviour::*)(const Collision&);
-    if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> || !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
-        !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
+    if (IsHookOverride<decltype(&T::Update), void()>::value) m |= kHookUpdate;
+    if (IsHookOverride<decltype(&T::FixedUpdate), void()>::value) m |= kHookFixedUpdate;
+    if (IsHookOverride<decltype(&T::LateUpdate), void()>::value) m |= kHookLateUpdate;
+    if (IsHookOverride<decltype(&T::OnGUI), void()>::value) m |= kHookOnGUI;
+    if (IsHookOverride<decltype(&T::OnAnimatorMove), void()>::value) m |= kHookAnimatorMove;
+    if (IsHookOverride<decltype(&T::OnAnimatorIK), void(int)>::value) m |= kHookAnimatorIK;
+    if (IsHookOverride<decltype(&T::OnTriggerEnter), void(Collider&)>::value ||
+        IsHookOverride<decltype(&T::OnTriggerStay), void(Collider&)>::value ||
+        IsHookOverride<decltype(&T::OnTriggerExit), void(Collider&)>::value)
       m |= kHookTrigger;
-    if (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
-        !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook> ||
-        !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>)
+    if (IsHookOverride<decltype(&T::OnCollisionEnter), void(const Collision&)>::value ||
+        IsHookOverride<decltype(&T::OnCollisionStay), void(const Collision&)>::value ||
+        IsHookOverride<decltype(&T::OnCollisionExit), void(const Collision&)>::value)
       m |= kHookCollision;
   }
   return m;

@@ -1,0 +1,137 @@
+#pragma once
+// The renderer's place in the frame: owns the device (window, offscreen or null), keeps the
+// lists of cameras, lights and renderers, simulates particles and trails and draws the world
+// for every camera (by depth) in OnPresent. The UI module draws canvases after it, and the
+// frame is finished (presented, captured) in OnEndOfFrame.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSlot.h"
+#include "engine/render/device/Device.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class LineRenderer;
+class Material;
+class Mesh;
+class MeshRenderer;
+class ParticleSystem;
+class Renderer;
+class TrailRenderer;
+struct GpuContext;
+
+// What the last frame drew, for tests and benchmarks.
+struct PresentStats {
+  int cameras = 0;
+  int renderersDrawn = 0;   // per camera, summed
+  int renderersCulled = 0;  // outside a camera's frustum or draw distance
+  int lines = 0;            // line and trail strips
+  int particles = 0;        // live particles drawn
+};
+
+class RenderModule : public Module {
+ public:
+  // The module of the current engine; made (with a null device) on first use.
+  static RenderModule& Get();
+  static RenderModule* Find();
+
+  RenderModule();
+  ~RenderModule() override;
+  int order() const override { return 100; }
+
+  gfx::Device& device() { return *device_; }
+  // The app installs the window or offscreen device; tests keep the null one. Meshes and
+  // textures upload again to the new device when next drawn.
+  void SetDevice(std::unique_ptr<gfx::Device> device);
+  const std::shared_ptr<GpuContext>& gpu() const { return gpu_; }
+
+  void OnPresent() override;
+  void OnEndOfFrame() override;
+  // Each scene starts with the default render settings.
+  void OnSceneUnloading() override;
+
+  // Components join while enabled and active.
+  void Add(Camera& c);
+  void Remove(Camera& c);
+  void Add(Light& l);
+  void Remove(Light& l);
+  void Add(MeshRenderer& r);
+  void Remove(MeshRenderer& r);
+  void Add(LineRenderer& r);
+  void Remove(LineRenderer& r);
+  void Add(TrailRenderer& r);
+  void Remove(TrailRenderer& r);
+  void Add(ParticleSystem& p);
+  void Remove(ParticleSystem& p);
+
+  const std::vector<Camera*>& cameras() const { return cameras_.items; }
+  RenderSettingsData& settings() { return settings_; }
+  Light* Sun() const;
+
+  // Shared assets of this engine.
+  std::shared_ptr<Mesh> PrimitiveMesh(gfx::PrimitiveType type);
+  const std::shared_ptr<Material>& DefaultMaterial(gfx::ShaderKind kind);
+
+  // How many more particles the quality budget allows right now.
+  int ParticleRoom() const;
+
+  // Counts OnPresent calls; renderers drawn in the latest one report isVisible.
+  std::uint64_t presentFrame() const { return presentFrame_; }
+  const PresentStats& stats() const { return stats_; }
+
+ private:
+  struct FrameLine {
+    Renderer* owner;
+    int layer;
+    size_t first, count;
+    gfx::LineStrip strip;
+  };
+  struct FrameParticles {
+    int layer;
+    size_t first, count;
+    gfx::ParticleBatch batch;
+  };
+  void SimulateParticles(float dt);
+  void AdvanceTrails();
+  void CollectLines();
+  void CollectParticles();
+  void DrawCamera(Camera& camera);
+  void SetupLights(gfx::View& view);
+
+  std::unique_ptr<gfx::Device> device_;
+  std::shared_ptr<GpuContext> gpu_;
+  bool frameOpen_ = false;
+
+  render::Registry<Camera> cameras_;
+  render::Registry<Light> lights_;
+  render::Registry<MeshRenderer> meshRenderers_;
+  render::Registry<LineRenderer> lines_;
+  render::Registry<TrailRenderer> trails_;
+  render::Registry<ParticleSystem> particleSystems_;
+
+  RenderSettingsData settings_;
+  std::array<std::shared_ptr<Mesh>, 6> primitives_;
+  std::array<std::shared_ptr<Material>, 8> defaults_;
+
+  // Per-frame scratch, kept so a steady scene allocates nothing.
+  std::uint64_t presentFrame_ = 0;
+  PresentStats stats_;
+  gfx::MeshData scratchMesh_;
+  std::vector<Camera*> cameraOrder_;
+  std::vector<gfx::DrawItem> items_;
+  std::vector<gfx::LinePoint> linePoints_;
+  std::vector<FrameLine> frameLines_;
+  std::vector<gfx::LineStrip> viewLines_;
+  std::vector<gfx::Particle> particlePoints_;
+  std::vector<FrameParticles> frameParticles_;
+  std::vector<gfx::ParticleBatch> viewParticles_;
+  std::vector<std::pair<float, Light*>> pointLights_;
+};
+
+}  // namespace engine

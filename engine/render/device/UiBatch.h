@@ -1,0 +1,92 @@
+#pragma once
+// The 2-D batcher for screen-space UI: quads, nine-slices, filled images, clip rects and text,
+// in pixels with the origin at the bottom-left. Built on the CPU in submission order (later
+// on top); consecutive pieces with the same texture and clip share one draw.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/device/FontAtlas.h"
+#include "engine/render/device/RenderTypes.h"
+
+namespace engine::gfx {
+
+enum class FillMethod : uint8_t { Horizontal, Vertical, Radial360 };
+
+// Fill origins, by method: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
+// Radial360 0 bottom, 1 right, 2 top, 3 left.
+struct ImageFill {
+  FillMethod method = FillMethod::Horizontal;
+  float amount = 1;  // clamped to [0, 1]
+  int origin = 0;
+  bool clockwise = true;
+};
+
+// Border widths in pixels (both on screen and in the texture): left, bottom, right, top.
+struct SliceBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+struct UiVertex {
+  float x, y;
+  float u, v;
+  Color32 color;
+};
+
+struct UiCommand {
+  TextureHandle texture;  // none: plain colour
+  int fontPage = -1;      // >= 0: a glyph page of the batch's FontAtlas instead of texture
+  bool clipped = false;
+  RectInt clip;
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+};
+
+class UiBatch {
+ public:
+  // Text needs a font atlas (the device's); without one AddText draws nothing.
+  explicit UiBatch(FontAtlas* fonts = nullptr) : fonts_(fonts) {}
+
+  void Clear();
+
+  // Clip rects nest: each is intersected with the one around it.
+  void PushClip(const Rect& rect);
+  void PopClip();
+
+  void AddQuad(const Rect& rect, const Color& color, TextureHandle texture = {}, const Rect& uv = {0, 0, 1, 1});
+  // Any four corners (rotated widgets), bottom-left, top-left, top-right, bottom-right.
+  void AddQuad(const Vec2 corners[4], const Vec2 uvs[4], const Color& color, TextureHandle texture = {});
+  // Nine-slice: corners keep their size, edges and centre stretch. textureSize is in pixels.
+  void AddSliced(const Rect& rect, const Color& color, TextureHandle texture, Vec2 textureSize,
+                 const SliceBorder& border, const Rect& uv = {0, 0, 1, 1});
+  void AddFilled(const Rect& rect, const Color& color, const ImageFill& fill, TextureHandle texture = {},
+                 const Rect& uv = {0, 0, 1, 1});
+  // Returns the pixel size used (best fit may change it).
+  float AddText(std::string_view text, const Rect& rect, const TextStyle& style);
+
+  FontAtlas* fonts() const { return fonts_; }
+  const std::vector<UiVertex>& vertices() const { return vertices_; }
+  const std::vector<uint32_t>& indices() const { return indices_; }
+  const std::vector<UiCommand>& commands() const { return commands_; }
+  bool empty() const { return indices_.empty(); }
+
+ private:
+  struct Source {
+    TextureHandle texture;
+    int fontPage = -1;
+  };
+  bool Visible(const Rect& bounds) const;
+  UiCommand& CommandFor(const Source& source);
+  void Polygon(const Source& source, const Vec2* points, const Vec2* uvs, int count, Color32 color);
+
+  FontAtlas* fonts_;
+  std::vector<UiVertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<UiCommand> commands_;
+  std::vector<Rect> clips_;
+  std::vector<GlyphQuad> glyphs_;
+};
+
+Color32 ToColor32(const Color& c);
+
+}  // namespace engine::gfx

@@ -1,0 +1,184 @@
+#include "kits/vin/VirtualInput.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "sdk/kit/KitLog.h"
+
+namespace kit::vin {
+
+using engine::Input;
+
+bool GetButton(std::string_view name) { return Input::GetVirtualButton(name); }
+bool GetButtonDown(std::string_view name) { return Input::GetVirtualButtonDown(name); }
+bool GetButtonUp(std::string_view name) { return Input::GetVirtualButtonUp(name); }
+void SetButtonDown(std::string_view name) { Input::PressVirtualButton(name); }
+void SetButtonUp(std::string_view name) { Input::ReleaseVirtualButton(name); }
+
+float GetAxis(std::string_view name) { return Input::GetVirtualAxis(name); }
+float GetAxisRaw(std::string_view name) { return Input::GetVirtualAxis(name); }
+void SetAxis(std::string_view name, float value) { Input::SetVirtualAxis(name, value); }
+void SetAxisZero(std::string_view name) { Input::SetVirtualAxis(name, 0); }
+
+// ---------------------------------------------------------------- key map
+
+KeyMap KeyMap::Defaults() {
+  KeyMap m;
+  m.buttons = {
+      {"Shoot", {"Mouse0"}, {"RT"}},
+      {"Lazer", {"Mouse1"}, {"LT"}},
+      {"Sprint", {"LeftShift"}, {"RB"}},
+      {"Fly", {"F"}, {"Y"}},
+      {"EnterBike", {"E"}, {"X"}},
+      {"ExitBike", {"Q"}, {"B"}},
+      {"X", {"Space"}, {"A"}},
+      {"LeftStickClick", {"C"}, {"LeftStickClick"}},
+  };
+  m.axes = {
+      {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},
+      {"Vertical", {"S", "DownArrow"}, {"W", "UpArrow"}, "LeftAnalogVertical"},
+  };
+  return m;
+}
+
+namespace {
+
+bool Names(const nlohmann::json& j, const std::string& where, bool (*exists)(std::string_view), const char* kind,
+           std::vector<std::string>& out, std::string& error) {
+  if (j.is_null()) return true;
+  if (!j.is_array()) {
+    error = where + " must be a list of names";
+    return false;
+  }
+  for (const auto& n : j) {
+    if (!n.is_string()) {
+      error = where + " must be a list of names";
+      return false;
+    }
+    std::string name = n.get<std::string>();
+    if (!exists(name)) {
+      error = where + " names no " + kind + " '" + name + "'";
+      return false;
+    }
+    out.push_back(std::move(name));
+  }
+  return true;
+}
+
+const nlohmann::json& Field(const nlohmann::json& object, const char* key) {
+  static const nlohmann::json kNull;
+  auto it = object.find(key);
+  return it == object.end() ? kNull : *it;
+}
+
+bool UnknownFields(const nlohmann::json& object, std::initializer_list<const char*> known, const std::string& where,
+                   std::string& error) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    bool ok = false;
+    for (const char* k : known) ok = ok || it.key() == k;
+    if (!ok) {
+      error = where + " has an unknown field '" + it.key() + "'";
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<KeyMap> KeyMap::Parse(std::string_view json, std::string& error) {
+  nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  if (root.is_discarded()) {
+    error = "not valid JSON";
+    return std::nullopt;
+  }
+  if (!root.is_object()) {
+    error = "the top level must be an object";
+    return std::nullopt;
+  }
+  if (UnknownFields(root, {"buttons", "axes"}, "the file", error)) return std::nullopt;
+  KeyMap map;
+  const auto& buttons = Field(root, "buttons");
+  if (!buttons.is_null() && !buttons.is_object()) {
+    error = "\"buttons\" must be an object";
+    return std::nullopt;
+  }
+  if (buttons.is_object()) {
+    for (auto it = buttons.begin(); it != buttons.end(); ++it) {
+      const std::string where = "button '" + it.key() + "'";
+      if (!it->is_object()) {
+        error = where + " must be an object";
+        return std::nullopt;
+      }
+      if (UnknownFields(*it, {"keys", "gamepad"}, where, error)) return std::nullopt;
+      Button b{it.key(), {}, {}};
+      if (!Names(Field(*it, "keys"), where + " keys", &Input::KeyExists, "key", b.keys, error) ||
+          !Names(Field(*it, "gamepad"), where + " gamepad", &Input::GamepadButtonExists, "gamepad button", b.gamepad,
+                 error))
+        return std::nullopt;
+      map.buttons.push_back(std::move(b));
+    }
+  }
+  const auto& axes = Field(root, "axes");
+  if (!axes.is_null() && !axes.is_object()) {
+    error = "\"axes\" must be an object";
+    return std::nullopt;
+  }
+  if (axes.is_object()) {
+    for (auto it = axes.begin(); it != axes.end(); ++it) {
+      const std::string where = "axis '" + it.key() + "'";
+      if (!it->is_object()) {
+        error = where + " must be an object";
+        return std::nullopt;
+      }
+      if (UnknownFields(*it, {"negative", "positive", "gamepad"}, where, error)) return std::nullopt;
+      Axis a{it.key(), {}, {}, {}};
+      if (!Names(Field(*it, "negative"), where + " negative", &Input::KeyExists, "key", a.negative, error) ||
+          !Names(Field(*it, "positive"), where + " positive", &Input::KeyExists, "key", a.positive, error))
+        return std::nullopt;
+      const auto& pad = Field(*it, "gamepad");
+      if (!pad.is_null()) {
+        if (!pad.is_string() || !Input::GamepadAxisExists(pad.get<std::string>())) {
+          error = where + " gamepad names no gamepad axis " + pad.dump();
+          return std::nullopt;
+        }
+        a.gamepad = pad.get<std::string>();
+      }
+      map.axes.push_back(std::move(a));
+    }
+  }
+  return map;
+}
+
+std::string KeyMap::ShippedPath() { return engine::Application::contentPath() + "/config/input.json"; }
+
+void KeyMap::Apply() const {
+  Input::ClearVirtualMaps();
+  for (const auto& b : buttons) Input::MapVirtualButton(b.name, b.keys, b.gamepad);
+  for (const auto& a : axes) Input::MapVirtualAxis(a.name, a.negative, a.positive, a.gamepad);
+}
+
+bool KeyMap::Install(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string error;
+  std::optional<KeyMap> map;
+  if (!in) {
+    error = "cannot be read";
+  } else {
+    std::ostringstream text;
+    text << in.rdbuf();
+    map = Parse(text.str(), error);
+  }
+  if (!map) {
+    KitLog::Warning("vin", path + ": " + error + "; using the built-in key map");
+    Defaults().Apply();
+    return false;
+  }
+  map->Apply();
+  return true;
+}
+
+}  // namespace kit::vin

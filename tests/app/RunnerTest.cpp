@@ -1,0 +1,125 @@
+// The executable's run loop: headless screenshots of the demo scene drawn offscreen, shots
+// that cannot be taken, and a window run with no display going headless.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "content/Game.h"
+#include "engine/app/Options.h"
+#include "engine/app/Runner.h"
+#include "engine/core/Log.h"
+#include "engine/render/device/Device.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include "stb_image.h"
+#pragma GCC diagnostic pop
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("herotown-runner-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  engine::RunOptions Options(std::vector<std::string> args) {
+    args.insert(args.end(), {"--data-dir", (dir / "data").string(), "--seed", "7"});
+    std::string error;
+    auto o = engine::ParseOptions(args, error);
+    EXPECT_TRUE(o) << error;
+    return o.value_or(engine::RunOptions{});
+  }
+  static int Run(const engine::RunOptions& o) {
+    engine::GameHooks hooks;
+    hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& opts) { content::RegisterGame(e, opts); };
+    return engine::RunGame(o, hooks);
+  }
+  static bool HaveOffscreenGl() {
+    static const bool have = [] {
+      std::string error;
+      return engine::gfx::Device::Create(engine::gfx::Mode::Offscreen, 64, 64, "probe", &error) != nullptr;
+    }();
+    return have;
+  }
+
+  fs::path dir;
+  engine::LogCapture log;
+};
+
+TEST_F(Runner, HeadlessDemoScreenshotShowsTheScene) {
+  if (!HaveOffscreenGl()) GTEST_SKIP() << "no offscreen GL context";
+  const std::string png = (dir / "demo.png").string();
+  // No frame limit: the run ends after the last screenshot.
+  EXPECT_EQ(Run(Options({"--headless", "--scene", "4", "--size", "320x180", "--screenshot", png + "@30"})), 0)
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Stopped after 30 frames in scene 'Demo'")) << log.Dump();
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
+  ASSERT_TRUE(pixels) << "no PNG at " << png;
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 180);
+  // Sky, fog and shaded primitives: many colours, among them the red cube.
+  std::set<int> colours;
+  int reddish = 0;
+  for (int i = 0; i < w * h; ++i) {
+    const unsigned char* p = pixels + i * 4;
+    colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    if (p[0] > 120 && p[0] > 2 * p[1] && p[0] > 2 * p[2]) ++reddish;
+  }
+  stbi_image_free(pixels);
+  EXPECT_GT(colours.size(), 200u);
+  EXPECT_GT(reddish, 50);
+}
+
+TEST_F(Runner, ShotsThatCannotBeTakenFailTheRun) {
+  const std::string late = (dir / "late.png").string();
+  EXPECT_EQ(Run(Options({"--headless", "--scene", "4", "--frames", "5", "--screenshot", late + "@10"})), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "Screenshot " + late + " not written: the run stopped at frame 5, before frame 10"))
+      << log.Dump();
+  EXPECT_FALSE(fs::exists(late));
+  if (!HaveOffscreenGl()) return;
+  log.Clear();
+  const std::string nowhere = (dir / "missing" / "dir" / "shot.png").string();
+  EXPECT_EQ(Run(Options({"--headless", "--scene", "4", "--frames", "2", "--screenshot", nowhere})), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Screenshot " + nowhere + " not written: the file could not be written"))
+      << log.Dump();
+}
+
+TEST_F(Runner, AWindowRunWithNoDisplayGoesHeadless) {
+  struct SavedEnv {
+    const char* name;
+    std::optional<std::string> value;
+  } saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+  for (auto& s : saved) {
+    if (const char* v = std::getenv(s.name)) s.value = v;
+    ::unsetenv(s.name);
+  }
+  const int rc = Run(Options({"--scene", "4", "--frames", "3"}));
+  for (auto& s : saved)
+    if (s.value) ::setenv(s.name, s.value->c_str(), 1);
+  EXPECT_EQ(rc, 0);
+  int warnings = 0;
+  for (const auto& e : log.entries())
+    if (e.level == engine::LogLevel::Warning && e.text.starts_with("No display (") && e.text.ends_with("); running headless"))
+      ++warnings;
+  EXPECT_EQ(warnings, 1) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Stopped after 3 frames in scene 'Demo'"));
+}
+
+}  // namespace

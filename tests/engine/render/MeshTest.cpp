@@ -1,0 +1,195 @@
+// Meshes: channel writes, refused triangles, normals and bounds, and lazy uploads.
+#include <gtest/gtest.h>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/device/NullDevice.h"
+#include "support/MathExpect.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using engine::testing::TestEngine;
+using testmath::Near;
+
+namespace {
+
+// A null device that counts what reaches it.
+class CountingDevice final : public gfx::Device {
+ public:
+  int creates = 0, updates = 0, destroys = 0, views = 0;
+  size_t lastItems = 0;
+
+  gfx::Mode mode() const override { return gfx::Mode::Null; }
+  int width() const override { return 1280; }
+  int height() const override { return 720; }
+  std::string rendererName() const override { return "Counting"; }
+  bool SetVSync(int) override { return true; }
+  void Resize(int, int) override {}
+  gfx::MeshHandle CreateMesh(const gfx::MeshData& data) override {
+    ++creates;
+    return inner_.CreateMesh(data);
+  }
+  bool UpdateMesh(gfx::MeshHandle mesh, const gfx::MeshData& data) override {
+    ++updates;
+    return inner_.UpdateMesh(mesh, data);
+  }
+  void DestroyMesh(gfx::MeshHandle mesh) override {
+    ++destroys;
+    inner_.DestroyMesh(mesh);
+  }
+  gfx::TextureHandle CreateTexture(int w, int h, const uint8_t* rgba, gfx::TextureFilter f, gfx::TextureWrap wr) override {
+    return inner_.CreateTexture(w, h, rgba, f, wr);
+  }
+  bool UpdateTexture(gfx::TextureHandle t, int w, int h, const uint8_t* rgba) override {
+    return inner_.UpdateTexture(t, w, h, rgba);
+  }
+  void DestroyTexture(gfx::TextureHandle t) override { inner_.DestroyTexture(t); }
+  void BeginFrame(const gfx::Color&) override {}
+  void DrawView(const gfx::View&, std::span<const gfx::DrawItem> items, std::span<const gfx::LineStrip>,
+                std::span<const gfx::ParticleBatch>) override {
+    ++views;
+    lastItems = items.size();
+  }
+  void DrawUI(const gfx::UiBatch&) override {}
+  void EndFrame() override {}
+  gfx::Image CaptureFrame() override { return {}; }
+
+ private:
+  gfx::NullDevice inner_{1280, 720};
+};
+
+std::shared_ptr<Mesh> Quad() {
+  auto mesh = std::make_shared<Mesh>("quad");
+  mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  return mesh;
+}
+
+TEST(Meshes, BadTrianglesAreRefusedAndTheOldOnesKept) {
+  TestEngine t;
+  auto mesh = Quad();
+  struct Case {
+    const char* label;
+    std::vector<int> triangles;
+    const char* error;
+  } cases[] = {
+      {"past the end", {0, 1, 4}, "Mesh 'quad': triangle index out of range"},
+      {"negative", {0, -1, 2}, "Mesh 'quad': triangle index out of range"},
+      {"not whole triangles", {0, 1, 2, 3}, "Mesh 'quad': triangle index count 4 is not a multiple of 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    t.log().Clear();
+    EXPECT_FALSE(mesh->SetTriangles(c.triangles));
+    EXPECT_TRUE(t.log().Contains(LogLevel::Error, c.error)) << t.log().Dump();
+    EXPECT_EQ(mesh->triangles(), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+  }
+  // Shrinking the vertices under the triangles is refused the same way.
+  t.log().Clear();
+  EXPECT_FALSE(mesh->SetVertices({{0, 0, 0}, {1, 0, 0}}));
+  EXPECT_TRUE(t.log().Contains(LogLevel::Error, "Mesh 'quad': triangle index out of range"));
+  EXPECT_EQ(mesh->vertexCount(), 4);
+}
+
+TEST(Meshes, RewrittenInOrderAfterClearWithoutComplaint) {
+  TestEngine t;
+  auto mesh = Quad();
+  // Skid marks: clear, then every channel, then triangles, every frame.
+  for (int frame = 1; frame <= 3; ++frame) {
+    mesh->Clear();
+    std::vector<Vector3> v;
+    std::vector<int> tris;
+    for (int i = 0; i <= frame; ++i) {
+      v.push_back({static_cast<float>(i), 0, 0});
+      v.push_back({static_cast<float>(i), 0, 1});
+    }
+    for (int i = 0; i < frame; ++i) {
+      int b = i * 2;
+      tris.insert(tris.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
+    }
+    ASSERT_TRUE(mesh->SetVertices(v));
+    mesh->SetNormals(std::vector<Vector3>(v.size(), Vector3::up));
+    mesh->SetColors(std::vector<Color>(v.size(), Color::black));
+    mesh->SetUV(std::vector<Vector2>(v.size(), Vector2(0, 0)));
+    ASSERT_TRUE(mesh->SetTriangles(tris));
+  }
+  EXPECT_EQ(t.log().Count(LogLevel::Error), 0) << t.log().Dump();
+  EXPECT_EQ(mesh->vertexCount(), 8);
+  EXPECT_TRUE(Near(mesh->bounds().center, {1.5f, 0, 0.5f}));
+  EXPECT_TRUE(Near(mesh->bounds().size(), {3, 0, 1}));
+}
+
+TEST(Meshes, NormalsFaceTheSideTrianglesWindClockwiseFrom) {
+  TestEngine t;
+  auto mesh = Quad();  // clockwise seen from -Z
+  mesh->RecalculateNormals();
+  ASSERT_EQ(mesh->normals().size(), 4u);
+  for (const Vector3& n : mesh->normals()) EXPECT_TRUE(Near(n, {0, 0, -1}));
+  // The primitives agree with that rule.
+  auto cube = Mesh::FromPrimitive(PrimitiveType::Cube);
+  auto normals = cube->normals();
+  cube->RecalculateNormals();
+  for (size_t i = 0; i < normals.size(); ++i) EXPECT_TRUE(Near(cube->normals()[i], normals[i], 1e-4f)) << i;
+  EXPECT_TRUE(Near(cube->bounds().size(), {1, 1, 1}));
+}
+
+TEST(Meshes, UploadOnlyWhenChangedAndOncePerFrame) {
+  TestEngine t;
+  auto device = std::make_unique<CountingDevice>();
+  CountingDevice& dev = *device;
+  RenderModule::Get().SetDevice(std::move(device));
+  auto& camGo = GameObject::Create("cam");
+  camGo.AddComponent<Camera>();
+  auto& go = GameObject::Create("skid");
+  auto mesh = Quad();
+  go.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+  go.AddComponent<MeshRenderer>();
+  go.transform().SetPosition({0, 0, 5});
+
+  t.Step();
+  EXPECT_EQ(dev.creates, 1);
+  EXPECT_EQ(dev.lastItems, 1u);
+  t.Step(3);
+  EXPECT_EQ(dev.creates + dev.updates, 1);  // unchanged: nothing sent
+  // Several writes in a frame reach the device once, as an update of the same mesh.
+  mesh->SetVertices({{-2, -1, 0}, {-2, 1, 0}, {2, 1, 0}, {2, -1, 0}});
+  mesh->SetTriangles({0, 1, 2});
+  t.Step();
+  EXPECT_EQ(dev.creates, 1);
+  EXPECT_EQ(dev.updates, 1);
+  // Two submeshes need two device meshes.
+  mesh->SetSubMeshCount(2);
+  mesh->SetTriangles({0, 2, 3}, 1);
+  go.GetComponent<MeshRenderer>()->SetSharedMaterials({Material::Create(ShaderKind::Lit), Material::Create(ShaderKind::Unlit)});
+  t.Step();
+  EXPECT_EQ(dev.lastItems, 2u);
+  EXPECT_EQ(dev.creates, 3);
+  EXPECT_EQ(dev.destroys, 1);
+  // The last mesh holder going frees the device meshes.
+  Destroy(go);
+  t.Step();
+  mesh.reset();
+  EXPECT_EQ(dev.destroys, 3);
+}
+
+TEST(Meshes, AFilterHandsOutItsOwnCopy) {
+  TestEngine t;
+  GameObject& a = CreatePrimitive(PrimitiveType::Cube);
+  GameObject& b = CreatePrimitive(PrimitiveType::Cube, "other");
+  EXPECT_EQ(a.name(), "Cube");
+  EXPECT_EQ(b.name(), "other");
+  auto& fa = *a.GetComponent<MeshFilter>();
+  auto& fb = *b.GetComponent<MeshFilter>();
+  EXPECT_EQ(fa.sharedMesh(), fb.sharedMesh());
+  EXPECT_EQ(fa.sharedMesh(), Mesh::Primitive(PrimitiveType::Cube));
+  auto own = fa.mesh();
+  EXPECT_NE(own, fb.sharedMesh());
+  EXPECT_EQ(fa.mesh(), own);
+  EXPECT_EQ(fa.sharedMesh(), own);
+  own->SetVertices({});
+  EXPECT_EQ(fb.sharedMesh()->vertexCount(), 24);
+}
+
+}  // namespace
