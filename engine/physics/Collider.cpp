@@ -79,7 +79,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
   if (dir == Vector3::zero || !(maxDistance >= 0)) return false;
   BulletWorld& w = World();
   w.SyncTransforms();
-  w.EnsureAabbs();
+  w.EnsureQueryTrees();
   QueryHit h;
   if (!w.RayNode(*node_, ray.origin, dir, maxDistance, h)) return false;
   hit = w.ToHit(h);

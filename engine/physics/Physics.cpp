@@ -15,7 +15,7 @@ namespace {
 BulletWorld& Ready() {
   BulletWorld& w = World();
   w.SyncTransforms();
-  w.EnsureAabbs();
+  w.EnsureQueryTrees();
   return w;
 }
 
@@ -77,11 +77,11 @@ bool First(const BulletWorld& w, const std::vector<QueryHit>& hits, RaycastHit& 
 }
 
 bool Sweep(const QueryShape& shape, const Vector3& direction, float maxDistance, int mask, QueryTriggerInteraction q,
-           std::vector<QueryHit>*& hits) {
+           std::vector<QueryHit>*& hits, SweepMode mode = SweepMode::All) {
   Vector3 dir;
   if (!Usable(direction, maxDistance, dir)) return false;
   BulletWorld& w = Ready();
-  w.SweepAll(shape, dir, maxDistance, mask, q, w.hitScratch);
+  w.SweepAll(shape, dir, maxDistance, mask, q, w.hitScratch, nullptr, mode);
   hits = &w.hitScratch;
   return true;
 }
@@ -241,7 +241,8 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
                          int layerMask, QTI q) {
   hit = RaycastHit();
   std::vector<QueryHit>* hits;
-  if (!Sweep(SphereShape(origin, radius), direction, maxDistance, layerMask, q, hits)) return false;
+  if (!Sweep(SphereShape(origin, radius), direction, maxDistance, layerMask, q, hits, SweepMode::NearestPastOverlaps))
+    return false;
   return First(World(), *hits, hit, true);
 }
 
@@ -283,7 +284,8 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
                       const Quaternion& orientation, float maxDistance, int layerMask, QTI q) {
   hit = RaycastHit();
   std::vector<QueryHit>* hits;
-  if (!Sweep(BoxShape(center, halfExtents, orientation), direction, maxDistance, layerMask, q, hits)) return false;
+  if (!Sweep(BoxShape(center, halfExtents, orientation), direction, maxDistance, layerMask, q, hits, SweepMode::Nearest))
+    return false;
   return First(World(), *hits, hit, false);
 }
 
@@ -312,7 +314,7 @@ bool Physics::CapsuleCast(const Vector3& p1, const Vector3& p2, float radius, co
                           float maxDistance, int layerMask, QTI q) {
   hit = RaycastHit();
   std::vector<QueryHit>* hits;
-  if (!Sweep(CapsuleShape(p1, p2, radius), direction, maxDistance, layerMask, q, hits)) return false;
+  if (!Sweep(CapsuleShape(p1, p2, radius), direction, maxDistance, layerMask, q, hits, SweepMode::Nearest)) return false;
   return First(World(), *hits, hit, false);
 }
 

@@ -5,23 +5,40 @@
 
 namespace engine {
 
+namespace {
+// Queries come by the thousand a frame: remember the last engine's world instead of looking
+// the module up each time. The world clears this as it goes.
+Engine* g_cachedEngine = nullptr;
+PhysicsWorld* g_cachedWorld = nullptr;
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<BulletWorld>(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() {
+  if (g_cachedWorld == this) g_cachedEngine = nullptr, g_cachedWorld = nullptr;
   if (Engine* e = Engine::CurrentOrNull()) e->SetTransformWatcher(kWatchPhysics, nullptr);
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
+  if (PhysicsWorld* w = Find()) return *w;
   Engine& e = Engine::Current();
-  if (auto* w = e.GetModule<PhysicsWorld>()) return *w;
   auto& w = e.AddModule(std::make_unique<PhysicsWorld>());
   e.SetTransformWatcher(kWatchPhysics, &w);
+  g_cachedEngine = &e;
+  g_cachedWorld = &w;
   return w;
 }
 
 PhysicsWorld* PhysicsWorld::Find() {
-  Engine* e = Engine::CurrentOrNull();
-  return e ? e->GetModule<PhysicsWorld>() : nullptr;
+  Engine* e = Engine::CurrentFast();
+  if (!e) return nullptr;
+  if (e == g_cachedEngine) return g_cachedWorld;
+  PhysicsWorld* w = e->GetModule<PhysicsWorld>();
+  if (w) {
+    g_cachedEngine = e;
+    g_cachedWorld = w;
+  }
+  return w;
 }
 
 void PhysicsWorld::OnFixedStep(float dt) { impl_->Step(dt); }

@@ -185,7 +185,7 @@ bool ConcaveOverlap(btCollisionWorld& world, const ColliderNode& n, const btConv
 // ---------------------------------------------------------------- gathering
 
 bool BulletWorld::Accept(const ColliderNode& n, int mask, QueryTriggerInteraction q) const {
-  if (!n.collider || !n.shape) return false;
+  if (!n.shape) return false;
   if (!((static_cast<std::uint32_t>(mask) >> n.layer) & 1u)) return false;
   if (n.trigger) {
     if (q == QueryTriggerInteraction::Ignore) return false;
@@ -195,44 +195,42 @@ bool BulletWorld::Accept(const ColliderNode& n, int mask, QueryTriggerInteractio
 }
 
 template <class F>
-void BulletWorld::GatherAlong(const Vector3& from, const Vector3& to, const Vector3& halfSize, F&& onNode) {
-  struct Cb : btBroadphaseRayCallback {
-    std::remove_reference_t<F>* f;
-    bool process(const btBroadphaseProxy* p) override {
-      if (Carrier* c = CarrierOf(static_cast<btCollisionObject*>(p->m_clientObject)))
-        for (ColliderNode* n : c->colliders) (*f)(n);
-      return true;
-    }
-  } cb;
-  cb.f = &onNode;
-  const btVector3 a = ToBt(from), b = ToBt(to);
-  btVector3 dir = b - a;
-  const float len = dir.length();
-  if (len < 1e-6f) {
-    GatherBox(from - halfSize, from + halfSize, onNode);
-    return;
+void BulletWorld::GatherAlong(const Vector3& origin, const Vector3& dir, float length, const Vector3& halfSize,
+                              const float& limit, F&& onNode) {
+  // Nearer boxes first; a box starting past `limit` (the nearest hit so far, for single-hit
+  // queries) is not opened.
+  const float o[3] = {origin.x, origin.y, origin.z};
+  const float h[3] = {halfSize.x, halfSize.y, halfSize.z};
+  auto inverse = [](float d) { return std::fabs(d) < 1e-12f ? std::copysign(1e18f, d) : 1.0f / d; };
+  const float inv[3] = {inverse(dir.x), inverse(dir.y), inverse(dir.z)};
+  auto visit = [&](Carrier* c) {
+    for (ColliderNode* n : c->colliders) onNode(n);
+  };
+  staticTree.Ray(o, inv, length, h, limit, [&](void* p) { onNode(static_cast<ColliderNode*>(p)); });
+  bodyTree.Ray(o, inv, length, h, limit, [&](void* p) { visit(static_cast<Carrier*>(p)); });
+  for (std::size_t i = 0; i < looseStatics.size(); ++i) {
+    Carrier* c = looseStatics[i];
+    const btBroadphaseProxy* p = c->co->getBroadphaseHandle();
+    const float lo[3] = {p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()};
+    const float hi[3] = {p->m_aabbMax.x(), p->m_aabbMax.y(), p->m_aabbMax.z()};
+    if (QueryTree::Entry(lo, hi, o, inv, h, length) <= limit) visit(c);
   }
-  dir /= len;
-  for (int i = 0; i < 3; ++i) {
-    cb.m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1.0f / dir[i];
-    cb.m_signs[i] = cb.m_rayDirectionInverse[i] < 0;
-  }
-  cb.m_lambda_max = len;
-  broadphase->rayTest(a, b, cb, ToBt(-halfSize), ToBt(halfSize));
 }
 
 template <class F>
 void BulletWorld::GatherBox(const Vector3& lo, const Vector3& hi, F&& onNode) {
-  struct Cb : btBroadphaseAabbCallback {
-    std::remove_reference_t<F>* f;
-    bool process(const btBroadphaseProxy* p) override {
-      if (Carrier* c = CarrierOf(static_cast<btCollisionObject*>(p->m_clientObject)))
-        for (ColliderNode* n : c->colliders) (*f)(n);
-      return true;
-    }
-  } cb;
-  cb.f = &onNode;
-  broadphase->aabbTest(ToBt(lo), ToBt(hi), cb);
+  const float l[3] = {lo.x, lo.y, lo.z}, u[3] = {hi.x, hi.y, hi.z};
+  auto visit = [&](Carrier* c) {
+    for (ColliderNode* n : c->colliders) onNode(n);
+  };
+  staticTree.Box(l, u, [&](void* p) { onNode(static_cast<ColliderNode*>(p)); });
+  bodyTree.Box(l, u, [&](void* p) { visit(static_cast<Carrier*>(p)); });
+  for (Carrier* c : looseStatics) {
+    const btBroadphaseProxy* p = c->co->getBroadphaseHandle();
+    if (p->m_aabbMin.x() <= u[0] && p->m_aabbMax.x() >= l[0] && p->m_aabbMin.y() <= u[1] && p->m_aabbMax.y() >= l[1] &&
+        p->m_aabbMin.z() <= u[2] && p->m_aabbMax.z() >= l[2])
+      visit(c);
+  }
 }
 
 void BulletWorld::AabbOf(const ColliderNode& n, btVector3& lo, btVector3& hi) const {
@@ -517,7 +515,7 @@ void BulletWorld::RayAll(const Vector3& origin, const Vector3& dir, float maxDis
   out.clear();
   const float far = std::min(maxDistance, kFar);
   float best = far;
-  GatherAlong(origin, origin + dir * far, Vector3::zero, [&](ColliderNode* n) {
+  GatherAlong(origin, dir, far, Vector3::zero, best, [&](ColliderNode* n) {
     if (!Accept(*n, mask, q)) return;
     QueryHit h;
     if (!RayNode(*n, origin, dir, nearestOnly ? best : far, h)) return;
@@ -543,14 +541,18 @@ Vector3 QueryHalfSize(const QueryShape& s) {
 }  // namespace
 
 void BulletWorld::SweepAll(const QueryShape& shape, const Vector3& dir, float maxDistance, int mask,
-                           QueryTriggerInteraction q, std::vector<QueryHit>& out, const BodyNode* skip) {
+                           QueryTriggerInteraction q, std::vector<QueryHit>& out, const BodyNode* skip, SweepMode mode) {
   out.clear();
   const float far = std::min(maxDistance, kFar);
-  GatherAlong(shape.center, shape.center + dir * far, QueryHalfSize(shape), [&](ColliderNode* n) {
+  float best = far;
+  GatherAlong(shape.center, dir, far, QueryHalfSize(shape), best, [&](ColliderNode* n) {
     if (!Accept(*n, mask, q)) return;
     if (skip && n->body == skip) return;
     QueryHit h;
-    if (SweepNode(*n, shape, dir, far, h)) out.push_back(h);
+    if (!SweepNode(*n, shape, dir, far, h)) return;
+    if (mode == SweepMode::NearestPastOverlaps && h.startOverlap) return;
+    out.push_back(h);
+    if (mode != SweepMode::All) best = std::min(best, h.distance);
   });
   std::sort(out.begin(), out.end(), [](const QueryHit& a, const QueryHit& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.node->seq < b.node->seq;

@@ -102,13 +102,13 @@ void Receivers(const ColliderNode& n, std::vector<Ref<Behaviour>>& out) {
 
 void BulletWorld::Step(float dt) {
   SyncTransforms();
-  EnsureAabbs();
   ++stepIndex;
   StepJoints(dt);
   StepWheels(dt);
   ApplyForces(dt);
   world->stepSimulation(dt, 0, dt);
   aabbsStale = true;
+  bodyTreeDirty = true;
   WriteBack(dt);
   CheckJointBreaks(dt);
   ProcessContacts();
@@ -230,8 +230,10 @@ void BulletWorld::ProcessContacts() {
   auto pairFor = [&](ColliderNode* x, ColliderNode* y, bool& swapped) -> std::size_t {
     swapped = y->seq < x->seq;
     PairKey key = swapped ? PairKey{y, x} : PairKey{x, y};
-    auto it = pairIndex.find(key);
-    if (it != pairIndex.end()) return it->second;
+    if (x->trackedPairs > 0 && y->trackedPairs > 0) {
+      auto it = pairIndex.find(key);
+      if (it != pairIndex.end()) return it->second;
+    }
     const bool trigger = x->trigger || y->trigger;
     if (!Listens(*x, trigger) && !Listens(*y, trigger)) return static_cast<std::size_t>(-1);
     ContactPair p;
@@ -254,6 +256,9 @@ void BulletWorld::ProcessContacts() {
     Carrier* c0 = CarrierOf(m->getBody0());
     Carrier* c1 = CarrierOf(m->getBody1());
     if (!c0 || !c1) continue;
+    // Single-collider pairs were filtered in the broadphase; children of compounds are checked
+    // here too, as their old points outlive a filter change.
+    const bool checkPairs = c0->compound || c1->compound;
     ColliderNode* lastA = nullptr;
     ColliderNode* lastB = nullptr;
     std::size_t lastPair = static_cast<std::size_t>(-1);
@@ -266,7 +271,7 @@ void BulletWorld::ProcessContacts() {
       if (a != lastA || b != lastB) {
         lastA = a;
         lastB = b;
-        lastAllowed = PairAllowed(*a, *b);
+        lastAllowed = !checkPairs || PairAllowed(*a, *b);
         lastPair = static_cast<std::size_t>(-1);
       }
       if (!lastAllowed) continue;

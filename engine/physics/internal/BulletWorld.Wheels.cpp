@@ -51,8 +51,13 @@ float TyreForce(float s0, float k, const WheelFrictionCurve& curve, float load, 
 }  // namespace
 
 void BulletWorld::StepWheels(float dt) {
+  bool fresh = false;
   for (BodyNode* b : bodies) {
     if (b->wheels.empty()) continue;
+    if (!fresh) {
+      EnsureQueryTrees();  // the suspension casts see where bodies are now
+      fresh = true;
+    }
     for (ColliderNode* n : b->colliders)
       if (n->wheel) StepWheel(*static_cast<WheelCollider*>(n->collider), *n, dt);
   }
@@ -78,7 +83,8 @@ void BulletWorld::StepWheel(WheelCollider& w, ColliderNode& n, float dt) {
   sphere.family = ShapeFamily::Sphere;
   sphere.center = top;
   sphere.radius = r;
-  SweepAll(sphere, down, travelMax, static_cast<int>(matrix[n.layer]), QueryTriggerInteraction::Ignore, hitScratch, &b);
+  SweepAll(sphere, down, travelMax, static_cast<int>(matrix[n.layer]), QueryTriggerInteraction::Ignore, hitScratch, &b,
+           SweepMode::Nearest);
   const bool grounded = !hitScratch.empty();
   const float prevCompression = w.compression_;
 

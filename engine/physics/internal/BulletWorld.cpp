@@ -71,22 +71,6 @@ struct CoarseFilter : btOverlapFilterCallback {
   }
 };
 
-void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  Carrier* a = CarrierOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-  Carrier* b = CarrierOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-  BulletWorld* w = WorldIfAny();
-  if (a && b && w && !w->CarriersMayCollide(*a, *b)) {
-    // A pair made before a filter change: drop what it remembers.
-    if (pair.m_algorithm) {
-      pair.m_algorithm->~btCollisionAlgorithm();
-      dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-      pair.m_algorithm = nullptr;
-    }
-    return;
-  }
-  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-}
-
 Vector3 AbsScale(const Vector3& s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
 
 // Volume, centroid (collider frame) and inertia per unit mass (collider axes) of a solid.
@@ -183,7 +167,7 @@ btMatrix3x3 Diag(const Vector3& d) { return btMatrix3x3(d.x, 0, 0, 0, d.y, 0, 0,
 BulletWorld::BulletWorld(PhysicsWorld& o) : owner(o) {
   config = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
-  dispatcher->setNearCallback(NearCallback);
+  // Filters are settled in the broadphase: every change that touches them renews the proxies.
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -475,6 +459,7 @@ btTransform BulletWorld::WorldFrame(const ColliderNode& n) const {
     if (n.body) return n.body->rbt->getWorldTransform() * Pose(-n.body->com, Quaternion::identity) * n.rel;
     return ColliderFrame(n, n.collider->transform());
   }
+  if (n.carrier->kind == CarrierKind::Static) return n.world;
   if (n.carrier->kind != CarrierKind::Body) return n.carrier->co->getWorldTransform();
   const btTransform& bt = n.carrier->co->getWorldTransform();
   if (n.childIndex < 0 || !n.carrier->compound) return bt;
@@ -502,10 +487,12 @@ void BulletWorld::AddCarrierToWorld(Carrier& c) {
   if (c.kind == CarrierKind::Static) {
     world->addCollisionObject(c.co, -1, -1);
     c.co->setActivationState(ISLAND_SLEEPING);
+    LoosenStatic(c);
     world->updateSingleAabb(c.co);
   } else {
     world->addRigidBody(static_cast<btRigidBody*>(c.co), -1, -1);
     if (c.kind == CarrierKind::Satellite || c.body->kinematic) c.co->setActivationState(DISABLE_DEACTIVATION);
+    bodyTreeDirty = true;
   }
   WakeAround(*c.co);
 }
@@ -513,8 +500,72 @@ void BulletWorld::AddCarrierToWorld(Carrier& c) {
 void BulletWorld::RemoveCarrierFromWorld(Carrier& c) {
   if (!c.co->getBroadphaseHandle()) return;
   WakeAround(*c.co);
-  if (c.kind == CarrierKind::Static) world->removeCollisionObject(c.co);
-  else world->removeRigidBody(static_cast<btRigidBody*>(c.co));
+  if (c.kind == CarrierKind::Static) {
+    ForgetStatic(c);
+    world->removeCollisionObject(c.co);
+  } else {
+    world->removeRigidBody(static_cast<btRigidBody*>(c.co));
+    bodyTreeDirty = true;
+  }
+}
+
+void BulletWorld::LoosenStatic(Carrier& c) {
+  c.colliders[0]->world = c.co->getWorldTransform();
+  if (c.treeSlot >= 0) {
+    staticTree.items()[static_cast<std::size_t>(c.treeSlot)].ptr = nullptr;
+    c.treeSlot = -1;
+  }
+  if (!c.loose) {
+    c.loose = true;
+    looseStatics.push_back(&c);
+  }
+}
+
+void BulletWorld::ForgetStatic(Carrier& c) {
+  if (c.treeSlot >= 0) {
+    staticTree.items()[static_cast<std::size_t>(c.treeSlot)].ptr = nullptr;
+    c.treeSlot = -1;
+  }
+  if (c.loose) {
+    looseStatics.erase(std::remove(looseStatics.begin(), looseStatics.end(), &c), looseStatics.end());
+    c.loose = false;
+  }
+}
+
+void BulletWorld::EnsureQueryTrees() {
+  EnsureAabbs();
+  auto item = [](Carrier* c, void* filed) {
+    const btBroadphaseProxy* p = c->co->getBroadphaseHandle();
+    return QueryTree::Item{{p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()},
+                           {p->m_aabbMax.x(), p->m_aabbMax.y(), p->m_aabbMax.z()},
+                           filed};
+  };
+  // Statics are filed by their one collider node, so a query touches nothing else of theirs.
+  if (looseStatics.size() > std::max<std::size_t>(32, staticTree.size() / 8)) {
+    treeScratch.clear();
+    for (QueryTree::Item& it : staticTree.items())
+      if (it.ptr) treeScratch.push_back(it);
+    for (Carrier* c : looseStatics) {
+      c->loose = false;
+      treeScratch.push_back(item(c, c->colliders[0]));
+    }
+    looseStatics.clear();
+    staticTree.Build(treeScratch);
+    auto& items = staticTree.items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+      static_cast<ColliderNode*>(items[i].ptr)->carrier->treeSlot = static_cast<int>(i);
+  }
+  if (bodyTreeDirty) {
+    bodyTreeDirty = false;
+    treeScratch.clear();
+    for (BodyNode* b : bodies) {
+      if (!b->carrier->colliders.empty() && b->rbt->getBroadphaseHandle()) treeScratch.push_back(item(b->carrier, b->carrier));
+      for (ColliderNode* n : b->colliders)
+        if (n->carrier && n->carrier != b->carrier && n->carrier->co->getBroadphaseHandle())
+          treeScratch.push_back(item(n->carrier, n->carrier));
+    }
+    bodyTree.Build(treeScratch);
+  }
 }
 
 void BulletWorld::AddCollider(Collider& c) {
@@ -906,6 +957,7 @@ void BulletWorld::BodySettingsChanged(BodyNode& b) {
 // ---------------------------------------------------------------- poses
 
 void BulletWorld::TeleportBody(BodyNode& b, const btTransform& pose, bool) {
+  bodyTreeDirty = true;
   b.rbt->setWorldTransform(pose);
   b.rbt->setInterpolationWorldTransform(pose);
   b.rbt->updateInertiaTensor();
@@ -987,6 +1039,7 @@ void BulletWorld::SyncCollider(ColliderNode& n) {
     co->setWorldTransform(w);
     world->updateSingleAabb(co);
     WakeAround(*co);
+    LoosenStatic(*n.carrier);
     return;
   }
   const Transform& bt = n.body->rb->transform();
@@ -1002,6 +1055,7 @@ void BulletWorld::SyncCollider(ColliderNode& n) {
 void BulletWorld::EnsureAabbs() {
   if (!aabbsStale) return;
   aabbsStale = false;
+  bodyTreeDirty = true;
   for (BodyNode* b : bodies) {
     if (!b->rbt->isActive()) continue;
     world->updateSingleAabb(b->rbt);

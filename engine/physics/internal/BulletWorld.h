@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/internal/QueryTree.h"
 
 namespace engine {
 
@@ -41,30 +42,32 @@ enum class CarrierKind { Static, Body, Satellite };
 enum class ShapeFamily { None, Box, Sphere, Capsule, Hull, Mesh, Terrain };
 
 struct ColliderNode {
-  Collider* collider = nullptr;
-  std::uint64_t seq = 0;  // creation order of the collider component
+  // What queries read first, together.
   ShapeFamily family = ShapeFamily::None;
-  // Bullet shape in the collider frame (transform pose moved by the scaled centre), sizes scaled.
-  btCollisionShape* shape = nullptr;
-  std::shared_ptr<void> shapeKeepAlive;  // shared mesh data the shape points into
-  Vector3 halfExtents;                   // box
-  float radius = 0;                      // sphere, capsule
-  float halfHeight = 0;                  // capsule: half the distance between the cap centres
-  int axis = 1;                          // capsule
-  Vector3 centerOffset;                  // scaled centre, in the transform's rotation frame
-  Vector3 scale = Vector3::one;          // lossy scale the shape was built for
-  std::vector<btVector4> hullPlanes;     // convex hulls: outward planes (n, d), for inside tests
-  std::shared_ptr<const CollisionMesh> mesh;  // meshes: for front-face checks
-  Carrier* carrier = nullptr;
-  int childIndex = -1;       // in the carrier's compound
-  BodyNode* body = nullptr;  // attached body, null when static
-  btTransform rel;           // collider frame in the body transform's frame (attached colliders)
-  std::uint32_t syncedVersion = 0;
   int layer = 0;
   bool trigger = false;
   bool wheel = false;
-  std::vector<ColliderNode*> ignored;  // IgnoreCollision partners
+  int axis = 1;                          // capsule
+  float radius = 0;                      // sphere, capsule
+  float halfHeight = 0;                  // capsule: half the distance between the cap centres
+  Vector3 halfExtents;                   // box
+  btTransform world;                     // statics: the collider frame in the world
+  // Bullet shape in the collider frame (transform pose moved by the scaled centre), sizes scaled.
+  btCollisionShape* shape = nullptr;
+  Carrier* carrier = nullptr;
+  BodyNode* body = nullptr;  // attached body, null when static
+  std::uint64_t seq = 0;     // creation order of the collider component
+  Collider* collider = nullptr;
+  int childIndex = -1;       // in the carrier's compound
+  btTransform rel;           // collider frame in the body transform's frame (attached colliders)
+  std::uint32_t syncedVersion = 0;
   int trackedPairs = 0;
+  Vector3 centerOffset;                  // scaled centre, in the transform's rotation frame
+  Vector3 scale = Vector3::one;          // lossy scale the shape was built for
+  std::shared_ptr<void> shapeKeepAlive;  // shared mesh data the shape points into
+  std::vector<btVector4> hullPlanes;     // convex hulls: outward planes (n, d), for inside tests
+  std::shared_ptr<const CollisionMesh> mesh;  // meshes: for front-face checks
+  std::vector<ColliderNode*> ignored;  // IgnoreCollision partners
 
   bool solid() const { return !trigger && shape != nullptr; }
   bool HasBody() const { return body != nullptr; }
@@ -80,6 +83,8 @@ struct Carrier {
   std::uint32_t layerBits = 0;           // union of its colliders' layers
   std::uint32_t collidesWith = 0;        // union of their matrix rows
   bool anyTrigger = false;
+  int treeSlot = -1;    // statics: place in the static query tree
+  bool loose = false;   // statics: waiting in the loose list for the next tree build
 };
 
 struct BodyNode {
@@ -156,6 +161,9 @@ struct QueryHit {
   bool startOverlap;
 };
 
+// What a sweep keeps: every hit, or only the nearest (counting start overlaps or not).
+enum class SweepMode { All, Nearest, NearestPastOverlaps };
+
 // Query shape for sweeps and overlaps.
 struct QueryShape {
   ShapeFamily family = ShapeFamily::Sphere;  // Sphere, Box or Capsule
@@ -192,6 +200,17 @@ struct BulletWorld {
   std::vector<Transform*> dirty;
   bool aabbsStale = false;
   bool batching = false;  // attaching several colliders: rebuild the body once at the end
+
+  // Query trees: statics in one, rebuilt when enough of them came or moved (those wait in the
+  // loose list meanwhile); bodies and their followers in another, rebuilt after they move.
+  QueryTree staticTree;
+  std::vector<Carrier*> looseStatics;
+  QueryTree bodyTree;
+  bool bodyTreeDirty = true;
+  std::vector<QueryTree::Item> treeScratch;
+  void LoosenStatic(Carrier& c);
+  void ForgetStatic(Carrier& c);
+  void EnsureQueryTrees();
   std::uint64_t stepIndex = 0;
 
   // Contacts.
@@ -274,13 +293,14 @@ struct BulletWorld {
   // ---- queries (BulletWorld.Queries.cpp)
   bool Accept(const ColliderNode& n, int mask, QueryTriggerInteraction q) const;
   template <class F>
-  void GatherAlong(const Vector3& from, const Vector3& to, const Vector3& halfSize, F&& onNode);
+  void GatherAlong(const Vector3& origin, const Vector3& unitDir, float length, const Vector3& halfSize, const float& limit,
+                   F&& onNode);
   template <class F>
   void GatherBox(const Vector3& lo, const Vector3& hi, F&& onNode);
   void RayAll(const Vector3& origin, const Vector3& dir, float maxDistance, int mask, QueryTriggerInteraction q,
               std::vector<QueryHit>& out, bool nearestOnly);
   void SweepAll(const QueryShape& shape, const Vector3& dir, float maxDistance, int mask, QueryTriggerInteraction q,
-                std::vector<QueryHit>& out, const BodyNode* skipBody = nullptr);
+                std::vector<QueryHit>& out, const BodyNode* skipBody = nullptr, SweepMode mode = SweepMode::All);
   void OverlapAll(const QueryShape& shape, int mask, QueryTriggerInteraction q, std::vector<ColliderNode*>& out);
   bool RayNode(const ColliderNode& n, const Vector3& origin, const Vector3& dir, float maxDistance, QueryHit& hit);
   bool SweepNode(const ColliderNode& n, const QueryShape& s, const Vector3& dir, float maxDistance, QueryHit& hit);
