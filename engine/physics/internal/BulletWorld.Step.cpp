@@ -217,12 +217,7 @@ void BulletWorld::Interpolate() {
 // ---------------------------------------------------------------- contacts
 
 void BulletWorld::ProcessContacts() {
-  scratch.clear();
-  struct PointRef {
-    std::size_t pair;
-    ScratchPoint p;
-  };
-  static thread_local std::vector<PointRef> points;
+  std::vector<PairPoint>& points = stepPoints;
   points.clear();
   std::vector<std::size_t> fresh;
   const std::size_t existing = pairs.size();
@@ -315,10 +310,10 @@ void BulletWorld::ProcessContacts() {
       remap[order[i]] = existing + i;
       pairIndex[pairs[existing + i].key] = existing + i;
     }
-    for (PointRef& r : points)
+    for (PairPoint& r : points)
       if (r.pair >= existing) r.pair = remap[r.pair - existing];
   }
-  std::stable_sort(points.begin(), points.end(), [](const PointRef& x, const PointRef& y) { return x.pair < y.pair; });
+  std::stable_sort(points.begin(), points.end(), [](const PairPoint& x, const PairPoint& y) { return x.pair < y.pair; });
 
   std::vector<ContactEvent> events;
   std::size_t cursor = 0;

@@ -293,12 +293,10 @@ void BulletWorld::RefreshAllFilters() {
 
 // ---------------------------------------------------------------- tracking
 
+// Transforms stay watched once seen: a stale report costs one look at the components, and the
+// watch is what tells us when a transform in the dirty list is freed.
 void BulletWorld::Track(Transform& t) { t.SetWatched(kWatchPhysics); }
 
-void BulletWorld::UntrackIfUnused(Transform&) {
-  // Transforms stay watched: a stale report costs one look at the components, and the watch
-  // is what tells us when a transform in the dirty list is freed.
-}
 
 void BulletWorld::WakeAround(const btVector3& lo, const btVector3& hi) {
   struct Waker : btBroadphaseAabbCallback {
@@ -896,7 +894,6 @@ void BulletWorld::UpdateMassProperties(BodyNode& b) {
   if (b.kinematic) b.rbt->setMassProps(0, btVector3(0, 0, 0));
   else b.rbt->setMassProps(mass, ToBt(inertia));
   b.rbt->updateInertiaTensor();
-  b.massDirty = false;
 }
 
 void BulletWorld::MassChanged(BodyNode& b) {

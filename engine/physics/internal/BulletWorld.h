@@ -70,7 +70,6 @@ struct ColliderNode {
   std::vector<ColliderNode*> ignored;  // IgnoreCollision partners
 
   bool solid() const { return !trigger && shape != nullptr; }
-  bool HasBody() const { return body != nullptr; }
 };
 
 struct Carrier {
@@ -110,7 +109,6 @@ struct BodyNode {
   btTransform prevPose, curPose;     // Bullet poses of the last two steps (interpolation)
   std::uint32_t syncedVersion = 0;
   bool interpolated = false;
-  bool massDirty = false;
 };
 
 struct JointNode {
@@ -121,7 +119,6 @@ struct JointNode {
   btJointFeedback feedback;
   bool dirty = true;
   bool broken = false;
-  float refTwist = 0;
 };
 
 // Key of a contact pair: the collider created first comes first.
@@ -143,14 +140,18 @@ struct ContactPair {
   bool alive = true;
   std::uint64_t enteredStep = 0;
   std::uint64_t seenStep = 0;
-  // This step's contact points (collisions), in the scratch list.
-  int firstPoint = 0, pointCount = 0;
 };
 
 struct ScratchPoint {
   Vector3 point, normalOnB;  // normal from b towards a
   float separation;
   float impulse;
+};
+
+// A contact point of this step and the pair it belongs to.
+struct PairPoint {
+  std::size_t pair;
+  ScratchPoint p;
 };
 
 // One hit of a query before it becomes a RaycastHit.
@@ -216,7 +217,7 @@ struct BulletWorld {
   // Contacts.
   std::vector<ContactPair> pairs;  // creation order
   std::unordered_map<PairKey, std::size_t, PairKeyHash> pairIndex;
-  std::vector<ScratchPoint> scratch;
+  std::vector<PairPoint> stepPoints;
 
   // Shared triangle meshes, one BVH per mesh asset.
   struct MeshEntry {
@@ -247,7 +248,6 @@ struct BulletWorld {
   void RefreshAllFilters();
   void RecomputeCarrierLayers(Carrier& c);
   void Track(Transform& t);
-  void UntrackIfUnused(Transform& t);
   void WakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
   void WakeAround(const btCollisionObject& co);
   void ForgetPairsOf(ColliderNode& n);

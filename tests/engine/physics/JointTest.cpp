@@ -113,6 +113,9 @@ TEST(Joints, HingeMotorLimitsAndSpring) {
   const Vector3 edge = door.transform().TransformPoint({0.5f, 0, 0});
   EXPECT_NEAR(edge.y, 1.0f, 0.01f);
   EXPECT_NEAR(Vector3::Angle(edge - Vector3(0, 1, 0), Vector3::right), std::fabs(hinge.angle()), 1);
+  // A positive angle turns the body the way AngleAxis(angle, axis) does: +X towards -Z about +Y.
+  EXPECT_GT(hinge.angle(), 0);
+  EXPECT_TRUE(Near(edge - Vector3(0, 1, 0), Quaternion::AngleAxis(hinge.angle(), Vector3::up) * Vector3::right, 0.02f));
 
   hinge.SetUseLimits(true);
   hinge.SetLimits({-10, 60});

@@ -320,3 +320,55 @@ TEST(Queries, OneColliderQueries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Queries, FollowMovedScaledAddedAndRemovedColliders) {
+  TestEngine t;
+  // Enough statics for the query tree, one every 2 m along +X.
+  std::vector<BoxCollider*> posts;
+  for (int i = 0; i < 100; ++i) posts.push_back(&StaticBox("post" + std::to_string(i), {2.0f * i + 2, 0, 0}, {1, 1, 1}));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(Name(hit), "post0");
+  Destroy(&posts[0]->gameObject());
+  t.Step();
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(Name(hit), "post1");
+  posts[50]->transform().SetPosition({1, 0, 0});
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit)) << "a write is seen by the next query";
+  EXPECT_EQ(Name(hit), "post50");
+  EXPECT_NEAR(hit.distance, 0.5f, 1e-5f);
+  posts[50]->transform().SetLocalScale({0.5f, 1, 1});
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 0.75f, 1e-5f) << "sizes follow the scale";
+  StaticBox("newcomer", {0.5f, 0, 0}, {0.2f, 0.2f, 0.2f});
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(Name(hit), "newcomer");
+  EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}).size(), 100u);
+}
+
+TEST(Queries, SeeBodiesWhereTheyAreAfterSteps) {
+  TestEngine t;
+  Physics::SetGravity({0, 0, 0});
+  Rigidbody& dart = DynamicSphere("dart", {0, 0, 0}, 0.25f);
+  dart.SetVelocity({50, 0, 0});
+  t.Step(10);  // 10 m on
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.rigidbody.get(), &dart);
+  EXPECT_NEAR(hit.distance, 4.75f, 1e-3f);
+  EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 0.5f));
+}
+
+TEST(Queries, MovingAStaticWakesWhatRestsOnIt) {
+  TestEngine t;
+  BoxCollider& shelf = StaticBox("shelf", {0, 0, 0}, {2, 0.2f, 2});
+  Rigidbody& crate = DynamicBox("crate", {0, 0.6f, 0});
+  ASSERT_TRUE(t.RunUntil([&] { return crate.IsSleeping(); }, 500));
+  shelf.transform().SetPosition({10, 0, 0});
+  t.Step(20);
+  EXPECT_LT(crate.transform().position().y, 0.0f) << "woken, it falls";
+}
+
+}  // namespace
