@@ -805,7 +805,16 @@ void Engine::LoadSceneNow(int buildIndex) {
     return;
   }
   const SceneEntry& entry = buildList_[static_cast<std::size_t>(buildIndex)];
-  activeScene_ = std::make_unique<Scene>(entry.name, buildIndex);
+  auto next = std::make_unique<Scene>(entry.name, buildIndex);
+  // Objects still in the old scene (made before the first load, or called directly twice)
+  // join the new one instead of pointing at a freed scene.
+  for (GameObject* root : activeScene_->roots_) {
+    std::vector<GameObject*> all;
+    CollectSubtree(*root, all);
+    for (GameObject* g : all) g->scene_ = next.get();
+    next->roots_.push_back(root);
+  }
+  activeScene_ = std::move(next);
   clock_.sceneLoadTime = clock_.time;
   {
     BuildScope scope(*this, true);

@@ -184,7 +184,7 @@ void Transform::SetParentInternal(Transform* parent, bool worldPositionStays, bo
     }
   }
   MarkDirty();
-  OnParentChanged();
+  OnParentChanged(worldPositionStays);
   if (notify) Engine::Current().OnHierarchyActivityChanged(go);
 }
 
@@ -241,7 +241,7 @@ void Transform::SetSiblingIndex(int index) {
   };
   if (parent_) move(parent_->children_, this);
   else if (gameObject().scene_) move(gameObject().scene_->roots_, &gameObject());
-  OnParentChanged();
+  OnSiblingIndexChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -107,8 +107,10 @@ class Transform : public Component {
   void SetWorldPoseSilently(const Vector3& p, const Quaternion& q, std::uint32_t quietBits = kWatchPhysics);
 
  protected:
-  // Derived transforms (UI) react to hierarchy changes.
-  virtual void OnParentChanged() {}
+  // Derived transforms (UI) react to hierarchy changes: a new parent (after the pose has been
+  // kept in world or local terms, as asked) or a new place among the siblings.
+  virtual void OnParentChanged(bool worldPositionStays) {}
+  virtual void OnSiblingIndexChanged() {}
 
  private:
   friend class GameObject;

@@ -71,6 +71,23 @@ TEST(Scenes, UnknownSceneIsAnErrorAndNothingHappens) {
   EXPECT_TRUE(t.log().Contains(LogLevel::Error, "Scene 'Nowhere' is not in the build list"));
 }
 
+TEST(Scenes, ObjectsLeftInTheSceneJoinTheOneLoadedDirectly) {
+  TestEngine t;
+  SceneManager::SetBuildList(TwoScenes());
+  GameObject& early = GameObject::Create("early");
+  GameObject::Create("child").transform().SetParent(&early.transform());
+  t.engine().LoadSceneNow(0);
+  t.engine().LoadSceneNow(1);
+  EXPECT_EQ(early.scene(), &t.engine().activeScene());
+  EXPECT_EQ(early.transform().GetChild(0).gameObject().scene(), &t.engine().activeScene());
+  EXPECT_TRUE(GameObject::Find("splash object"));
+  // The next real switch clears them with the rest.
+  Ref<GameObject> ref(early);
+  SceneManager::LoadScene(0);
+  t.Step();
+  EXPECT_FALSE(ref);
+}
+
 TEST(Scenes, TimeScaleSurvivesALoad) {
   TestEngine t;
   SceneManager::SetBuildList(TwoScenes());

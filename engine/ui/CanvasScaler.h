@@ -1,0 +1,30 @@
+#pragma once
+// Scales an overlay canvas: a constant factor, or to the screen against a reference
+// resolution, matching its width (0), its height (1) or a blend between them.
+#include "engine/math/Vector2.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class CanvasScaler : public UIBehaviour {
+  ENGINE_COMPONENT(CanvasScaler, UIBehaviour)
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+  CanvasScaler() : UIBehaviour(kUiScaler) {}
+  CanvasScaler(const CanvasScaler& other) = default;
+
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  float scaleFactor = 1;                    // ConstantPixelSize
+  Vector2 referenceResolution{1920, 1080};  // ScaleWithScreenSize
+  float matchWidthOrHeight = 0;
+  float referencePixelsPerUnit = 100;
+
+  // Screen pixels per canvas unit for a screen of width x height pixels.
+  float ComputeScale(float width, float height) const;
+
+ protected:
+  void EngineEnable() override;
+};
+
+}  // namespace engine

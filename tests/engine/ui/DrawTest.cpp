@@ -1,0 +1,212 @@
+// What the canvases put in the frame's batches: fills, group alpha, clips, effects, sprites,
+// the overlay GUI from the top-left; and one frame drawn offscreen for real pixels.
+#include <algorithm>
+
+#include "UiFixture.h"
+#include "engine/render/RenderModule.h"
+
+using namespace engine;
+
+namespace {
+
+using engine::testing::UiFixture;
+
+class DrawTest : public UiFixture {
+ protected:
+  // Bounds of the vertices in a batch.
+  static Rect Bounds(const gfx::UiBatch& b) {
+    if (b.vertices().empty()) return {};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& v : b.vertices()) {
+      x0 = std::min(x0, v.x);
+      y0 = std::min(y0, v.y);
+      x1 = std::max(x1, v.x);
+      y1 = std::max(y1, v.y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+  }
+};
+
+TEST_F(DrawTest, FillAmountIsClampedAndDrawsThatShareOfTheRect) {
+  Canvas& canvas = MakeCanvas();
+  Image& bar = MakeImage(canvas, "Health", {0, 0}, {200, 20});
+  bar.type = Image::Type::Filled;
+  bar.fillMethod = Image::FillMethod::Horizontal;
+  bar.SetFillAmount(1.7f);
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f);
+  bar.SetFillAmount(-0.2f);
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f);
+  t.Step();
+  EXPECT_TRUE(UIModule::Get().canvasBatch().empty());
+  bar.SetFillAmount(0.25f);
+  t.Step();
+  const Rect r = Bounds(UIModule::Get().canvasBatch());
+  EXPECT_NEAR(r.xMin(), 540, 1e-3f);
+  EXPECT_NEAR(r.width, 50, 1e-3f);
+  bar.fillOrigin = 1;  // from the right
+  t.Step();
+  EXPECT_NEAR(Bounds(UIModule::Get().canvasBatch()).xMax(), 740, 1e-3f);
+}
+
+TEST_F(DrawTest, CanvasGroupAlphaMultipliesDownAndHidesAtZero) {
+  Canvas& canvas = MakeCanvas();
+  RectTransform& panel = MakeRect(canvas, "Panel", {0, 0}, {100, 100});
+  panel.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+  RectTransform& inner = MakeRect(panel, "Inner", {0, 0}, {50, 50});
+  inner.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+  Image& image = MakeImage(inner, "Icon", {0, 0}, {20, 20});
+  image.color = Color(1, 0, 0, 0.8f);
+  t.Step();
+  const auto& v = UIModule::Get().canvasBatch().vertices();
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_EQ(v[0].color.a, static_cast<uint8_t>(std::lround(0.8f * 0.25f * 255)));
+  EXPECT_EQ(v[0].color.r, 255);
+  inner.GetComponent<CanvasGroup>()->ignoreParentGroups = true;
+  t.Step();
+  EXPECT_EQ(UIModule::Get().canvasBatch().vertices()[0].color.a, static_cast<uint8_t>(std::lround(0.8f * 0.5f * 255)));
+  panel.GetComponent<CanvasGroup>()->alpha = 0;
+  inner.GetComponent<CanvasGroup>()->ignoreParentGroups = false;
+  t.Step();
+  EXPECT_TRUE(UIModule::Get().canvasBatch().empty());
+}
+
+TEST_F(DrawTest, MasksClipTheirChildrenAndNestedClipsIntersect) {
+  Canvas& canvas = MakeCanvas();
+  Image& outer = MakeImage(canvas, "Outer", {0, 0}, {200, 200});
+  outer.gameObject().AddComponent<Mask>().showMaskGraphic = false;
+  RectTransform& inner = MakeRect(outer, "Inner", {100, 0}, {200, 100});
+  inner.gameObject().AddComponent<RectMask2D>();
+  MakeImage(inner, "Picture", {0, 0}, {400, 400});
+  t.Step();
+  const auto& cmds = UIModule::Get().canvasBatch().commands();
+  ASSERT_EQ(cmds.size(), 1u);  // the mask's own graphic is hidden
+  ASSERT_TRUE(cmds[0].clipped);
+  // Outer spans x 540..740, inner 640..840: together 640..740, y 310..410.
+  EXPECT_EQ(cmds[0].clip.x, 640);
+  EXPECT_EQ(cmds[0].clip.w, 100);
+  EXPECT_EQ(cmds[0].clip.y, 310);
+  EXPECT_EQ(cmds[0].clip.h, 100);
+}
+
+TEST_F(DrawTest, ShadowAndOutlineDrawOffsetCopiesFirst) {
+  Canvas& canvas = MakeCanvas();
+  Image& image = MakeImage(canvas, "Badge", {0, 0}, {10, 10});
+  image.gameObject().AddComponent<Shadow>().effectDistance = {3, -3};
+  t.Step();
+  const auto& v = UIModule::Get().canvasBatch().vertices();
+  ASSERT_EQ(v.size(), 8u);
+  EXPECT_NEAR(v[0].x, 635 + 3, 1e-3f);  // the copy, under the image
+  EXPECT_EQ(v[0].color.r, 0);
+  EXPECT_EQ(v[0].color.a, 128);
+  EXPECT_NEAR(v[4].x, 635, 1e-3f);
+  image.gameObject().AddComponent<Outline>();
+  t.Step();
+  EXPECT_EQ(UIModule::Get().canvasBatch().vertices().size(), 4u * 6);
+}
+
+TEST_F(DrawTest, UnknownSpritesGiveTheWhiteSquareWithOneWarningEach) {
+  auto white = Sprites::Get("UISprite");
+  ASSERT_TRUE(white);
+  for (const char* name : {"Circle", "Knob", "RoundedRect", "Radial", "Checkmark", "Background", "Ring", "Arrow", "Gradient"})
+    EXPECT_TRUE(Sprites::Has(name)) << name;
+  EXPECT_EQ(Sprites::Get("Missing"), white);
+  EXPECT_EQ(Sprites::Get("Missing"), white);
+  Sprites::Get("Other");
+  EXPECT_EQ(t.log().Count("Sprites: no sprite 'Missing', using 'UISprite'"), 1);
+  EXPECT_EQ(t.log().Count("Sprites: no sprite 'Other', using 'UISprite'"), 1);
+  const uint8_t red[4] = {255, 0, 0, 255};
+  auto made = Sprites::Register("Dot", 1, 1, red);
+  EXPECT_EQ(Sprites::Get("Dot"), made);
+  EXPECT_EQ(made->size, Vector2(1, 1));
+  EXPECT_EQ(Sprites::Register("Bad", 0, 4, red), white);
+  EXPECT_TRUE(t.log().Contains(LogLevel::Error, "Sprites: cannot register 'Bad': no pixels"));
+}
+
+TEST_F(DrawTest, SlicedImagesKeepTheirCornersAndNativeSizeFollowsTheSprite) {
+  Canvas& canvas = MakeCanvas();
+  Image& panel = MakeImage(canvas, "Panel", {0, 0}, {300, 100});
+  panel.sprite = Sprites::Get("RoundedRect");
+  panel.type = Image::Type::Sliced;
+  t.Step();
+  EXPECT_EQ(UIModule::Get().canvasBatch().vertices().size(), 9u * 4);
+  EXPECT_TRUE(UIModule::Get().canvasBatch().commands()[0].texture);
+  panel.SetNativeSize();
+  EXPECT_EQ(panel.rectTransform().rect().size(), Vector2(64, 64));
+}
+
+class GuiProbe : public Behaviour {
+  ENGINE_COMPONENT(GuiProbe, Behaviour)
+ public:
+  void OnGUI() override {
+    GUI::SetColor(Color(1, 1, 1, 0.5f));
+    GUI::Box(Rect(10, 20, 200, 100), "");
+    GUI::Label(Rect(10, 20, 200, 100), "Score", GUIStyle{24, Color::yellow, TextAnchor::UpperLeft});
+  }
+};
+
+TEST_F(DrawTest, OverlayGuiRectsRunFromTheTopLeft) {
+  GameObject::Create("Probe").AddComponent<GuiProbe>();
+  t.Step(2);
+  const gfx::UiBatch& gui = UIModule::Get().guiBatch();
+  ASSERT_GE(gui.vertices().size(), 8u);
+  // The box: y from the top 20..120 is 600..700 from the bottom of a 720 screen.
+  EXPECT_NEAR(gui.vertices()[0].x, 10, 1e-3f);
+  EXPECT_NEAR(gui.vertices()[0].y, 600, 1e-3f);
+  EXPECT_NEAR(gui.vertices()[1].y, 700, 1e-3f);
+  EXPECT_EQ(gui.vertices()[0].color.a, static_cast<uint8_t>(std::lround(0.75f * 0.5f * 255)));
+  const Rect b = Bounds(gui);
+  EXPECT_LE(b.yMax(), 700.01f);
+  GUI::Label(Rect(0, 0, 10, 10), "late");
+  EXPECT_TRUE(t.log().Contains(LogLevel::Warning, "GUI: drawing outside OnGUI is ignored"));
+}
+
+TEST(OffscreenUiTest, APanelWithTextShowsTextColouredPixelsInsideThePanel) {
+  engine::testing::TestEngineOptions o;
+  o.screenWidth = 160;
+  o.screenHeight = 120;
+  engine::testing::TestEngine t(o);
+  std::string error;
+  auto device = gfx::Device::Create(gfx::Mode::Offscreen, 160, 120, "ui", &error);
+  if (!device) GTEST_SKIP() << "no offscreen GL context: " << error;
+  RenderModule::Get().SetDevice(std::move(device));
+
+  GameObject& cgo = GameObject::CreateWith<RectTransform>("Canvas");
+  cgo.AddComponent<Canvas>();
+  GameObject& pgo = GameObject::CreateWith<RectTransform>("Panel");
+  auto& panel = static_cast<RectTransform&>(pgo.transform());
+  panel.SetParent(&cgo.transform(), false);
+  panel.SetAnchoredPosition({20, 10});
+  panel.SetSizeDelta({100, 60});  // x 50..150, y 40..100
+  pgo.AddComponent<Image>().color = Color(0, 0, 0.6f, 1);
+  GameObject& tgo = GameObject::CreateWith<RectTransform>("Label");
+  auto& label = static_cast<RectTransform&>(tgo.transform());
+  label.SetParent(&panel, false);
+  label.SetAnchorMin({0, 0});
+  label.SetAnchorMax({1, 1});
+  label.SetSizeDelta({0, 0});
+  Text& text = tgo.AddComponent<Text>();
+  text.text = "HELLO";
+  text.fontSize = 28;
+  text.fontStyle = FontStyle::Bold;
+  text.alignment = TextAnchor::MiddleCenter;
+  text.color = Color(1, 1, 0, 1);
+  t.Step(2);
+
+  const gfx::Image img = RenderModule::Get().device().CaptureFrame();
+  ASSERT_EQ(img.width, 160);
+  int yellowInside = 0, yellowOutside = 0, blue = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const uint8_t* p = img.At(x, y);
+      const int fromBottom = img.height - 1 - y;
+      const bool inside = x >= 50 && x < 150 && fromBottom >= 40 && fromBottom < 100;
+      const bool yellow = p[0] > 200 && p[1] > 200 && p[2] < 80;
+      if (yellow) (inside ? yellowInside : yellowOutside)++;
+      if (inside && p[2] > 130 && p[0] < 30) ++blue;
+    }
+  EXPECT_GT(yellowInside, 60);
+  EXPECT_EQ(yellowOutside, 0);
+  EXPECT_GT(blue, 2000);  // the panel shows around the letters
+}
+
+}  // namespace
