@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,19 @@ double TimeMs(F&& f) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// CPU time of this thread: on a shared machine it counts our work, not the waits.
+double ThreadMs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+template <class F>
+double CpuMs(F&& f) {
+  const double t0 = ThreadMs();
+  f();
+  return ThreadMs() - t0;
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -57,7 +71,7 @@ double OurLayer(int& sleeping) {
     go.AddComponent<BoxCollider>();
     bodies.push_back(&go.AddComponent<Rigidbody>());
   }
-  const double ms = TimeMs([&] {
+  const double ms = CpuMs([&] {
     for (int s = 0; s < kSteps; ++s) e.Frame(kStep);
   });
   sleeping = 0;
@@ -94,7 +108,7 @@ double RawBullet(int& sleeping) {
     bodies.back()->setSleepingThresholds(0.1f, 0.1f);
     world.addRigidBody(bodies.back().get());
   }
-  const double ms = TimeMs([&] {
+  const double ms = CpuMs([&] {
     for (int s = 0; s < kSteps; ++s) world.stepSimulation(kStep, 0, kStep);
   });
   sleeping = 0;
@@ -130,20 +144,30 @@ void BuildTown(int& count) {
 
 int main(int argc, char** argv) {
   Log::SetConsole(false);
-  const bool queriesOnly = argc > 1 && std::string(argv[1]) == "--queries";
+  const std::string only = argc > 1 ? argv[1] : "";
+  const bool queriesOnly = only == "--queries";
+  // Profiling aids: one side of the comparison alone.
+  if (only == "--ours" || only == "--raw") {
+    int asleep = 0;
+    const double ms = only == "--ours" ? OurLayer(asleep) : RawBullet(asleep);
+    std::printf("%s %.1f ms\n", only.c_str(), ms);
+    return 0;
+  }
 
   if (!queriesOnly) {
     std::vector<double> ours, raw;
     int sleepingOurs = 0, sleepingRaw = 0;
-    for (int run = 0; run < 3; ++run) {
+    // Taken in turns, so a busy machine slows both alike; the best run is the least disturbed.
+    for (int run = 0; run < 5; ++run) {
       raw.push_back(RawBullet(sleepingRaw));
       ours.push_back(OurLayer(sleepingOurs));
     }
     const double o = Median(ours), r = Median(raw);
-    std::printf("falling boxes: %d boxes, %d steps\n", kBoxes, kSteps);
-    std::printf("  raw Bullet   %8.1f ms  (%d asleep at the end)\n", r, sleepingRaw);
-    std::printf("  our layer    %8.1f ms  (%d asleep at the end)\n", o, sleepingOurs);
-    std::printf("  ratio        %8.3f  (goal <= 1.15)\n", o / r);
+    const double ob = *std::min_element(ours.begin(), ours.end()), rb = *std::min_element(raw.begin(), raw.end());
+    std::printf("falling boxes: %d boxes, %d steps, thread CPU time (median of 5, best in brackets)\n", kBoxes, kSteps);
+    std::printf("  raw Bullet   %8.1f ms (%8.1f)  %d asleep at the end\n", r, rb, sleepingRaw);
+    std::printf("  our layer    %8.1f ms (%8.1f)  %d asleep at the end\n", o, ob, sleepingOurs);
+    std::printf("  ratio        %8.3f    (%8.3f)  goal <= 1.15\n", o / r, ob / rb);
   }
 
   Engine e;

@@ -218,6 +218,9 @@ class Engine {
   void SendToAllBehaviours(const std::function<void(Behaviour&)>& fn);
 
   std::uint64_t NextSequence() { return ++sequence_; }
+  // Changes whenever an object or component is made: systems caching facts about the
+  // components on an object compare it to know when to look again.
+  std::uint64_t sequence() const { return sequence_; }
   int NextInstanceId() { return ++instanceIds_; }
 
   // Runs a game callback with the engine's fault rule.

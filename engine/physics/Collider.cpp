@@ -89,6 +89,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) {
   sharedMaterial_ = std::move(material);
   materialIsInstance_ = false;
+  if (node_) node_->material = sharedMaterial_.get();
 }
 
 std::shared_ptr<PhysicMaterial> Collider::material() {
@@ -97,6 +98,7 @@ std::shared_ptr<PhysicMaterial> Collider::material() {
     copy->name += " (Instance)";
     sharedMaterial_ = std::move(copy);
     materialIsInstance_ = true;
+    if (node_) node_->material = sharedMaterial_.get();
   }
   return sharedMaterial_;
 }
@@ -104,6 +106,7 @@ std::shared_ptr<PhysicMaterial> Collider::material() {
 void Collider::SetMaterial(std::shared_ptr<PhysicMaterial> material) {
   sharedMaterial_ = std::move(material);
   materialIsInstance_ = true;
+  if (node_) node_->material = sharedMaterial_.get();
 }
 
 // ---------------------------------------------------------------- shapes

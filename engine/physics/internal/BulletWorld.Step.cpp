@@ -22,21 +22,22 @@ Vector3 Frozen(const Vector3& v, int bits, int firstBit) {
   return {(bits & firstBit) ? 0.0f : v.x, (bits & (firstBit << 1)) ? 0.0f : v.y, (bits & (firstBit << 2)) ? 0.0f : v.z};
 }
 
-bool ObjectListens(const GameObject& go, std::uint32_t bit) {
-  for (auto& c : go.components())
-    if (c->GetType().hooks & bit) return true;
-  return false;
+std::uint32_t HookBitsOf(const GameObject& go) {
+  std::uint32_t bits = 0;
+  for (auto& c : go.components()) bits |= c->GetType().hooks;
+  return bits & (kHookTrigger | kHookCollision);
 }
 
-bool Listens(const ColliderNode& n, bool trigger) {
-  const std::uint32_t bit = trigger ? kHookTrigger : kHookCollision;
-  const GameObject& own = n.collider->gameObject();
-  if (ObjectListens(own, bit)) return true;
-  if (n.body) {
-    const GameObject& bodyObject = n.body->rb->gameObject();
-    if (&bodyObject != &own && ObjectListens(bodyObject, bit)) return true;
+// Whether any component on the collider's object or its body's object has contact hooks of the
+// kind. A component taken away since the last look only makes this answer yes needlessly.
+bool Listens(ColliderNode& n, bool trigger, std::uint64_t sequence) {
+  if (n.listenSeq != sequence) {
+    const GameObject& own = n.collider->gameObject();
+    n.listenBits = HookBitsOf(own);
+    if (n.body && &n.body->rb->gameObject() != &own) n.listenBits |= HookBitsOf(n.body->rb->gameObject());
+    n.listenSeq = sequence;
   }
-  return false;
+  return (n.listenBits & (trigger ? kHookTrigger : kHookCollision)) != 0;
 }
 
 ColliderNode* PointNode(const Carrier& c, int index) {
@@ -219,6 +220,7 @@ void BulletWorld::Interpolate() {
 void BulletWorld::ProcessContacts() {
   std::vector<PairPoint>& points = stepPoints;
   points.clear();
+  const std::uint64_t sequence = Engine::Current().sequence();
   std::vector<std::size_t> fresh;
   const std::size_t existing = pairs.size();
 
@@ -230,7 +232,7 @@ void BulletWorld::ProcessContacts() {
       if (it != pairIndex.end()) return it->second;
     }
     const bool trigger = x->trigger || y->trigger;
-    if (!Listens(*x, trigger) && !Listens(*y, trigger)) return static_cast<std::size_t>(-1);
+    if (!Listens(*x, trigger, sequence) && !Listens(*y, trigger, sequence)) return static_cast<std::size_t>(-1);
     ContactPair p;
     p.key = key;
     p.trigger = trigger;
@@ -254,6 +256,16 @@ void BulletWorld::ProcessContacts() {
     // Single-collider pairs were filtered in the broadphase; children of compounds are checked
     // here too, as their old points outlive a filter change.
     const bool checkPairs = c0->compound || c1->compound;
+    if (!checkPairs) {
+      // One pair for the whole manifold: most pairs have nobody listening and end here.
+      ColliderNode* a = c0->colliders.empty() ? nullptr : c0->colliders[0];
+      ColliderNode* b = c1->colliders.empty() ? nullptr : c1->colliders[0];
+      if (!a || !b) continue;
+      if ((a->trackedPairs == 0 || b->trackedPairs == 0)) {
+        const bool trigger = a->trigger || b->trigger;
+        if (!Listens(*a, trigger, sequence) && !Listens(*b, trigger, sequence)) continue;
+      }
+    }
     ColliderNode* lastA = nullptr;
     ColliderNode* lastB = nullptr;
     std::size_t lastPair = static_cast<std::size_t>(-1);

@@ -39,8 +39,7 @@ ColliderNode* NodeOfWrapper(const btCollisionObjectWrapper* w) {
 
 const PhysicMaterial& MaterialOf(const ColliderNode* n) {
   static const PhysicMaterial defaults;
-  if (n && n->collider && n->collider->sharedMaterial()) return *n->collider->sharedMaterial();
-  return defaults;
+  return n && n->material ? *n->material : defaults;
 }
 
 bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1, int,
@@ -574,6 +573,7 @@ void BulletWorld::AddCollider(Collider& c) {
   n->layer = c.gameObject().layer();
   n->trigger = c.isTrigger();
   n->wheel = dynamic_cast<WheelCollider*>(&c) != nullptr;
+  n->material = c.sharedMaterial().get();
   c.node_ = n;
   Track(c.transform());
   BodyNode* body = FindBodyFor(c);
@@ -616,6 +616,8 @@ void BulletWorld::ColliderLayerChanged(ColliderNode& n) {
 void BulletWorld::Attach(ColliderNode& n, BodyNode* body) {
   n.body = body;
   n.childIndex = -1;
+  n.listenSeq = ~0ull;  // the body's object hears it too
+  n.onBodyObject = body && &body->rb->gameObject() == &n.collider->gameObject();
   Transform& t = n.collider->transform();
   if (body) {
     body->colliders.push_back(&n);
@@ -981,7 +983,8 @@ void BulletWorld::UpdateSatellites(BodyNode& b, bool teleport) {
 
 void BulletWorld::RecordVersions(BodyNode& b) {
   b.syncedVersion = b.rb->transform().poseVersion();
-  for (ColliderNode* n : b.colliders) n->syncedVersion = n->collider->transform().poseVersion();
+  for (ColliderNode* n : b.colliders)
+    n->syncedVersion = n->onBodyObject ? b.syncedVersion : n->collider->transform().poseVersion();
 }
 
 void BulletWorld::SyncTransforms() {

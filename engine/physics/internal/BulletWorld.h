@@ -62,6 +62,12 @@ struct ColliderNode {
   btTransform rel;           // collider frame in the body transform's frame (attached colliders)
   std::uint32_t syncedVersion = 0;
   int trackedPairs = 0;
+  // Contact hook bits of the components that would hear this collider, as of creation
+  // sequence `listenSeq` (a component added anywhere since means look again).
+  std::uint64_t listenSeq = ~0ull;
+  std::uint32_t listenBits = 0;
+  bool onBodyObject = false;  // on the same object as its body: shares the body's transform
+  const PhysicMaterial* material = nullptr;  // the collider's shared material, kept in step by it
   Vector3 centerOffset;                  // scaled centre, in the transform's rotation frame
   Vector3 scale = Vector3::one;          // lossy scale the shape was built for
   std::shared_ptr<void> shapeKeepAlive;  // shared mesh data the shape points into

@@ -189,6 +189,16 @@ TEST_F(Contacts, LayerMatrixAndIgnoreCollisionStopContacts) {
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 8));
 }
 
+TEST_F(Contacts, AListenerAddedDuringAContactHearsItFromTheNextStep) {
+  Ground();
+  Rigidbody& crate = DynamicBox("crate", {0, 0.5f, 0});
+  t.Step(5);
+  crate.gameObject().AddComponent<StepLog>();
+  t.Step(2);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], "crate CollisionEnter Ground @6");
+}
+
 TEST_F(Contacts, TriggersNeedABodyAndStaticPairsNeverReport) {
   TriggerZone("zone", {0, 0, 0}, {2, 2, 2}).gameObject().AddComponent<StepLog>();
   StaticBox("wall", {0, 0, 0}, {1, 1, 1}).gameObject().AddComponent<StepLog>();
