@@ -10,7 +10,7 @@ class BoxCollider : public Collider {
   void SetCenter(const Vector3& c);
   const Vector3& size() const { return size_; }
   void SetSize(const Vector3& s);
-  ColliderShapeSpec ShapeSpec() const override;
+  ColliderShapeInfo ShapeInfo() const override;
 
  private:
   Vector3 center_;

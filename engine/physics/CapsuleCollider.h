@@ -15,7 +15,7 @@ class CapsuleCollider : public Collider {
   void SetHeight(float h);
   int direction() const { return direction_; }
   void SetDirection(int axis);
-  ColliderShapeSpec ShapeSpec() const override;
+  ColliderShapeInfo ShapeInfo() const override;
 
  private:
   Vector3 center_;

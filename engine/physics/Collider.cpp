@@ -121,8 +121,8 @@ void BoxCollider::SetSize(const Vector3& s) {
   size_ = s;
   ShapeChanged();
 }
-ColliderShapeSpec BoxCollider::ShapeSpec() const {
-  ColliderShapeSpec s;
+ColliderShapeInfo BoxCollider::ShapeInfo() const {
+  ColliderShapeInfo s;
   s.kind = ColliderShapeKind::Box;
   s.center = center_;
   s.size = size_;
@@ -139,8 +139,8 @@ void SphereCollider::SetRadius(float r) {
   radius_ = r;
   ShapeChanged();
 }
-ColliderShapeSpec SphereCollider::ShapeSpec() const {
-  ColliderShapeSpec s;
+ColliderShapeInfo SphereCollider::ShapeInfo() const {
+  ColliderShapeInfo s;
   s.kind = ColliderShapeKind::Sphere;
   s.center = center_;
   s.radius = radius_;
@@ -171,8 +171,8 @@ void CapsuleCollider::SetDirection(int axis) {
   direction_ = axis;
   ShapeChanged();
 }
-ColliderShapeSpec CapsuleCollider::ShapeSpec() const {
-  ColliderShapeSpec s;
+ColliderShapeInfo CapsuleCollider::ShapeInfo() const {
+  ColliderShapeInfo s;
   s.kind = ColliderShapeKind::Capsule;
   s.center = center_;
   s.radius = radius_;
@@ -205,8 +205,8 @@ void MeshCollider::SetConvex(bool convex) {
   convex_ = convex;
   ShapeChanged();
 }
-ColliderShapeSpec MeshCollider::ShapeSpec() const {
-  ColliderShapeSpec s;
+ColliderShapeInfo MeshCollider::ShapeInfo() const {
+  ColliderShapeInfo s;
   s.kind = ColliderShapeKind::Mesh;
   s.mesh = mesh_;
   s.convex = convex_;
@@ -243,8 +243,8 @@ float TerrainCollider::SampleHeight(const Vector3& worldPosition) const {
   return transform().TransformPoint(Vector3(local.x, data_->SampleHeight(local.x, local.z), local.z)).y;
 }
 
-ColliderShapeSpec TerrainCollider::ShapeSpec() const {
-  ColliderShapeSpec s;
+ColliderShapeInfo TerrainCollider::ShapeInfo() const {
+  ColliderShapeInfo s;
   s.kind = ColliderShapeKind::Terrain;
   s.terrain = data_;
   return s;

@@ -33,7 +33,7 @@ struct TerrainData {
 enum class ColliderShapeKind { None, Box, Sphere, Capsule, Mesh, Terrain };
 
 // What a collider looks like in its own transform's space, before the lossy scale.
-struct ColliderShapeSpec {
+struct ColliderShapeInfo {
   ColliderShapeKind kind = ColliderShapeKind::None;
   Vector3 center;
   Vector3 size;        // box
@@ -70,7 +70,7 @@ class Collider : public Behaviour {
   std::shared_ptr<PhysicMaterial> material();
   void SetMaterial(std::shared_ptr<PhysicMaterial> material);
 
-  virtual ColliderShapeSpec ShapeSpec() const = 0;
+  virtual ColliderShapeInfo ShapeInfo() const = 0;
   ColliderNode* node() const { return node_; }
 
  protected:

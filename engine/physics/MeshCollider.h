@@ -14,7 +14,7 @@ class MeshCollider : public Collider {
   void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
   bool convex() const { return convex_; }
   void SetConvex(bool convex);
-  ColliderShapeSpec ShapeSpec() const override;
+  ColliderShapeInfo ShapeInfo() const override;
 
  private:
   std::shared_ptr<const CollisionMesh> mesh_;

@@ -10,7 +10,7 @@ class SphereCollider : public Collider {
   void SetCenter(const Vector3& c);
   float radius() const { return radius_; }
   void SetRadius(float r);
-  ColliderShapeSpec ShapeSpec() const override;
+  ColliderShapeInfo ShapeInfo() const override;
 
  private:
   Vector3 center_;

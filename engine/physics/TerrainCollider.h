@@ -12,7 +12,7 @@ class TerrainCollider : public Collider {
   void SetTerrainData(std::shared_ptr<const TerrainData> data);
   // World height of the terrain surface under (x, z) of `worldPosition`.
   float SampleHeight(const Vector3& worldPosition) const;
-  ColliderShapeSpec ShapeSpec() const override;
+  ColliderShapeInfo ShapeInfo() const override;
 
  private:
   std::shared_ptr<const TerrainData> data_;

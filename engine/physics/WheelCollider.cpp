@@ -75,8 +75,8 @@ void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelo
   stepsAbove_ = std::max(1, stepsAboveThreshold);
 }
 
-ColliderShapeSpec WheelCollider::ShapeSpec() const {
-  ColliderShapeSpec s;
+ColliderShapeInfo WheelCollider::ShapeInfo() const {
+  ColliderShapeInfo s;
   s.kind = ColliderShapeKind::None;  // the wheel casts; its centre is read each step
   return s;
 }

@@ -74,7 +74,7 @@ class WheelCollider : public Collider {
   // step, otherwise `stepsAboveThreshold`.
   void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
 
-  ColliderShapeSpec ShapeSpec() const override;
+  ColliderShapeInfo ShapeInfo() const override;
 
  private:
   friend struct BulletWorld;

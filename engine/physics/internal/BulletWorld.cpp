@@ -335,17 +335,17 @@ struct MeshHolder {
 void BulletWorld::BuildShape(ColliderNode& n) {
   FreeShape(n);
   Collider& c = *n.collider;
-  const ColliderShapeSpec spec = c.ShapeSpec();
+  const ColliderShapeInfo info = c.ShapeInfo();
   const Vector3 s = AbsScale(c.transform().lossyScale());
   n.scale = c.transform().lossyScale();
-  n.centerOffset = Vector3::Scale(spec.center, n.scale);
+  n.centerOffset = Vector3::Scale(info.center, n.scale);
   n.family = ShapeFamily::None;
-  switch (spec.kind) {
+  switch (info.kind) {
     case ColliderShapeKind::None:
       return;
     case ColliderShapeKind::Box: {
       n.family = ShapeFamily::Box;
-      n.halfExtents = Vector3(std::fabs(spec.size.x) * s.x, std::fabs(spec.size.y) * s.y, std::fabs(spec.size.z) * s.z) * 0.5f;
+      n.halfExtents = Vector3(std::fabs(info.size.x) * s.x, std::fabs(info.size.y) * s.y, std::fabs(info.size.z) * s.z) * 0.5f;
       const float smallest = std::min({n.halfExtents.x, n.halfExtents.y, n.halfExtents.z});
       auto* box = new btBoxShape(ToBt(n.halfExtents));
       box->setMargin(std::min(kBoxMargin, smallest * 0.2f));
@@ -354,15 +354,15 @@ void BulletWorld::BuildShape(ColliderNode& n) {
     }
     case ColliderShapeKind::Sphere:
       n.family = ShapeFamily::Sphere;
-      n.radius = std::fabs(spec.radius) * std::max({s.x, s.y, s.z});
+      n.radius = std::fabs(info.radius) * std::max({s.x, s.y, s.z});
       n.shape = new btSphereShape(n.radius);
       break;
     case ColliderShapeKind::Capsule: {
       n.family = ShapeFamily::Capsule;
-      n.axis = std::clamp(spec.direction, 0, 2);
+      n.axis = std::clamp(info.direction, 0, 2);
       const int a = n.axis, b = (a + 1) % 3, d = (a + 2) % 3;
-      n.radius = std::fabs(spec.radius) * std::max(s[b], s[d]);
-      const float height = std::fabs(spec.height) * s[a];
+      n.radius = std::fabs(info.radius) * std::max(s[b], s[d]);
+      const float height = std::fabs(info.height) * s[a];
       n.halfHeight = std::max(0.0f, height * 0.5f - n.radius);
       if (a == 0) n.shape = new btCapsuleShapeX(n.radius, 2 * n.halfHeight);
       else if (a == 1) n.shape = new btCapsuleShape(n.radius, 2 * n.halfHeight);
@@ -370,15 +370,15 @@ void BulletWorld::BuildShape(ColliderNode& n) {
       break;
     }
     case ColliderShapeKind::Mesh: {
-      if (!spec.mesh || spec.mesh->triangles.empty()) return;
-      n.mesh = spec.mesh;
+      if (!info.mesh || info.mesh->triangles.empty()) return;
+      n.mesh = info.mesh;
       const bool dynamicBody = n.body && !n.body->kinematic;
-      if (spec.convex || dynamicBody) {
-        if (!spec.convex)
+      if (info.convex || dynamicBody) {
+        if (!info.convex)
           Log::Warning("MeshCollider '" + c.gameObject().name() + "': a moving body uses the mesh's convex hull", &c);
         std::vector<btVector3> pts;
-        pts.reserve(spec.mesh->vertices.size());
-        for (const Vector3& v : spec.mesh->vertices) pts.push_back(ToBt(Vector3::Scale(v, n.scale)));
+        pts.reserve(info.mesh->vertices.size());
+        for (const Vector3& v : info.mesh->vertices) pts.push_back(ToBt(Vector3::Scale(v, n.scale)));
         auto* hull = new btConvexHullShape(&pts[0].x(), static_cast<int>(pts.size()), sizeof(btVector3));
         hull->setMargin(kHullMargin);
         hull->optimizeConvexHull();
@@ -388,22 +388,22 @@ void BulletWorld::BuildShape(ColliderNode& n) {
         HullProperties(pts, unused, &n.hullPlanes);
       } else {
         std::shared_ptr<MeshHolder> holder;
-        auto it = meshCache.find(spec.mesh.get());
+        auto it = meshCache.find(info.mesh.get());
         if (it != meshCache.end()) holder = std::static_pointer_cast<MeshHolder>(it->second.holder.lock());
         if (!holder) {
           holder = std::make_shared<MeshHolder>();
-          holder->mesh = spec.mesh;
+          holder->mesh = info.mesh;
           btIndexedMesh im;
-          im.m_numTriangles = static_cast<int>(spec.mesh->triangles.size() / 3);
-          im.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(spec.mesh->triangles.data());
+          im.m_numTriangles = static_cast<int>(info.mesh->triangles.size() / 3);
+          im.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(info.mesh->triangles.data());
           im.m_triangleIndexStride = 3 * sizeof(int);
-          im.m_numVertices = static_cast<int>(spec.mesh->vertices.size());
-          im.m_vertexBase = reinterpret_cast<const unsigned char*>(spec.mesh->vertices.data());
+          im.m_numVertices = static_cast<int>(info.mesh->vertices.size());
+          im.m_vertexBase = reinterpret_cast<const unsigned char*>(info.mesh->vertices.data());
           im.m_vertexStride = sizeof(Vector3);
           holder->array = std::make_unique<btTriangleIndexVertexArray>();
           holder->array->addIndexedMesh(im, PHY_INTEGER);
           holder->bvh = std::make_unique<btBvhTriangleMeshShape>(holder->array.get(), true);
-          meshCache[spec.mesh.get()].holder = holder;
+          meshCache[info.mesh.get()].holder = holder;
         }
         n.shapeKeepAlive = holder;
         n.shape = new btScaledBvhTriangleMeshShape(holder->bvh.get(), ToBt(n.scale));
@@ -412,9 +412,9 @@ void BulletWorld::BuildShape(ColliderNode& n) {
       break;
     }
     case ColliderShapeKind::Terrain: {
-      const TerrainData* td = spec.terrain.get();
+      const TerrainData* td = info.terrain.get();
       if (!td || td->resolution < 2) return;
-      auto data = spec.terrain;
+      auto data = info.terrain;
       float lo = 0, hi = 0;
       for (float h : td->heights) {
         lo = std::min(lo, h);
