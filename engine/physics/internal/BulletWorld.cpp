@@ -194,13 +194,6 @@ BulletWorld::~BulletWorld() {
     delete j;
   }
   joints.clear();
-  std::vector<ColliderNode*> nodes;
-  for (BodyNode* b : bodies)
-    for (ColliderNode* n : b->colliders) nodes.push_back(n);
-  for (int i = world->getNumCollisionObjects() - 1; i >= 0; --i) {
-    btCollisionObject* co = world->getCollisionObjectArray()[i];
-    if (Carrier* c = CarrierOf(co); c && c->kind == CarrierKind::Static) nodes.push_back(c->colliders[0]);
-  }
   for (ColliderNode* n : nodes) {
     if (n->collider) n->collider->node_ = nullptr;
     n->collider = nullptr;
@@ -575,6 +568,8 @@ void BulletWorld::AddCollider(Collider& c) {
   n->wheel = dynamic_cast<WheelCollider*>(&c) != nullptr;
   n->material = c.sharedMaterial().get();
   c.node_ = n;
+  n->slot = nodes.size();
+  nodes.push_back(n);
   Track(c.transform());
   BodyNode* body = FindBodyFor(c);
   n->body = body;  // shape choice depends on the body kind
@@ -592,6 +587,9 @@ void BulletWorld::RemoveCollider(Collider& c) {
   Detach(*n);
   FreeShape(*n);
   c.node_ = nullptr;
+  nodes[n->slot] = nodes.back();
+  nodes[n->slot]->slot = n->slot;
+  nodes.pop_back();
   delete n;
 }
 

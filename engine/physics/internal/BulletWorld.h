@@ -74,6 +74,7 @@ struct ColliderNode {
   std::vector<btVector4> hullPlanes;     // convex hulls: outward planes (n, d), for inside tests
   std::shared_ptr<const CollisionMesh> mesh;  // meshes: for front-face checks
   std::vector<ColliderNode*> ignored;  // IgnoreCollision partners
+  std::size_t slot = 0;                // in the world's node list
 
   bool solid() const { return !trigger && shape != nullptr; }
 };
@@ -202,7 +203,7 @@ struct BulletWorld {
 
   // Registered components.
   std::vector<BodyNode*> bodies;
-  std::vector<ColliderNode*> wheelNodes;
+  std::vector<ColliderNode*> nodes;  // every registered collider
   std::vector<JointNode*> joints;
   std::vector<Transform*> dirty;
   bool aabbsStale = false;

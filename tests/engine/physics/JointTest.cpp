@@ -85,6 +85,9 @@ TEST(Joints, BreakingTellsTheObjectAndRemovesTheJoint) {
 
 TEST(Joints, FixedJointHoldsTwoBodiesTogether) {
   TestEngine t;
+  GameObject& bare = GameObject::Create("bare");
+  bare.AddComponent<FixedJoint>();
+  EXPECT_TRUE(bare.GetComponent<Rigidbody>()) << "a joint brings its own body";
   Ground();
   Rigidbody& a = DynamicBox("a", {0, 3, 0});
   Rigidbody& b = DynamicBox("b", {1.5f, 3, 0});
