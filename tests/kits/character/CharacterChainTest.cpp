@@ -1,0 +1,239 @@
+// The character kit's plain chain, without the toolkit between its layers.
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "kits/character/Controller.h"
+#include "kits/character/InputLayers.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using engine::testing::TestEngine;
+namespace chr = kit::chr;
+
+namespace {
+
+using PlainController = chr::ControllerLayer<chr::AnimatorLayer<chr::MotorLayer<chr::CharacterLayer<chr::HealthController>>>>;
+using PlainInput = chr::ShooterMeleeInputLayer<chr::MeleeInputLayer<chr::Input>>;
+
+// A toolkit-like override slotted on top: reached from the kit's physics step.
+class ProbeController : public PlainController {
+  ENGINE_COMPONENT(ProbeController, PlainController)
+ public:
+  int airControlCalls = 0;
+  void AirControl() override {
+    ++airControlCalls;
+    PlainController::AirControl();
+  }
+};
+
+GameObject& Ground(float y = 0) {
+  GameObject& g = GameObject::Create("Ground");
+  auto& box = g.AddComponent<BoxCollider>();
+  box.SetSize({200, 1, 200});
+  g.transform().SetPosition({0, y - 0.5f, 0});
+  return g;
+}
+
+template <class T = PlainController>
+T& Hero(const Vector3& at) {
+  GameObject& h = GameObject::Create("Hero");
+  h.transform().SetPosition(at);
+  h.SetLayer(8);
+  h.AddComponent<Rigidbody>().SetMass(70);
+  auto& capsule = h.AddComponent<CapsuleCollider>();
+  capsule.SetHeight(1.8f);
+  capsule.SetRadius(0.3f);
+  capsule.SetCenter({0, 0.9f, 0});
+  return h.AddComponent<T>();
+}
+
+struct ChainFixture : ::testing::Test {
+  TestEngine t;
+};
+
+TEST_F(ChainFixture, PlainChainFallsAndStandsOnTheGround) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 3, 0));
+  t.Step(2);
+  EXPECT_FALSE(hero.isGrounded);
+  ASSERT_TRUE(t.RunUntil([&] { return hero.isGrounded; }, 200));
+  t.Step(50);
+  EXPECT_TRUE(hero.isGrounded);
+  EXPECT_NEAR(hero.transform().position().y, 0, 0.03f);
+  EXPECT_NEAR(hero.rigidbody->velocity().magnitude(), 0, 0.05f);
+}
+
+TEST_F(ChainFixture, ToolkitOverrideOfAirControlRunsInThePhysicsStep) {
+  Ground();
+  auto& hero = Hero<ProbeController>(Vector3(0, 5, 0));
+  t.Step(5);
+  EXPECT_EQ(hero.airControlCalls, 5);
+}
+
+TEST_F(ChainFixture, ChangeHealthToZeroKillsOnce) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  int deaths = 0;
+  hero.onDead.AddListener([&](GameObject*) { ++deaths; });
+  t.Step(1);
+  hero.ChangeHealth(0);
+  hero.ChangeHealth(0);
+  chr::DamageRecord hit(50);
+  hero.TakeDamage(hit);
+  t.Step(3);
+  EXPECT_TRUE(hero.isDead());
+  EXPECT_EQ(deaths, 1);
+  hero.ResetHealth();
+  EXPECT_FALSE(hero.isDead());
+  EXPECT_EQ(hero.currentHealth(), 100);
+}
+
+TEST_F(ChainFixture, DamageReachesTheCharacterThroughAHitColliderWithItsMultiplier) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  GameObject& arm = GameObject::Create("Arm");
+  arm.transform().SetParent(&hero.transform(), false);
+  arm.AddComponent<chr::DamageReceiver>().damageMultiplier = 1.5f;
+  t.Step(1);
+  chr::DamageRecord hit(20);
+  EXPECT_TRUE(chr::ApplyDamage(arm, hit));
+  EXPECT_EQ(hero.currentHealth(), 70);
+  GameObject& rock = GameObject::Create("Rock");
+  EXPECT_FALSE(chr::ApplyDamage(rock, hit));
+}
+
+TEST_F(ChainFixture, RollShrugsDamageOffWhileItLasts) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  t.Step(10);
+  hero.Roll();
+  chr::DamageRecord hit(30);
+  hero.TakeDamage(hit);
+  EXPECT_EQ(hero.currentHealth(), 100);
+  t.StepSeconds(0.7);
+  EXPECT_FALSE(hero.isRolling);
+  hero.TakeDamage(hit);
+  EXPECT_EQ(hero.currentHealth(), 70);
+}
+
+TEST_F(ChainFixture, JumpTopsOutAtTheJumpHeight) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  t.Step(20);
+  ASSERT_TRUE(hero.isGrounded);
+  for (float height : {1.0f, 1.5f, 3.0f}) {
+    hero.jumpHeight = height;
+    const float start = hero.transform().position().y;
+    hero.Jump();
+    float top = start;
+    t.Step(1);
+    while (!hero.isGrounded) {
+      top = std::max(top, hero.transform().position().y);
+      t.Step(1);
+    }
+    EXPECT_NEAR(top - start, height, 0.03f) << "jump height " << height;
+    t.Step(10);
+  }
+}
+
+TEST_F(ChainFixture, HeavyJumpByImpulseReachesTheSameHeight) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  hero.jumpWithRigidbodyForce = true;
+  t.Step(20);
+  hero.Jump();
+  float top = 0;
+  t.Step(1);
+  while (!hero.isGrounded) {
+    top = std::max(top, hero.transform().position().y);
+    t.Step(1);
+  }
+  EXPECT_NEAR(top, hero.jumpHeight, 0.03f);
+}
+
+// Dropped from a ledge: nothing up to fallMinHeight, factor × the excess beyond it.
+TEST_F(ChainFixture, FallDamageOnlyBeyondTheMinimumHeight) {
+  struct Case {
+    float drop;
+    bool hurts;
+  } cases[] = {{4, false}, {5.5f, false}, {9, true}, {14, true}};
+  for (const Case& c : cases) {
+    TestEngine local;
+    Ground();
+    auto& hero = Hero(Vector3(0, c.drop, 0));
+    hero.fallMinHeight = 6;
+    hero.fallDamageFactor = 10;
+    local.RunUntil([&] { return hero.started() && hero.isGrounded && hero.transform().position().y < 0.1f; }, 500);
+    const int expected = c.hurts ? static_cast<int>((c.drop - 6) * 10) : 0;
+    EXPECT_NEAR(100 - hero.currentHealth(), expected, 1.0f) << "drop " << c.drop;
+  }
+}
+
+TEST_F(ChainFixture, InputRunsForwardAlongTheCameraAndSprintIsFaster) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  t.Step(10);
+  hero.input = {0, 1};
+  for (int i = 0; i < 100; ++i) {
+    hero.UpdateMoveDirection(nullptr);
+    t.Step(1);
+  }
+  const float run = hero.rigidbody->velocity().z;
+  EXPECT_NEAR(run, hero.freeSpeed.runningSpeed, 0.1f);
+  hero.Sprint(true);
+  for (int i = 0; i < 100; ++i) {
+    hero.UpdateMoveDirection(nullptr);
+    t.Step(1);
+  }
+  EXPECT_TRUE(hero.isSprinting);
+  EXPECT_NEAR(hero.rigidbody->velocity().z, hero.freeSpeed.sprintSpeed, 0.1f);
+  EXPECT_LT(hero.currentStamina, hero.maxStamina);
+  // Facing the way it runs.
+  EXPECT_GT(hero.transform().forward().z, 0.99f);
+}
+
+TEST_F(ChainFixture, CrouchShrinksTheCapsuleAndStaysDownUnderAnOverhang) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  t.Step(10);
+  hero.Crouch();
+  t.Step(2);
+  EXPECT_NEAR(hero.capsuleCollider->height(), 1.2f, 1e-4f);
+  GameObject& beam = GameObject::Create("Beam");
+  beam.AddComponent<BoxCollider>().SetSize({2, 0.2f, 2});
+  beam.transform().SetPosition({0, 1.5f, 0});
+  hero.Crouch();  // wants up, but the beam is in the way
+  t.Step(2);
+  EXPECT_TRUE(hero.isCrouching);
+  Destroy(beam);
+  t.Step(2);
+  EXPECT_FALSE(hero.isCrouching);
+  EXPECT_NEAR(hero.capsuleCollider->height(), 1.8f, 1e-4f);
+}
+
+TEST_F(ChainFixture, InputLayersDriveTheMotorFromTheBindings) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  auto& input = hero.gameObject().AddComponent<PlainInput>();
+  t.Step(10);
+  ASSERT_TRUE(input.cc);
+  Input::SetVirtualAxis("Vertical", 1);
+  t.Step(30);
+  EXPECT_GT(hero.transform().position().z, 1.0f);
+  input.jumpInput.useInput = false;
+  Input::PressVirtualButton("X");
+  t.Step(3);
+  EXPECT_TRUE(hero.isGrounded);  // a binding not in use never fires
+  input.jumpInput.useInput = true;
+  Input::ReleaseVirtualButton("X");
+  t.Step(2);
+  Input::PressVirtualButton("X");
+  t.Step(3);
+  EXPECT_TRUE(hero.isJumping);
+  input.SetLockAllInput(true);
+  EXPECT_EQ(hero.input.sqrMagnitude(), 0);
+}
+
+}  // namespace
