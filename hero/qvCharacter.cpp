@@ -1,0 +1,3 @@
+#include "hero/qvCharacter.h"
+
+template class kit::chr::CharacterLayer<com::tarvel::games::qvHealthController>;

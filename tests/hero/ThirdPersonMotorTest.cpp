@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "hero/qvThirdPersonMotorExtension.h"
+#include "tests/hero/HeroBodyFixture.h"
+
+using namespace engine;
+using namespace com::tarvel::games;
+using engine::testing::TestEngine;
+using herotest::BareHero;
+using herotest::Ground;
+using kit::chr::DamageRecord;
+
+namespace {
+
+struct Body {
+  GameObject& object;
+  qvThirdPersonController& motor;
+};
+
+template <class... Abilities>
+Body MakeBody(TestEngine& t) {
+  GameObject& h = BareHero();
+  (h.AddComponent<Abilities>(), ...);
+  auto& c = h.AddComponent<qvThirdPersonController>();
+  t.Step(2);
+  return {h, c};
+}
+
+// One row per flag: the ability it comes from and how to read it.
+struct FlagRow {
+  const char* name;
+  std::function<void(GameObject&)> add;
+  std::function<void(GameObject&, bool available, bool onAction)> set;
+  std::function<bool(const qvThirdPersonMotor&)> flag;
+  bool needsOnAction;  // false: "available" flags
+};
+
+template <class A>
+std::function<void(GameObject&)> Add() {
+  return [](GameObject& g) { g.AddComponent<A>(); };
+}
+template <class A>
+std::function<void(GameObject&, bool, bool)> SetOn(bool A::*member) {
+  return [member](GameObject& g, bool available, bool on) {
+    auto a = g.GetComponent<A>();
+    a->isAvailable = available;
+    if (member) (*a).*member = on;
+  };
+}
+
+std::vector<FlagRow> Rows() {
+  using M = qvThirdPersonMotor;
+  return {
+      {"VehicleRiderAvailable", Add<qvVehicleRider>(), SetOn<qvVehicleRider>(nullptr), &M::IsVehicleRiderAvailable, false},
+      {"VehicleRiderOnAction", Add<qvVehicleRider>(), SetOn(&qvVehicleRider::isOnAction), &M::IsVehicleRiderOnAction, true},
+      {"GrapplingHookAvailable", Add<qvGrapplingHook>(), SetOn<qvGrapplingHook>(nullptr), &M::IsGrapplingHookAvailable, false},
+      {"GrapplingHookOnAction", Add<qvGrapplingHook>(), SetOn(&qvGrapplingHook::isOnAction), &M::IsGrapplingHookOnAction, true},
+      {"GrapplingHookOnMoveAction", Add<qvGrapplingHook>(), SetOn(&qvGrapplingHook::isOnMoveAction),
+       &M::IsGrapplingHookOnMoveAction, true},
+      {"GrapplingRopeAvailable", Add<qvGrapplingRope>(), SetOn<qvGrapplingRope>(nullptr), &M::IsGrapplingRopeAvailable, false},
+      {"GrapplingRopeOnAction", Add<qvGrapplingRope>(), SetOn(&qvGrapplingRope::isOnAction), &M::IsGrapplingRopeOnAction, true},
+      {"GrapplingRopeOnMoveAction", Add<qvGrapplingRope>(), SetOn(&qvGrapplingRope::isOnMoveAction),
+       &M::IsGrapplingRopeOnMoveAction, true},
+      {"LandingRollAvailable", Add<qvLandingRoll>(), SetOn<qvLandingRoll>(nullptr), &M::IsLandingRollAvailable, false},
+      {"LandingRollOnAction", Add<qvLandingRoll>(), SetOn(&qvLandingRoll::isOnAction), &M::IsLandingRollOnAction, true},
+      {"LockOnAvailable", Add<qvLockOn>(), SetOn<qvLockOn>(nullptr), &M::IsLockOnAvailable, false},
+      {"LockOnHasTarget", Add<qvLockOn>(),
+       [](GameObject& g, bool available, bool on) {
+         auto a = g.GetComponent<qvLockOn>();
+         a->isAvailable = available;
+         a->target = on ? Ref<Transform>(GameObject::Create("Target").transform()) : Ref<Transform>();
+       },
+       &M::IsLockOnHasTarget, true},
+      {"RiderAvailable", Add<qvMotorcycleRider>(), SetOn<qvMotorcycleRider>(nullptr), &M::IsRiderAvailable, false},
+      {"RiderOnAction", Add<qvMotorcycleRider>(), SetOn(&qvMotorcycleRider::isOnAction), &M::IsRiderOnAction, true},
+      {"MultiJumpAvailable", Add<qvMultiJump>(), SetOn<qvMultiJump>(nullptr), &M::IsMultiJumpAvailable, false},
+      {"SoftFlyingAvailable", Add<qvSoftFlying>(), SetOn<qvSoftFlying>(nullptr), &M::IsSoftFlyingAvailable, false},
+      {"SoftFlyingOnAction", Add<qvSoftFlying>(), SetOn(&qvSoftFlying::isOnAction), &M::IsSoftFlyingOnAction, true},
+      {"SwimAvailable", Add<qvSwimming>(), SetOn<qvSwimming>(nullptr), &M::IsSwimAvailable, false},
+      {"SwimOnAction", Add<qvSwimming>(), SetOn(&qvSwimming::isOnAction), &M::IsSwimOnAction, true},
+      {"SwimOn", Add<qvSwimming>(),
+       [](GameObject& g, bool available, bool on) {
+         auto a = g.GetComponent<qvSwimming>();
+         a->isAvailable = available;
+         a->swimMode = on ? SwimModeAnimatorState::UnderWater : SwimModeAnimatorState::None;
+       },
+       &M::IsSwimOn, true},
+      {"WallRunAvailable", Add<qvWallRun>(), SetOn<qvWallRun>(nullptr), &M::IsWallRunAvailable, false},
+      {"WallRunOnAction", Add<qvWallRun>(), SetOn(&qvWallRun::isOnAction), &M::IsWallRunOnAction, true},
+  };
+}
+
+TEST(ThirdPersonMotorFlags, MissingUnavailableAndOnAction) {
+  for (const FlagRow& row : Rows()) {
+    SCOPED_TRACE(row.name);
+    TestEngine t;
+    {
+      Body b = MakeBody<>(t);
+      EXPECT_FALSE(row.flag(b.motor));
+    }
+    TestEngine t2;
+    GameObject& h = BareHero();
+    row.add(h);
+    auto& motor = h.AddComponent<qvThirdPersonController>();
+    t2.Step(2);
+    row.set(h, false, true);
+    EXPECT_FALSE(row.flag(motor)) << "present but not available";
+    row.set(h, true, false);
+    EXPECT_EQ(row.flag(motor), !row.needsOnAction);
+    row.set(h, true, true);
+    EXPECT_TRUE(row.flag(motor));
+  }
+}
+
+TEST(ThirdPersonMotorFlags, RidingVehicleTypeOnlyWhileRiding) {
+  TestEngine t;
+  Body b = MakeBody<qvVehicleRider>(t);
+  EXPECT_EQ(b.motor.RidingVehicleType(), qvVehicleAssistant::VehicleType::None);
+  GameObject& car = GameObject::Create("Car");
+  auto& assistant = car.AddComponent<qvVehicleAssistant>();
+  assistant.vehicleType = qvVehicleAssistant::VehicleType::Helicopter;
+  auto rider = b.object.GetComponent<qvVehicleRider>();
+  rider->vehicleAssistant = Ref<qvVehicleAssistant>(assistant);
+  rider->isAvailable = true;
+  EXPECT_EQ(b.motor.RidingVehicleType(), qvVehicleAssistant::VehicleType::None);
+  rider->isOnAction = true;
+  EXPECT_EQ(b.motor.RidingVehicleType(), qvVehicleAssistant::VehicleType::Helicopter);
+}
+
+// Each rule alone keeps the health as it was; a ragdoll request is cancelled by any rule that
+// protects from it, and passed on when none does.
+TEST(ThirdPersonMotorDamage, IgnoredUnderEachRule) {
+  struct Rule {
+    const char* name;
+    std::function<void(GameObject&, qvThirdPersonController&, bool ragdollRuleToo)> apply;
+  } rules[] = {
+      {"roll", [](GameObject&, qvThirdPersonController& m, bool r) {
+         m.noRagdollWhileRolling = r;
+         m.Roll();
+       }},
+      {"landing roll", [](GameObject& g, qvThirdPersonController&, bool r) {
+         auto a = g.GetComponent<qvLandingRoll>();
+         a->isAvailable = a->isOnAction = a->noDamageWhileAction = true;
+         a->noActiveRagdollWhileAction = r;
+       }},
+      {"grappling rope", [](GameObject& g, qvThirdPersonController&, bool r) {
+         auto a = g.GetComponent<qvGrapplingRope>();
+         a->isAvailable = a->isOnMoveAction = a->noDamageOnAction = true;
+         a->noRagdollOnAction = r;
+       }},
+      {"grappling hook", [](GameObject& g, qvThirdPersonController&, bool r) {
+         auto a = g.GetComponent<qvGrapplingHook>();
+         a->isAvailable = a->isOnMoveAction = a->noDamageOnAction = true;
+         a->noActiveRagdollWhileAction = r;
+       }},
+  };
+  for (const Rule& rule : rules) {
+    for (bool ragdollRule : {false, true}) {
+      SCOPED_TRACE(std::string(rule.name) + (ragdollRule ? " with ragdoll rule" : ""));
+      TestEngine t;
+      Ground();
+      Body b = MakeBody<qvLandingRoll, qvGrapplingRope, qvGrapplingHook>(t);
+      int ragdolls = 0;
+      b.motor.onActiveRagdoll.AddListener([&](DamageRecord) { ++ragdolls; });
+      rule.apply(b.object, b.motor, ragdollRule);
+      DamageRecord hit(40);
+      hit.activeRagdoll = true;
+      b.motor.TakeDamage(hit);
+      EXPECT_EQ(b.motor.currentHealth(), 100);
+      EXPECT_EQ(ragdolls, ragdollRule ? 0 : 1);
+    }
+  }
+}
+
+TEST(ThirdPersonMotorDamage, AcceptedDamageLosesItsRagdollRequestUnderARagdollRule) {
+  TestEngine t;
+  Ground();
+  Body b = MakeBody<qvGrapplingHook>(t);
+  auto hook = b.object.GetComponent<qvGrapplingHook>();
+  hook->isAvailable = hook->isOnMoveAction = true;
+  hook->noDamageOnAction = false;
+  hook->noActiveRagdollWhileAction = true;
+  int ragdolls = 0;
+  b.motor.onActiveRagdoll.AddListener([&](DamageRecord) { ++ragdolls; });
+  DamageRecord hit(40);
+  hit.activeRagdoll = true;
+  b.motor.TakeDamage(hit);
+  EXPECT_EQ(b.motor.currentHealth(), 60);
+  EXPECT_FALSE(hit.activeRagdoll);
+  EXPECT_EQ(ragdolls, 0);
+  b.motor.ChangeHealth(0);
+  DamageRecord more(10);
+  b.motor.TakeDamage(more);  // nothing left to take
+  EXPECT_EQ(b.motor.currentHealth(), 0);
+}
+
+TEST(ThirdPersonMotorDamage, FlightFallDamageBeyondTheMinimumHeight) {
+  struct Case {
+    float reached, now, minHeight, vertical;
+    int expected;
+  } cases[] = {
+      {20, 14, 6, -12, 0},     // exactly the minimum: nothing
+      {20, 10, 6, -12, 40},    // 4 m beyond at factor 10
+      {20, 10.55f, 6, -12, 34},  // truncated
+      {20, 10, 6, -5, 0},      // falling too slowly
+      {20, 10, 0, -12, 0},     // no minimum height: off
+  };
+  for (const Case& c : cases) {
+    TestEngine t;
+    Body b = MakeBody<>(t);
+    b.motor.rigidbody->SetIsKinematic(true);
+    b.motor.fallDamageFactor = 10;
+    b.motor.heightReached = c.reached;
+    b.motor.transform().SetPosition({0, c.now, 0});
+    b.motor.verticalVelocity = c.vertical;
+    b.motor.KVXCheckFallDamage(c.minHeight, -10);
+    EXPECT_EQ(100 - static_cast<int>(b.motor.currentHealth()), c.expected) << c.now << " " << c.vertical;
+  }
+}
+
+TEST(ThirdPersonMotorGround, SkippedWhileFlyingOrSwimmingAndCapsuleKeptWhileRiding) {
+  TestEngine t;
+  Ground();
+  Body b = MakeBody<qvSoftFlying, qvMotorcycleRider>(t);
+  t.Step(20);
+  auto fly = b.object.GetComponent<qvSoftFlying>();
+  fly->isAvailable = fly->isOnAction = true;
+  b.motor.rigidbody->SetUseGravity(false);
+  b.motor.rigidbody->SetVelocity({0, 5, 0});
+  t.Step(30);
+  EXPECT_TRUE(b.motor.isGrounded);  // nobody looked
+  fly->isOnAction = false;
+  auto rider = b.object.GetComponent<qvMotorcycleRider>();
+  rider->isAvailable = rider->isOnAction = true;
+  b.motor.isCrouching = true;
+  t.Step(2);
+  EXPECT_NEAR(b.motor.capsuleCollider->height(), 1.8f, 1e-4f);
+  rider->isOnAction = false;
+  t.Step(2);
+  EXPECT_NEAR(b.motor.capsuleCollider->height(), 1.2f, 1e-4f);
+}
+
+TEST(ThirdPersonController, LockGravityHoldsTheHeroInTheAir) {
+  TestEngine t;
+  Ground();
+  Body b = MakeBody<>(t);
+  b.motor.transform().SetPosition({0, 10, 0});
+  t.Step(10);
+  EXPECT_LT(b.motor.rigidbody->velocity().y, -1);
+  b.motor.SetLockGravity(true);
+  EXPECT_FALSE(b.motor.rigidbody->useGravity());
+  EXPECT_TRUE(b.motor.IgnoreFalling());
+  const float y = b.motor.transform().position().y;
+  t.Step(30);
+  EXPECT_NEAR(b.motor.transform().position().y, y, 1e-3f);
+  b.motor.EnableGravity();
+  t.Step(10);
+  EXPECT_LT(b.motor.transform().position().y, y - 0.1f);
+}
+
+TEST(ThirdPersonMotor, TurnsAtOnceKeepingPitchAndRoll) {
+  TestEngine t;
+  Body b = MakeBody<>(t);
+  b.motor.rigidbody->SetIsKinematic(true);
+  b.motor.transform().SetEulerAngles({10, 0, 5});
+  b.motor.RotateToDirection({1, 3, 0}, false);
+  const Vector3 e = b.motor.transform().eulerAngles();
+  EXPECT_NEAR(e.y, 90, 0.01f);
+  EXPECT_NEAR(e.x, 10, 0.01f);
+  EXPECT_NEAR(e.z, 5, 0.01f);
+  b.motor.RotateToDirection({0, 1, 0}, true);  // straight up: keep facing
+  EXPECT_NEAR(b.motor.transform().eulerAngles().y, 90, 0.01f);
+  b.motor.customAction = true;
+  b.motor.RotateToDirection({-1, 0, 0}, true);
+  EXPECT_NEAR(b.motor.transform().eulerAngles().y, 90, 0.01f);
+}
+
+TEST(ThirdPersonMotor, CanExitCrouchAsksTheCeilingOnlyWhenForcedOrStanding) {
+  TestEngine t;
+  Ground();
+  Body b = MakeBody<>(t);
+  GameObject& roof = GameObject::Create("Roof");
+  roof.AddComponent<BoxCollider>().SetSize({4, 0.2f, 4});
+  roof.transform().SetPosition({0, 1.6f, 0});
+  t.Step(5);
+  b.motor.isCrouching = true;
+  EXPECT_TRUE(b.motor.CanExitCrouch(false));
+  EXPECT_FALSE(b.motor.CanExitCrouch(true));
+  Destroy(roof);
+  t.Step(2);
+  EXPECT_TRUE(b.motor.CanExitCrouch(true));
+}
+
+TEST(ThirdPersonMotor, ResetsStaminaAndCopiesSpeedRecordsAndRaisesMaxHealthChanges) {
+  TestEngine t;
+  Body b = MakeBody<>(t);
+  b.motor.currentStamina = 3;
+  b.motor.ResetStamina();
+  EXPECT_EQ(b.motor.currentStamina, b.motor.maxStamina);
+  b.motor.freeSpeed.sprintSpeed = 50;
+  b.motor.freeSpeed.rotateWithCamera = true;
+  auto copy = qvThirdPersonMotorExtension::DeepCopyMovementSpeed(b.motor.freeSpeed);
+  b.motor.freeSpeed.sprintSpeed = 8;
+  EXPECT_EQ(copy.sprintSpeed, 50);
+  EXPECT_TRUE(copy.rotateWithCamera);
+  float seen = 0;
+  b.motor.onChangeMaxHealth.AddListener([&](float v) { seen = v; });
+  b.motor.ChangeMaxHealth(250);
+  EXPECT_EQ(seen, 250);
+}
+
+TEST(HeroInput, RollNeedsADirectionAndSwimmersAttackOffTheGround) {
+  TestEngine t;
+  Ground();
+  GameObject& h = BareHero();
+  h.AddComponent<qvSwimming>();
+  auto& motor = h.AddComponent<qvThirdPersonController>();
+  auto& input = h.AddComponent<qvShooterMeleeInput>();
+  t.Step(20);
+  ASSERT_TRUE(motor.isGrounded);
+  EXPECT_FALSE(input.RollConditions());  // standing still
+  motor.input = {0, 1};
+  EXPECT_TRUE(input.RollConditions());
+  h.AddComponent<kit::chr::MeleeManager>();
+  motor.isGrounded = false;
+  EXPECT_FALSE(input.MeleeAttackConditions());
+  auto swim = h.GetComponent<qvSwimming>();
+  swim->isAvailable = swim->isOnAction = true;
+  EXPECT_TRUE(input.MeleeAttackConditions());
+  // The chain's top is found as the hero's third-person input.
+  EXPECT_TRUE(h.GetComponent<qvThirdPersonInput>());
+  EXPECT_TRUE(h.GetComponent<kit::chr::IMotor>());
+}
+
+}  // namespace

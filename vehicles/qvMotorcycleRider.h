@@ -1,0 +1,16 @@
+#pragma once
+// The hero's motorcycle rider.
+// What the hero's motor reads of it is here; riding comes with the vehicles issue.
+#include "kits/character/Behaviour.h"
+
+namespace com::tarvel::games {
+
+class qvMotorcycleRider : public kit::chr::Behaviour {
+  ENGINE_COMPONENT(qvMotorcycleRider, kit::chr::Behaviour)
+ public:
+  bool isAvailable = false;
+  virtual bool IsAvailable() const { return isAvailable; }
+  bool isOnAction = false;  // the hero rides
+};
+
+}  // namespace com::tarvel::games
