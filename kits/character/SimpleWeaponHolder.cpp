@@ -16,14 +16,14 @@ void SimpleWeaponHolder::Start() {
 }
 
 void SimpleWeaponHolder::EquipWeaponImmediatly() {
-  SetActiveHolder(false);
-  SetActiveWeapon(true);
+  SetActiveHolder(true);
+  SetActiveWeapon(false);
   equipped_ = true;
 }
 
 void SimpleWeaponHolder::UnequipWeaponImmediatly() {
-  SetActiveHolder(true);
-  SetActiveWeapon(false);
+  SetActiveHolder(false);
+  SetActiveWeapon(true);
   equipped_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A weapon carried in a holster that can be drawn into the hand: the holder object (in the
-// holster) and the weapon object (in the hand) swap, with events for each.
+// A weapon that is drawn and put away: equipped, the holder object (the hand's holder with the
+// weapon in it) shows and the weapon object (the weapon carried on the body) hides; put away,
+// the reverse. Events for each.
 #include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
 #include "kits/character/Behaviour.h"

@@ -1,0 +1,3 @@
+#include "abilities/qvAIMotor.h"
+
+template class kit::chr::AIMotorLayer<com::tarvel::games::qvCharacter>;

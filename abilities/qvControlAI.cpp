@@ -1,0 +1,3 @@
+#include "abilities/qvControlAI.h"
+
+template class kit::chr::AIControlLayer<com::tarvel::games::qvAIMotor>;

@@ -1,0 +1,3 @@
+#include "abilities/qvControlAICombat.h"
+
+template class kit::chr::AICombatLayer<com::tarvel::games::qvControlAI>;

@@ -1,0 +1,3 @@
+#include "abilities/qvControlAIMelee.h"
+
+template class kit::chr::AIMeleeLayer<com::tarvel::games::qvControlAICombat>;

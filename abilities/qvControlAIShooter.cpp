@@ -1,0 +1,3 @@
+#include "abilities/qvControlAIShooter.h"
+
+template class kit::chr::AIShooterLayer<com::tarvel::games::qvControlAICombat>;
