@@ -7,6 +7,7 @@
 #include "engine/app/Options.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderModule.h"
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
 
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
     kit::BridgeOptions bridge;
     bridge.dataDir = e.dataDir();
     bridge.servicesConfig = o.servicesConfig;
+    // Without a window (asked for, or no display) frames step a virtual clock and nobody is
+    // there to close an advert.
+    const bool window = engine::RenderModule::Get().device().mode() == engine::gfx::Mode::Window;
+    bridge.unattended = !window;
+    bridge.virtualTime = !window;
     kit::AttachToEngine(e, bridge);
     kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
     content::RegisterGame(e, o);

@@ -3,7 +3,12 @@
 
 namespace content {
 
-void BuildSplash() { engine::GameObject::Create("Splash"); }
+void BuildServices();
+
+void BuildSplash() {
+  engine::GameObject::Create("Splash");
+  BuildServices();
+}
 void BuildMainMenu() { engine::GameObject::Create("MainMenu"); }
 void BuildGameplay(bool girl) { engine::GameObject::Create(girl ? "GameplayGirl" : "GameplayBoy"); }
 

@@ -21,7 +21,7 @@ Routine::WaitAwaiter Suspend(RoutineState* s, WaitKind kind) {
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
-  if (state) state->error = std::current_exception();
+  if (state) state->Extra().error = std::current_exception();
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) { return Suspend(state, WaitKind::NextFrame); }
@@ -48,19 +48,19 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
   auto a = Suspend(state, WaitKind::Until);
-  state->predicate = std::move(w.predicate);
+  state->Extra().predicate = std::move(w.predicate);
   return a;
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
   auto a = Suspend(state, WaitKind::While);
-  state->predicate = std::move(w.predicate);
+  state->Extra().predicate = std::move(w.predicate);
   return a;
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(const RoutineHandle& h) {
   if (!h.state() || h.state()->done) return {state, true};
   auto a = Suspend(state, WaitKind::Routine);
-  state->awaited = h.state();
-  h.state()->waiters.push_back(state->self);
+  state->Extra().awaited = h.state();
+  h.state()->Extra().waiters.push_back(state->self);
   return a;
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(Routine r) {
@@ -109,14 +109,16 @@ void Engine::ResumeRoutine(RoutineState* r) {
   if (r->wait == WaitKind::FixedUpdate) --fixedWaiters_;
   if (r->wait == WaitKind::EndOfFrame) --endOfFrameWaiters_;
   r->wait = WaitKind::None;
-  if (r->predicate) r->predicate = nullptr;
-  if (r->awaited) r->awaited.reset();
+  if (r->extra) {
+    r->extra->predicate = nullptr;
+    r->extra->awaited.reset();
+  }
   r->running = true;
   r->handle.resume();
   r->running = false;
-  if (r->error) {
-    std::exception_ptr err = r->error;
-    r->error = nullptr;
+  if (r->extra && r->extra->error) {
+    std::exception_ptr err = r->extra->error;
+    r->extra->error = nullptr;
     try {
       std::rethrow_exception(err);
     } catch (const std::exception& e) {
@@ -155,10 +157,11 @@ void Engine::FinishRoutine(RoutineState* r) {
     }
   }
   // Routines waiting on this one go on right away.
-  auto waiters = std::move(r->waiters);
-  r->waiters.clear();
+  if (!r->extra) return;
+  auto waiters = std::move(r->extra->waiters);
+  r->extra->waiters.clear();
   for (auto& w : waiters)
-    if (auto ws = w.lock(); ws && !ws->done && ws->wait == WaitKind::Routine && ws->awaited.get() == r) {
+    if (auto ws = w.lock(); ws && !ws->done && ws->wait == WaitKind::Routine && ws->extra && ws->extra->awaited.get() == r) {
       if (ws->host && !ws->host->IsPendingDestroy()) ResumeRoutine(ws.get());
     }
 }
@@ -215,7 +218,7 @@ void Engine::RunRoutines(WaitKind phase) {
           if (frame > r->suspendFrame) {
             bool v = false;
             try {
-              v = r->predicate ? r->predicate() : true;
+              v = (r->extra && r->extra->predicate) ? r->extra->predicate() : true;
             } catch (const std::exception& e) {
               ReportException(e, host);
               FinishRoutine(r);

@@ -106,23 +106,34 @@ class Routine {
   Handle handle_;
 };
 
-struct RoutineState {
-  std::coroutine_handle<Routine::promise_type> handle;
-  Behaviour* host = nullptr;
-  std::uint64_t seq = 0;
-  WaitKind wait = WaitKind::None;
-  double until = 0;
-  int frames = 0;
-  int suspendFrame = 0;
-  std::uint64_t suspendStep = 0;
+// Fields a routine needs only for some waits or once it fails; kept apart so the state the
+// Routines pass walks stays small.
+struct RoutineExtra {
   std::function<bool()> predicate;
   std::shared_ptr<RoutineState> awaited;
   std::vector<std::weak_ptr<RoutineState>> waiters;
-  std::weak_ptr<RoutineState> self;
+  std::exception_ptr error;
+};
+
+struct RoutineState {
+  std::coroutine_handle<Routine::promise_type> handle;
+  Behaviour* host = nullptr;
+  double until = 0;
+  std::uint64_t seq = 0;
+  std::uint64_t suspendStep = 0;
+  int frames = 0;
+  int suspendFrame = 0;
+  WaitKind wait = WaitKind::None;
   bool done = false;
   bool stopped = false;
   bool running = false;
-  std::exception_ptr error;
+  std::unique_ptr<RoutineExtra> extra;
+  std::weak_ptr<RoutineState> self;
+
+  RoutineExtra& Extra() {
+    if (!extra) extra = std::make_unique<RoutineExtra>();
+    return *extra;
+  }
 };
 
 inline bool RoutineHandle::done() const { return !state_ || state_->done; }

@@ -18,6 +18,9 @@ enum class DependencyStatus {
   UnavailableOther = 7,
 };
 
+// "Available", "UnavailableMissing"…
+const char* DependencyStatusName(DependencyStatus status);
+
 class App {
  public:
   // Completes after knob anaA.dependencyMs (200) with anaA.dependencyStatus (0).

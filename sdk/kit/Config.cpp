@@ -169,6 +169,19 @@ std::string Config::Get(std::string_view dottedPath) {
   return {};
 }
 
+nlohmann::json Config::Section(std::string_view dottedPath) {
+  ConfigState& s = State();
+  bool loaded;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    loaded = s.loaded;
+  }
+  if (!loaded) Load();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  const nlohmann::json* v = Find(s.values, dottedPath);
+  return v ? *v : nlohmann::json();
+}
+
 void Config::Reset() {
   ConfigState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace kit {
 
 class Config {
@@ -22,6 +24,8 @@ class Config {
   // "adA.units.banner" → the value, or empty with one log line naming the field (per load).
   // Loads the default files first when nothing is loaded yet.
   static std::string Get(std::string_view dottedPath);
+  // A whole section or value ("ads"), null when absent; optional settings, so nothing is logged.
+  static nlohmann::json Section(std::string_view dottedPath);
 
   // Forget everything loaded (tests).
   static void Reset();

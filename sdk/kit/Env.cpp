@@ -60,6 +60,11 @@ void SetDefaults(Env& e) {
   e.frameCount = [] { return 0LL; };
   e.isSuspended = [] { return false; };
   e.isMinimised = [] { return false; };
+  e.setSuspended = nullptr;
+  e.audioPaused = nullptr;
+  e.setAudioPaused = nullptr;
+  e.raiseFocus = nullptr;
+  e.unattended = false;
 }
 
 }  // namespace
@@ -94,6 +99,16 @@ int Env::Reachable() const {
 
 bool Env::Suspended() const { return isSuspended && isSuspended(); }
 bool Env::Minimised() const { return isMinimised && isMinimised(); }
+void Env::SetSuspended(bool suspended) const {
+  if (setSuspended) setSuspended(suspended);
+}
+bool Env::AudioPaused() const { return audioPaused && audioPaused(); }
+void Env::SetAudioPaused(bool paused) const {
+  if (setAudioPaused) setAudioPaused(paused);
+}
+void Env::RaiseFocus(bool focused) const {
+  if (raiseFocus) raiseFocus(focused);
+}
 
 void Env::RefreshSnapshot() {
   const Env& e = Current();

@@ -22,6 +22,14 @@ struct Env {
   std::function<bool()> isSuspended;
   std::function<bool()> isMinimised;
 
+  // What a full-screen advert does to the running game (main thread). Unset: nothing happens.
+  std::function<void(bool)> setSuspended;
+  std::function<bool()> audioPaused;
+  std::function<void(bool)> setAudioPaused;
+  std::function<void(bool)> raiseFocus;
+  // No player at the keyboard (headless runs): kit modals close themselves.
+  bool unattended = false;
+
   static Env& Current();
   // Back to the defaults (the user's data directory, the source tree's content, no scene).
   static void Reset();
@@ -30,6 +38,10 @@ struct Env {
   int Reachable() const;
   bool Suspended() const;
   bool Minimised() const;
+  void SetSuspended(bool suspended) const;
+  bool AudioPaused() const;
+  void SetAudioPaused(bool paused) const;
+  void RaiseFocus(bool focused) const;
 
   // Scene and frame as of the last Dispatch::Drain, kept in fixed buffers so the crash and
   // watchdog paths can read them from any thread or a signal handler.

@@ -1,5 +1,6 @@
 #include "sdk/kit/Knobs.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -72,13 +73,9 @@ std::string NumberText(double v) {
   return out.str();
 }
 
-}  // namespace
-
-std::string Knobs::ShippedPath() { return Env::Current().contentDir + "/config/kits.json"; }
-
-bool Knobs::Load(const std::string& path) {
+// Empty problem when the file held a JSON object.
+nlohmann::json ReadFile(const std::string& path, std::string& problem) {
   nlohmann::json values = nlohmann::json::object();
-  std::string problem;
   std::ifstream in(path);
   if (!in) {
     problem = "not found";
@@ -92,6 +89,48 @@ bool Knobs::Load(const std::string& path) {
       problem = std::string("not valid JSON: ") + e.what();
     }
   }
+  return values;
+}
+
+void Merge(nlohmann::json& base, const nlohmann::json& over) {
+  for (auto it = over.begin(); it != over.end(); ++it) {
+    if (it.value().is_object() && base.contains(it.key()) && base[it.key()].is_object())
+      Merge(base[it.key()], it.value());
+    else
+      base[it.key()] = it.value();
+  }
+}
+
+}  // namespace
+
+std::string Knobs::ShippedPath() { return Env::Current().contentDir + "/config/kits.json"; }
+
+std::string Knobs::OverridePath() {
+  const char* env = std::getenv("GAME_KITS_CONFIG");
+  return env && *env ? std::string(env) : std::string();
+}
+
+bool Knobs::LoadOverride(const std::string& path) {
+  EnsureLoaded();
+  std::string problem;
+  nlohmann::json over = ReadFile(path, problem);
+  if (!problem.empty()) {
+    KitLog::Error(kKit, "kits override " + path + " is " + problem + "; ignored");
+    return false;
+  }
+  KnobState& s = State();
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Merge(s.values, over);
+    s.reported.clear();
+  }
+  KitLog::Info(kKit, "kits override: " + path);
+  return true;
+}
+
+bool Knobs::Load(const std::string& path) {
+  std::string problem;
+  nlohmann::json values = ReadFile(path, problem);
   if (!problem.empty()) {
     values = nlohmann::json::object();
     KitLog::Error(kKit, "kits file " + path + " is " + problem + "; using the built-in defaults");

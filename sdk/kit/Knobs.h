@@ -15,6 +15,11 @@ class Knobs {
   // Replaces the knobs with the file's; a missing or malformed file is logged and the defaults
   // each kit names stay in force.
   static bool Load(const std::string& path);
+  // Merges a file over the loaded knobs, object by object (a run's own tuning: fill 0, long
+  // latencies). A missing or malformed file is logged and changes nothing.
+  static bool LoadOverride(const std::string& path);
+  // $GAME_KITS_CONFIG, or empty.
+  static std::string OverridePath();
 
   // Dotted paths ("adsim.fillRate"). Missing or of the wrong type: fallback, logged once per knob.
   // Loads the shipped file first when nothing is loaded yet.

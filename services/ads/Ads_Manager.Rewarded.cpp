@@ -1,0 +1,364 @@
+// Advertising manager: rewarded adverts of both networks and when their reward is granted.
+// Each show keeps its own caller's callback: it is granted once, only for that show's earned
+// reward, never after the caller's owner is gone, and dropped when the advert closes.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "services/ads/Ads_Manager.Internal.h"
+
+using namespace ads_detail;
+using engine::Log;
+
+namespace {
+
+constexpr float kRewardDelaySeconds = 0.5f;
+
+float RetryDelay(int attempt) { return static_cast<float>(std::pow(2.0, std::min(6, attempt))); }
+
+template <class Ad>
+bool Ready(const std::shared_ptr<Ad>& ad) {
+  return ad && ad->CanShowAd();
+}
+
+// Texts of the three rewarded-video units: "Reward Ad", "Reward Ad High Ecpm", "Reward Ad Medium Ecpm".
+struct RewardTexts {
+  const char* showing;
+  const char* failedToLoad;
+  const char* null;
+  const char* loaded;
+  const char* impression;
+  const char* clicked;
+  const char* opened;
+  const char* closed;
+  const char* showFailed;
+};
+
+const RewardTexts kRewardTexts[3] = {
+    {"Quillmarks >> Admob Reward Ad showing", "Quillmarks >> Admob Reward Ad failed to load: ",
+     "Quillmarks >> Admob Reward Ad null", "Quillmarks >> Admob Reward Ad loaded:  ",
+     "Quillmarks >> Admob Reward Ad impression recorded", "Quillmarks >> Admob Reward Ad clicked",
+     "Quillmarks >> Admob Reward Ad opened", "Quillmarks >> Admob Reward Ad closed",
+     "Quillmarks >> Admob Reward Ad failed with error"},
+    {"Quillmarks >> Admob Reward Ad High Ecpm Showing", "Quillmarks >> Admob Reward Ad High Ecpm: ",
+     "Quillmarks >> Admob Reward Ad High Ecpm null", "Quillmarks >> Admob Reward Ad High Ecpm loaded : ",
+     "Quillmarks >> Admob Reward Ad High Ecpm impression recorded", "Quillmarks >> Admob Reward Ad High Ecpm clicked",
+     "Quillmarks >> Admob Reward Ad High Ecpm opened", "Quillmarks >> Admob Reward Ad High Ecpm closed.",
+     "Quillmarks >> Admob Reward Ad High Ecpm failed with error : "},
+    {"Quillmarks >> Admob Reward Ad Medium Ecpm Showing", "Quillmarks >> Admob Reward Ad Medium Ecpm: ",
+     "Quillmarks >> Admob Reward Ad Medium Ecpm null", "Quillmarks >> Admob Reward Ad Medium Ecpm loaded : ",
+     "Quillmarks >> Admob Reward Ad Medium Ecpm impression recorded",
+     "Quillmarks >> Admob Reward Ad Medium Ecpm clicked", "Quillmarks >> Admob Reward Ad Medium Ecpm opened",
+     "Quillmarks >> Admob Reward Ad Medium Ecpm closed.", "Quillmarks >> Admob Reward Ad Medium Ecpm failed with error : "},
+};
+
+std::string Number(double v) {
+  // Whole amounts print without a fraction, like the SDK's.
+  if (v == std::floor(v) && std::abs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+  return DecimalText(v);
+}
+
+}  // namespace
+
+// ---- Second network ----
+
+void Ads_Manager::InitializeRewardedAds() {
+  Log::Info("Quillmarks >> Applovin Rewarded Initializing");
+  auto& e = kit::adsB::Sdk::Rewarded;
+  Register(e.loaded, Guard(&Ads_Manager::OnRewardedAdLoadedEvent));
+  Register(e.loadFailed, Guard(&Ads_Manager::OnRewardedAdFailedEvent));
+  Register(e.displayFailed, Guard(&Ads_Manager::OnRewardedAdFailedToDisplayEvent));
+  Register(e.clicked, Guard(&Ads_Manager::OnRewardedAdClickedEvent));
+  Register(e.hidden, Guard(&Ads_Manager::OnRewardedAdDismissedEvent));
+  Register(e.receivedReward, Guard(&Ads_Manager::OnRewardedAdReceivedRewardEvent));
+  Register(e.revenuePaid, Guard(&Ads_Manager::OnAdRevenuePaidEventRewarded));
+  LoadRewardedVideo();
+}
+
+void Ads_Manager::LoadRewardedVideo() {
+  if (!Online()) return;
+  Log::Info("Quillmarks >> Applovin Rewarded loading");
+  kit::adsB::Sdk::LoadRewardedAd(LovinRewarded);
+}
+
+void Ads_Manager::ShowRewardedVideo(RewardUserDelegate reward) {
+  if (!Online()) return;
+  Log::Info("Quillmarks >> Applovin Rewarded showing with delegate");
+  if (kit::adsB::Sdk::IsRewardedAdReady(LovinRewarded)) {
+    Log::Info("Quillmarks >> Applovin Rewarded will display with delegate");
+    NotifyReward = std::move(reward);
+    BeginAdvert();
+    kit::adsB::Sdk::ShowRewardedAd(LovinRewarded);
+  } else {
+    Log::Info("Quillmarks >> Applovin Rewarded not loaded with delegate");
+    ShowAdmobRewardedAdFallBack(std::move(reward));
+    LoadRewardedVideo();
+  }
+}
+
+void Ads_Manager::ShowRewardedVideoFallBack(RewardUserDelegate reward) {
+  if (!Online()) return;
+  Log::Info("Quillmarks >> Applovin Rewarded showing with delegate");
+  if (kit::adsB::Sdk::IsRewardedAdReady(LovinRewarded)) {
+    Log::Info("Quillmarks >> Applovin Rewarded will display with delegate");
+    NotifyReward = std::move(reward);
+    BeginAdvert();
+    kit::adsB::Sdk::ShowRewardedAd(LovinRewarded);
+  } else {
+    Log::Info("Quillmarks >> Applovin Rewarded not loaded with delegate");
+    LoadRewardedVideo();
+  }
+}
+
+bool Ads_Manager::ShowRewardedVideo() {
+  if (!Online()) return false;
+  Log::Info("Quillmarks >> Applovin Rewarded showing empty");
+  if (kit::adsB::Sdk::IsRewardedAdReady(LovinRewarded)) {
+    Log::Info("Quillmarks >> Applovin Rewarded will display empty");
+    NotifyReward.Reset();  // nobody asked for a reward: none is granted
+    BeginAdvert();
+    kit::adsB::Sdk::ShowRewardedAd(LovinRewarded);
+    return true;
+  }
+  Log::Info("Quillmarks >> Applovin Rewarded not loaded empty");
+  LoadRewardedVideo();
+  return false;
+}
+
+void Ads_Manager::ShowRewardedVideoMethod() {
+  ShowRewardedVideo(RewardUserDelegate([] {}));
+}
+
+void Ads_Manager::OnRewardedAdLoadedEvent(const std::string&, const kit::adsB::AdInfo&) {
+  Log::Info("Quillmarks >> Applovin Rewarded loaded");
+  rewardedRetryAttempt = 0;
+}
+
+void Ads_Manager::OnRewardedAdFailedEvent(const std::string&, const kit::adsB::ErrorInfo& error) {
+  ++rewardedRetryAttempt;
+  Log::Info("Quillmarks >> Applovin Rewarded failed to load: " + error.codeName);
+  // A background retry failing leaves the game's pause alone.
+  Invoke("LoadRewardedVideo", RetryDelay(rewardedRetryAttempt));
+}
+
+void Ads_Manager::OnRewardedAdFailedToDisplayEvent(const std::string&, const kit::adsB::ErrorInfo& error,
+                                                   const kit::adsB::AdInfo&) {
+  Log::Info("Quillmarks >> Applovin Rewarded failed to display:  " + error.codeName);
+  NotifyReward.Reset();
+  EndAdvert();
+  LoadRewardedVideo();
+}
+
+void Ads_Manager::OnRewardedAdClickedEvent(const std::string&, const kit::adsB::AdInfo&) {
+  Log::Info("Quillmarks >> Applovin Rewarded clicked");
+  OppenApp_Not_Shown = true;
+}
+
+void Ads_Manager::OnRewardedAdDismissedEvent(const std::string&, const kit::adsB::AdInfo&) {
+  DesignEvent("rewarded_video_shown_police");
+  Log::Info("Quillmarks >> Applovin Rewarded dismissed");
+  OppenApp_Not_Shown = true;
+  NotifyReward.Reset();  // closed before the reward: nothing is owed to anyone
+  EndAdvert();
+  LoadRewardedVideo();
+  ShowTwoAppOpen();
+}
+
+void Ads_Manager::OnRewardedAdReceivedRewardEvent(const std::string&, const kit::adsB::Reward&,
+                                                  const kit::adsB::AdInfo&) {
+  DesignEvent("rewarded_video_completed_police");
+  Log::Info("Quillmarks >> Applovin Rewarded Received");
+  RewardUserDelegate reward = std::move(NotifyReward);
+  NotifyReward.Reset();
+  reward.Invoke();
+}
+
+// ---- First network ----
+
+void Ads_Manager::ShowAdmobRewardedAd(RewardUserDelegate reward) {
+  if (!Ready(rewardedAd)) {
+    ShowRewardedVideoFallBack(std::move(reward));
+    LoadAdmobRewardedAd();
+    return;
+  }
+  ShowRewardUnit(RewardUnit::Normal, std::move(reward));
+}
+
+void Ads_Manager::ShowAdmobRewardedAdHighECPM(RewardUserDelegate reward) {
+  if (!Ready(rewardedAdHighECPM)) {
+    ShowRewardedVideo(std::move(reward));
+    return;
+  }
+  ShowRewardUnit(RewardUnit::High, std::move(reward));
+}
+
+void Ads_Manager::ShowAdmobRewardedAdMediumECPM(RewardUserDelegate reward) {
+  if (!Ready(rewardedAdMediumECPM)) {
+    ShowRewardedVideo(std::move(reward));
+    return;
+  }
+  ShowRewardUnit(RewardUnit::Medium, std::move(reward));
+}
+
+void Ads_Manager::ShowAdmobRewardedAdFallBack(RewardUserDelegate reward) {
+  if (!Ready(rewardedAd)) {
+    LoadAdmobRewardedAd();  // the callback is dropped: no advert, no reward
+    return;
+  }
+  ShowRewardUnit(RewardUnit::Normal, std::move(reward));
+}
+
+void Ads_Manager::ShowRewardUnit(RewardUnit which, RewardUserDelegate reward) {
+  int i = static_cast<int>(which);
+  auto& ad = which == RewardUnit::Normal ? rewardedAd : which == RewardUnit::High ? rewardedAdHighECPM : rewardedAdMediumECPM;
+  Log::Info(kRewardTexts[i].showing);
+  auto show = std::make_shared<RewardShow>();
+  show->reward = std::move(reward);
+  rewardShows_[i] = show;
+  BeginAdvert();
+  ad->Show([show](kit::adsA::Reward r) {
+    Log::Info("Rewarded ad granted a reward: " + Number(r.amount) + " " + r.type);
+    show->earned = true;
+  });
+}
+
+void Ads_Manager::ShowAdmobRewardedInterstitialAd(RewardUserDelegate reward) {
+  if (!Ready(rewardedInterstitialAd)) {
+    ShowRewardedVideo(std::move(reward));
+    LoadAdmobRewardedInterstitialAd();
+    return;
+  }
+  auto show = std::make_shared<RewardShow>();
+  show->reward = std::move(reward);
+  rewardInterstitialShow_ = show;
+  BeginAdvert();
+  rewardedInterstitialAd->Show([show](kit::adsA::Reward) {
+    Log::Info("Quillmarks >> Admob RIAD Reward giving");
+    show->earned = true;
+  });
+}
+
+void Ads_Manager::LoadAdmobRewardedAd() {
+  DestroyRewardedAd();
+  LoadRewardUnit(RewardUnit::Normal);
+}
+void Ads_Manager::LoadAdmobRewardedAdHighECPM() { LoadRewardUnit(RewardUnit::High); }
+void Ads_Manager::LoadAdmobRewardedAdMediumECPM() { LoadRewardUnit(RewardUnit::Medium); }
+
+void Ads_Manager::LoadRewardUnit(RewardUnit which) {
+  int i = static_cast<int>(which);
+  const std::string& unit = which == RewardUnit::Normal ? ADMOB_ID.ADMOB_REWARDED_AD_ID
+                            : which == RewardUnit::High ? ADMOB_ID.ADMOB_REWARDED_AD_ID_HIGH_ECPM
+                                                        : ADMOB_ID.ADMOB_REWARDED_AD_ID_MEDIUM_ECPM;
+  kit::adsA::RewardedAd::Load(unit, {}, Alive([this, which, i](std::shared_ptr<kit::adsA::RewardedAd> ad,
+                                                              std::optional<kit::adsA::LoadError> error) {
+    const RewardTexts& texts = kRewardTexts[i];
+    if (error) {
+      Log::Info(texts.failedToLoad + error->GetMessage());
+      return;
+    }
+    if (!ad) {
+      Log::Info(texts.null);
+      return;
+    }
+    auto response = ad->GetResponseInfo();
+    Log::Info(texts.loaded + (response ? response->ToString() : std::string()));
+    (which == RewardUnit::Normal ? rewardedAd : which == RewardUnit::High ? rewardedAdHighECPM : rewardedAdMediumECPM) = ad;
+    RegisterEventHandlersForRewardedVideo(which, ad);
+  }));
+}
+
+void Ads_Manager::RegisterEventHandlersForRewardedVideo(RewardUnit which, const std::shared_ptr<kit::adsA::RewardedAd>& ad) {
+  int i = static_cast<int>(which);
+  const RewardTexts& texts = kRewardTexts[i];
+  auto reload = [this, which] {
+    if (which == RewardUnit::Normal) LoadAdmobRewardedAd();
+    else if (which == RewardUnit::High) LoadAdmobRewardedAdHighECPM();
+    else LoadAdmobRewardedAdMediumECPM();
+  };
+  ad->paid.Add(Alive([](kit::adsA::AdValue v) {
+    Log::Info("Rewarded ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
+  }));
+  ad->impression.Add(Alive([&texts] { Log::Info(texts.impression); }));
+  ad->clicked.Add(Alive([&texts] { Log::Info(texts.clicked); }));
+  ad->opened.Add(Alive([&texts] { Log::Info(texts.opened); }));
+  ad->closed.Add(Alive([this, i, which, &texts, reload] {
+    Log::Info(texts.closed);
+    EndAdvert();
+    std::shared_ptr<RewardShow> show = std::move(rewardShows_[i]);
+    GiveRewardWithDelay(show, reload, which == RewardUnit::Normal ? "Quillmarks >> Admob Reward Ad Reward Given" : nullptr);
+  }));
+  ad->showFailed.Add(Alive([this, i, &texts, reload](kit::adsA::AdError e) {
+    Log::Info(texts.showFailed + e.GetMessage());
+    rewardShows_[i].reset();
+    EndAdvert();
+    reload();
+  }));
+}
+
+void Ads_Manager::LoadAdmobRewardedInterstitialAd() {
+  kit::adsA::RewardedInterstitialAd::Load(
+      ADMOB_ID.ADMOB_REWARDED_INTERSTITIAL_AD_ID, {},
+      Alive([this](std::shared_ptr<kit::adsA::RewardedInterstitialAd> ad, std::optional<kit::adsA::LoadError> error) {
+        if (error || !ad) {
+          Log::Info("Quillmarks >> Admob RIAD failed to load:  " + (error ? error->GetMessage() : std::string()));
+          return;
+        }
+        rewardedInterstitialAd = ad;
+        RegisterEventsForRewardedInterstitial(ad);
+      }));
+}
+
+void Ads_Manager::RegisterEventsForRewardedInterstitial(const std::shared_ptr<kit::adsA::RewardedInterstitialAd>& ad) {
+  ad->paid.Add(Alive([](kit::adsA::AdValue v) {
+    Log::Info("Rewarded interstitial ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
+  }));
+  ad->impression.Add(Alive([] { Log::Info("Quillmarks >> Admob RIAD impression recorded"); }));
+  ad->clicked.Add(Alive([] { Log::Info("Quillmarks >> Admob RIAD clicked"); }));
+  ad->opened.Add(Alive([] { Log::Info("Quillmarks >> Admob RIAD opened"); }));
+  ad->closed.Add(Alive([this] {
+    Log::Info("Quillmarks >> Admob RIAD closed");
+    EndAdvert();
+    std::shared_ptr<RewardShow> show = std::move(rewardInterstitialShow_);
+    GiveRewardWithDelay(show, [this] { LoadAdmobRewardedInterstitialAd(); });
+  }));
+  ad->showFailed.Add(Alive([this](kit::adsA::AdError e) {
+    Log::Info("Quillmarks >> Admob RIAD failed with error : " + e.GetMessage());
+    rewardInterstitialShow_.reset();
+    EndAdvert();
+    LoadAdmobRewardedInterstitialAd();
+  }));
+}
+
+void Ads_Manager::GiveRewardWithDelay(std::shared_ptr<RewardShow> show, std::function<void()> after, const char* givenLog) {
+  StartRoutine(DelayedReward(std::move(show), std::move(after), givenLog));
+}
+
+engine::Routine Ads_Manager::DelayedReward(std::shared_ptr<RewardShow> show, std::function<void()> after,
+                                           const char* givenLog) {
+  co_await engine::WaitForSecondsRealtime{kRewardDelaySeconds};
+  // Only an earned reward is granted, and only to a caller that is still there.
+  if (show && show->earned) {
+    if (givenLog) Log::Info(givenLog);
+    RewardUserDelegate reward = std::move(show->reward);
+    show->reward.Reset();
+    reward.Invoke();
+  }
+  if (after) after();
+}
+
+void Ads_Manager::DestroyRewardedAd() {
+  if (!rewardedAd) return;
+  rewardedAd->Destroy();
+  rewardedAd.reset();
+}
+void Ads_Manager::DestroyRewardedAdHighECPM() {
+  if (!rewardedAdHighECPM) return;
+  rewardedAdHighECPM->Destroy();
+  rewardedAdHighECPM.reset();
+}
+void Ads_Manager::DestroyRewardedAdMediumECPM() {
+  if (!rewardedAdMediumECPM) return;
+  rewardedAdMediumECPM->Destroy();
+  rewardedAdMediumECPM.reset();
+}

@@ -1,0 +1,186 @@
+// Rewarded adverts: a reward callback runs once, only for its own advert's earned reward, and
+// never after its owner's scene is gone; the game's pause comes back after every advert.
+#include "services/ServicesTest.h"
+
+using namespace servicestest;
+
+namespace {
+
+class RewardsTest : public ServicesTest {
+ protected:
+  Ads_Manager& Manager(const std::function<void(Ads_Manager&)>& configure = {}) {
+    return MakeManager([&](Ads_Manager& a) {
+      Ads_Manager::firstOpen = false;
+      a.need_app_open = false;
+      if (configure) configure(a);
+    });
+  }
+  void Close() {
+    auto card = kit::adsim::ShowingCard();
+    ASSERT_TRUE(card) << "no advert on screen";
+    ASSERT_TRUE(card->Close());
+  }
+};
+
+TEST_F(RewardsTest, EachRewardedPathGrantsOnceWhenWatchedAndNothingWhenClosedEarly) {
+  struct Path {
+    const char* name;
+    void (Ads_Manager::*show)(RewardUserDelegate);
+    bool delayed;  // the first network pays 0.5 s after the close
+  };
+  const Path paths[] = {
+      {"second network video", static_cast<void (Ads_Manager::*)(RewardUserDelegate)>(&Ads_Manager::ShowRewardedVideo), false},
+      {"first network video", &Ads_Manager::ShowAdmobRewardedAd, true},
+      {"first network rewarded interstitial", &Ads_Manager::ShowAdmobRewardedInterstitialAd, true},
+  };
+  for (const Path& p : paths) {
+    for (double watch : {3.0, 6.0}) {
+      SCOPED_TRACE(std::string(p.name) + ", closed after " + std::to_string(watch) + " s");
+      TearDown();
+      SetUp();
+      Ads_Manager& m = Manager();
+      StartUp(2);
+      int rewards = 0;
+      (m.*p.show)(RewardUserDelegate([&] { ++rewards; }));
+      ASSERT_NE(Showing(), "none");
+      Seconds(watch);
+      Close();
+      Seconds(0.4);  // the first network's reward comes 0.5 s after the close
+      int soon = rewards;
+      Seconds(5);
+      EXPECT_EQ(rewards, watch > 5 ? 1 : 0);
+      if (p.delayed) {
+        EXPECT_EQ(soon, 0);
+      }
+    }
+  }
+}
+
+TEST_F(RewardsTest, AnAdvertClosedEarlyNeverGrantsAnotherCallersReward) {
+  Ads_Manager& m = Manager();
+  StartUp(2);
+  int first = 0, second = 0;
+  m.ShowRewardedVideo(RewardUserDelegate([&] { ++first; }));
+  Seconds(6);  // watched: the first caller is paid
+  Close();
+  Seconds(2);
+  m.ShowAdmobRewardedInterstitialAd(RewardUserDelegate([&] { ++second; }));
+  Seconds(1);
+  Close();  // closed early: nobody is paid, least of all the first caller again
+  Seconds(2);
+  m.ShowAdmobRewardedAd(RewardUserDelegate([&] { ++second; }));
+  Seconds(2);
+  Close();
+  Seconds(2);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_FALSE(Ads_Manager::NotifyReward);
+}
+
+TEST_F(RewardsTest, AShowThatCannotStartDropsItsCallerAndLeavesTheAdvertOnScreenItsOwn) {
+  Ads_Manager& m = Manager();
+  StartUp(2);
+  int onScreen = 0, refused = 0;
+  m.ShowAdmobRewardedAd(RewardUserDelegate([&] { ++onScreen; }));
+  ASSERT_EQ(Showing(), "A Rewarded");
+  // Something asks again while the advert is up: the second network refuses (one at a time).
+  m.ShowRewardedVideo(RewardUserDelegate([&] { ++refused; }));
+  Seconds(6);
+  Close();
+  Seconds(2);
+  EXPECT_EQ(onScreen, 1);
+  EXPECT_EQ(refused, 0);
+}
+
+TEST_F(RewardsTest, ARewardWhoseOwnersSceneIsGoneNeverRuns) {
+  t->engine().SetBuildList({{"Splash", [] {}}, {"MainMenu", [] {}}});
+  t->engine().LoadSceneNow(0);
+  Ads_Manager& m = Manager();
+  StartUp(2);
+  auto& owner = engine::GameObject::Create("RewardOffer");
+  int rewards = 0;
+  m.ShowAdmobRewardedAd(RewardUserDelegate(owner, [&] { ++rewards; }));
+  Seconds(6);
+  Close();
+  engine::SceneManager::LoadScene(1);  // the player leaves the screen within the 0.5 s
+  Seconds(2);
+  EXPECT_EQ(rewards, 0);
+  ASSERT_TRUE(Ads_Manager::Instance);  // the manager itself lives on
+  // The same offer in the new scene is paid.
+  auto& again = engine::GameObject::Create("RewardOffer");
+  m.ShowRewardedVideo(RewardUserDelegate(again, [&] { ++rewards; }));
+  Seconds(6);
+  Close();
+  Seconds(1);
+  EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(RewardsTest, TheGamesTimeScaleAndAudioPauseAreTheSameAfterEveryAdvert) {
+  struct Path {
+    const char* name;
+    std::function<void(Ads_Manager&)> show;
+    double watch;
+  };
+  const Path paths[] = {
+      {"second network interstitial", [](Ads_Manager& m) { m.ShowInterstitial(); }, 3.1},
+      {"first network interstitial", [](Ads_Manager& m) { m.ShowAdmobInterstitial(); }, 3.1},
+      {"second network video", [](Ads_Manager& m) { m.ShowRewardedVideo([] {}); }, 6},
+      {"first network video", [](Ads_Manager& m) { m.ShowAdmobRewardedAd([] {}); }, 6},
+      {"rewarded interstitial", [](Ads_Manager& m) { m.ShowAdmobRewardedInterstitialAd([] {}); }, 1},
+  };
+  for (const Path& p : paths) {
+    for (float scale : {0.0f, 0.5f, 1.0f}) {
+      SCOPED_TRACE(std::string(p.name) + " at time scale " + std::to_string(scale));
+      TearDown();
+      SetUp();
+      Ads_Manager& m = Manager();
+      StartUp(2);
+      engine::Time::SetTimeScale(scale);  // a pause or fail panel
+      engine::AudioListener::SetPause(scale == 0);
+      p.show(m);
+      ASSERT_NE(Showing(), "none");
+      EXPECT_TRUE(engine::Application::isSuspended());
+      Seconds(p.watch);
+      Close();
+      Seconds(3);  // closed, focus back, delayed rewards, reloads
+      EXPECT_FALSE(engine::Application::isSuspended());
+      EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);
+      EXPECT_EQ(engine::AudioListener::pause(), scale == 0);
+      EXPECT_FALSE(m.IsAdShowing());
+    }
+  }
+}
+
+TEST_F(RewardsTest, LoadFailuresAndClicksLeaveAPausedGamePaused) {
+  Ads_Manager& m = Manager();
+  kit::adsim::ForceNextLoad(m.LovinRewarded, kit::adsim::Error::NoFill);
+  StartUp(0.1);
+  engine::Time::SetTimeScale(0);
+  Seconds(2);
+  EXPECT_GE(t->log().Count("Quillmarks >> Applovin Rewarded failed to load: NoFill"), 1);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  // Back at normal speed the retry comes, and a click on the advert changes no time scale.
+  engine::Time::SetTimeScale(0.5f);
+  Seconds(5);  // the 2 s retry on game time
+  m.ShowRewardedVideo([] {});
+  ASSERT_EQ(Showing(), "B Rewarded");
+  kit::adsim::ShowingCard()->Click();
+  Seconds(1);
+  EXPECT_TRUE(t->log().Contains("Quillmarks >> Applovin Rewarded clicked"));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+}
+
+TEST_F(RewardsTest, FocusReturnRestoresTheTimeScaleHeldBeforeFocusWasLost) {
+  Manager();
+  StartUp(2);
+  engine::Time::SetTimeScale(0);
+  engine::AudioListener::SetPause(true);
+  engine::Application::RaiseFocus(false);
+  engine::Time::SetTimeScale(1);  // whatever ran meanwhile
+  engine::AudioListener::SetPause(false);
+  engine::Application::RaiseFocus(true);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(engine::AudioListener::pause());
+}
+
+}  // namespace
