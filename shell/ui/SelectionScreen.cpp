@@ -100,15 +100,11 @@ void SelectionScreen::BuyNow() {
   RefreshButtons(item);
 }
 
-void SelectionScreen::RequestRewardedVideo(RewardUserDelegate reward) {
-  if (Ads_Manager::Instance) Ads_Manager::Instance->ShowRewardedAdsInSequence(std::move(reward));
-}
-
 void SelectionScreen::WatchAdToUnlock() {
-  if (!HasItems()) return;
+  if (!Ads_Manager::Instance || !HasItems()) return;
   // The item is fixed now: the player may browse on before the reward comes.
   const std::string id = *ItemAt(std::clamp(currentIndex, 0, ItemCount() - 1)).id;
-  RequestRewardedVideo(RewardUserDelegate(*this, [this, id] { GiveReward(id); }));
+  Ads_Manager::Instance->ShowRewardedAdsInSequence(RewardUserDelegate(*this, [this, id] { GiveReward(id); }));
 }
 
 const SelectionScreen::ItemView* SelectionScreen::FindItem(std::string_view id, ItemView& out) const {

@@ -60,8 +60,6 @@ class SelectionScreen : public engine::Behaviour {
   virtual const Texts& texts() const = 0;
   // After an item is shown (the weapon screen puts it on the turntable).
   virtual void OnItemShown(const ItemView& item) {}
-  // Asks the advert sequencer for the next rewarded video; tests stand in for the sequencer.
-  virtual void RequestRewardedVideo(RewardUserDelegate reward);
 
   // The numbered steps every screen's named operations run.
   void ShowAllOff();

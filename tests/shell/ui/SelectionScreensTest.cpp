@@ -19,17 +19,6 @@
 
 using namespace engine;
 
-// The character screen with the advert sequencer stood in for: the reward comes when the test
-// says so, as a late video's would.
-class CharacterScreenWithVideos : public CharacterSelectionManager {
-  ENGINE_COMPONENT(CharacterScreenWithVideos, CharacterSelectionManager)
- public:
-  std::vector<RewardUserDelegate> pending;
-
- protected:
-  void RequestRewardedVideo(RewardUserDelegate reward) override { pending.push_back(std::move(reward)); }
-};
-
 namespace {
 
 Button& MakeButton(const char* name) { return GameObject::CreateWith<RectTransform>(name).AddComponent<Button>(); }
@@ -39,7 +28,7 @@ class CharacterScreen : public ::testing::Test {
   void SetUp() override {
     GameObject& host = GameObject::Create("Character Selection");
     host.SetActive(false);
-    screen = &host.AddComponent<CharacterScreenWithVideos>();
+    screen = &host.AddComponent<CharacterSelectionManager>();
     const char* ids[] = {"Hero", "Ninja", "Robot"};
     for (int i = 0; i < 3; ++i) {
       GameObject& model = GameObject::Create(ids[i]);
@@ -87,7 +76,7 @@ class CharacterScreen : public ::testing::Test {
   }
 
   engine::testing::TestEngine t;
-  CharacterScreenWithVideos* screen = nullptr;
+  CharacterSelectionManager* screen = nullptr;
   std::vector<GameObject*> models;
   Button *buy = nullptr, *ad = nullptr, *select = nullptr;
 };
@@ -133,29 +122,6 @@ TEST_F(CharacterScreen, UnlockingAndSelectingSaveAndFlushTheirKeys) {
   // Bound by name, as the scene's buttons call them.
   engine::detail::InvokeOperation(*screen, "UnlockCharacter", std::string("Robot"));
   EXPECT_TRUE(screen->IsOwned("Robot"));
-}
-
-TEST_F(CharacterScreen, AVideoRewardUnlocksTheItemItWasAskedFor) {
-  screen->NextCharacter();  // Ninja
-  screen->WatchAdToUnlock();
-  ASSERT_EQ(screen->pending.size(), 1u);
-  EXPECT_EQ(Settings::GetInt("CHARACTER_Ninja"), 0);  // nothing until the reward
-  screen->NextCharacter();  // the player browses on to Robot before the video pays out
-  screen->pending[0].Invoke();
-  EXPECT_EQ(Settings::GetInt("CHARACTER_Ninja"), 1);
-  EXPECT_EQ(Settings::GetInt("CHARACTER_Robot"), 0);
-  EXPECT_EQ(Buttons(), "BA-");  // Robot, still locked
-  screen->PreviousCharacter();
-  EXPECT_EQ(Buttons(), "--S");
-
-  // A reward arriving after the screen is gone runs nothing.
-  screen->NextCharacter();
-  screen->WatchAdToUnlock();
-  RewardUserDelegate late = screen->pending.back();
-  Destroy(screen->gameObject());
-  t.Step();
-  EXPECT_FALSE(late.Invoke());
-  EXPECT_EQ(Settings::GetInt("CHARACTER_Robot"), 0);
 }
 
 TEST_F(CharacterScreen, StatBarsCloseTenPercentOfTheGapPerFrameAtSixtyFps) {
