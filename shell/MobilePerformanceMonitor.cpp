@@ -32,9 +32,15 @@ void MobilePerformanceMonitor::Start() {
   engine::Application::lowMemory().Add(this, &MobilePerformanceMonitor::OnLowMemory);
   timeleft = updateInterval;
   deviceModel_ = engine::Application::deviceModel();  // a file read: once, not per frame
+  SampleMemory();
   // Measured from the first run, so a late start is not taken for one long frame.
   lastFrameTime = engine::Time::realtimeSinceStartup();
   StartRoutine(TemperatureLoop());
+}
+
+void MobilePerformanceMonitor::SampleMemory() {
+  allocatedMB_ = engine::Application::allocatedMemoryMB();
+  residentMB_ = engine::Application::usedMemoryMB();
 }
 
 void MobilePerformanceMonitor::OnDestroy() {
@@ -64,6 +70,7 @@ void MobilePerformanceMonitor::Update() {
     avgFPS = totalTime > 0 ? static_cast<float>(totalFrames) / totalTime : 0;
     accum = 0;
     frames = 0;
+    SampleMemory();
   }
 }
 
@@ -102,9 +109,9 @@ const std::string& MobilePerformanceMonitor::OverlayText() {
   t += " ms\nLag Spikes: ";
   t += engine::ToString(lagCount);
   t += "\nMemory: ";
-  t += std::to_string(Application::allocatedMemoryMB());
+  t += std::to_string(allocatedMB_);
   t += " MB / ";
-  t += std::to_string(Application::usedMemoryMB());
+  t += std::to_string(residentMB_);
   t += " MB (GC 0 MB)";  // no managed heap here
   const float level = Application::batteryLevel();
   t += "\nBattery: ";

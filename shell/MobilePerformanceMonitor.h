@@ -53,6 +53,8 @@ class MobilePerformanceMonitor : public engine::Behaviour {
  private:
   void OnLowMemory();
   engine::Routine TemperatureLoop();
+  void SampleMemory();
   std::string text_;
   std::string deviceModel_;
+  long long allocatedMB_ = 0, residentMB_ = 0;  // sampled with the frame rate, not every frame
 };
