@@ -2,6 +2,7 @@
 
 #include "engine/app/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace content {
 
@@ -18,6 +19,10 @@ void RegisterGame(engine::Engine& engine, const engine::RunOptions&) {
       {kSceneGameplayGirl, [] { BuildGameplay(true); }},
       {kSceneDemo, [] { BuildDemo(); }},
   });
+  // Every run says which scene it is in.
+  engine.sceneLoaded.Add(nullptr, [](engine::SceneInfo scene) {
+    engine::Log::Info("Scene loaded: " + scene.name + " (" + std::to_string(scene.buildIndex) + ")");
+  }, "scene log");
 }
 
 }  // namespace content

@@ -65,6 +65,21 @@ void Engine::SortModules() {
                    [](const std::unique_ptr<Module>& a, const std::unique_ptr<Module>& b) { return a->order() < b->order(); });
 }
 
+void Engine::SetTransformWatcher(std::uint32_t bit, TransformWatcher* watcher) {
+  for (int i = 0; i < 32; ++i)
+    if (bit & (1u << i)) transformWatchers_[i] = watcher;
+}
+
+void Engine::ReportTransformWrite(Transform& t, std::uint32_t bits) {
+  for (int i = 0; bits; ++i, bits >>= 1)
+    if ((bits & 1u) && transformWatchers_[i]) transformWatchers_[i]->OnTransformWritten(t);
+}
+
+void Engine::ReportTransformGone(Transform& t, std::uint32_t bits) {
+  for (int i = 0; bits; ++i, bits >>= 1)
+    if ((bits & 1u) && transformWatchers_[i]) transformWatchers_[i]->OnTransformGone(t);
+}
+
 int Engine::AddFrameBeginCallback(std::function<void()> fn) {
   int id = ++nextCallbackId_;
   frameBeginCallbacks_.emplace_back(id, std::move(fn));
@@ -141,6 +156,7 @@ void Engine::Frame(double realDelta) {
   if (!suspended) {
     RunStartPass();  // 2
     RunPhysics();    // 3
+    ForEachModule([&](Module& m) { m.OnAfterPhysics(); });
   }
   ForEachModule([&](Module& m) { m.OnUIEvents(); });  // 4
   if (!suspended) {

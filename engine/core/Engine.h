@@ -22,6 +22,16 @@ namespace engine {
 
 class SettingsStore;
 
+// A system mirroring poses hears of writes to the transforms it watches (Transform::SetWatched).
+class TransformWatcher {
+ public:
+  virtual ~TransformWatcher() = default;
+  // First write since the report was last cleared (the transform or an ancestor moved).
+  virtual void OnTransformWritten(Transform& transform) = 0;
+  // The transform is being freed; forget it.
+  virtual void OnTransformGone(Transform& transform) = 0;
+};
+
 // A system that takes part in the frame. Hooks run in module order.
 class Module {
  public:
@@ -30,6 +40,7 @@ class Module {
   virtual void OnFrameBegin() {}                 // pass 1, before the clock: input snapshot
   virtual void OnFixedStepAnimators(float dt) {} // pass 3, after FixedUpdate
   virtual void OnFixedStep(float dt) {}          // pass 3: simulation and contacts
+  virtual void OnAfterPhysics() {}               // after pass 3, steps or not (interpolation)
   virtual void OnUIEvents() {}                   // pass 4 (also while suspended)
   virtual void OnAfterUpdate() {}                // after pass 5 (tweens)
   virtual void OnAgents(float dt) {}             // pass 8
@@ -82,6 +93,11 @@ class Engine {
     auto it = modulesByType_.find(std::type_index(typeid(T)));
     return it == modulesByType_.end() ? nullptr : static_cast<T*>(it->second);
   }
+
+  // One watcher per watch bit (kWatchPhysics...); null removes it.
+  void SetTransformWatcher(std::uint32_t bit, TransformWatcher* watcher);
+  void ReportTransformWrite(Transform& t, std::uint32_t bits);
+  void ReportTransformGone(Transform& t, std::uint32_t bits);
 
   // Callbacks in pass 1 (after the clock), also while suspended.
   int AddFrameBeginCallback(std::function<void()> fn);
@@ -202,6 +218,9 @@ class Engine {
   void SendToAllBehaviours(const std::function<void(Behaviour&)>& fn);
 
   std::uint64_t NextSequence() { return ++sequence_; }
+  // Changes whenever an object or component is made: systems caching facts about the
+  // components on an object compare it to know when to look again.
+  std::uint64_t sequence() const { return sequence_; }
   int NextInstanceId() { return ++instanceIds_; }
 
   // Runs a game callback with the engine's fault rule.
@@ -260,6 +279,7 @@ class Engine {
   Engine* previous_ = nullptr;
   std::vector<std::unique_ptr<Module>> modules_;
   std::unordered_map<std::type_index, Module*> modulesByType_;
+  TransformWatcher* transformWatchers_[32] = {};
   int moduleRuns_ = 0;
   bool modulesUnsorted_ = false;
   std::vector<std::pair<int, std::function<void()>>> frameBeginCallbacks_;

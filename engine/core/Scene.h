@@ -44,6 +44,8 @@ class AsyncOperation {
  public:
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
+  // The load will never happen: the index is not in the build list, or a later load took its place.
+  bool failed() const { return failed_; }
   bool allowActivation = true;
   Delegate<AsyncOperation&> completed;
 

@@ -11,7 +11,10 @@ namespace engine {
 Transform::Transform(const Transform& o)
     : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+  if (watchBits_)
+    if (Engine* e = Engine::CurrentFast()) e->ReportTransformGone(*this, watchBits_);
+}
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
   if (worldDirty_) {
@@ -45,7 +48,13 @@ void Transform::MarkDirty() {
   worldDirty_ = true;
   ++version_;
   hasChanged = true;
+  if (std::uint32_t fresh = watchBits_ & ~reported_) ReportWrite(fresh);
   for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::ReportWrite(std::uint32_t bits) {
+  reported_ |= bits;
+  if (Engine* e = Engine::CurrentFast()) e->ReportTransformWrite(*this, bits);
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -65,7 +74,13 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   MarkDirty();
 }
 
-void Transform::SetWorldPoseSilently(const Vector3& p, const Quaternion& q) { SetPositionAndRotation(p, q); }
+void Transform::SetWorldPoseSilently(const Vector3& p, const Quaternion& q, std::uint32_t quietBits) {
+  // Marking the bits as already reported keeps this write from reaching those watchers.
+  const std::uint32_t saved = reported_;
+  reported_ |= quietBits;
+  SetPositionAndRotation(p, q);
+  reported_ = saved | (reported_ & ~quietBits);
+}
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
@@ -251,6 +266,7 @@ void Transform::ReplaceWith(std::unique_ptr<Transform> replacement) {
   r->children_ = children_;
   r->gameObject_ = gameObject_;
   r->seq_ = creationSequence();
+  r->watchBits_ = watchBits_;  // the watcher hears of the new one below and of this one's end
   for (Transform* c : children_) c->parent_ = r;
   if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), this, r);
   GameObject& go = *gameObject_;

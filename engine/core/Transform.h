@@ -1,5 +1,6 @@
 #pragma once
 // Pose and hierarchy. Local values are stored; world values are cached and rebuilt on demand.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@
 namespace engine {
 
 enum class Space { World, Self };
+
+// Watch bits of the engine systems that mirror poses.
+inline constexpr std::uint32_t kWatchPhysics = 1u << 0;
 
 class Transform : public Component {
   ENGINE_COMPONENT(Transform, Component)
@@ -86,12 +90,21 @@ class Transform : public Component {
 
   bool hasChanged = true;
 
-  // Engine systems that mirror poses (physics, renderers) watch for writes.
+  // Engine systems that mirror poses (physics, renderers) watch for writes. A write to a
+  // watched transform or to an ancestor is reported once to the system's watcher (see
+  // Engine::SetTransformWatcher); the system re-arms the report with ClearReported once it
+  // has taken the new pose.
   std::uint32_t poseVersion() const { return version_; }
   void SetWatched(std::uint32_t bits) { watchBits_ |= bits; }
+  void ClearWatched(std::uint32_t bits) {
+    watchBits_ &= ~bits;
+    reported_ &= ~bits;
+  }
   std::uint32_t watchBits() const { return watchBits_; }
-  // Writes a world pose without reporting it to the watchers (physics writing back).
-  void SetWorldPoseSilently(const Vector3& p, const Quaternion& q);
+  void ClearReported(std::uint32_t bits) { reported_ &= ~bits; }
+  // Writes a world pose without reporting it to the watchers in `quietBits` (a system writing
+  // back its own result); children and the other watchers still hear of it.
+  void SetWorldPoseSilently(const Vector3& p, const Quaternion& q, std::uint32_t quietBits = kWatchPhysics);
 
  protected:
   // Derived transforms (UI) react to hierarchy changes: a new parent (after the pose has been
@@ -105,6 +118,7 @@ class Transform : public Component {
   friend struct detail::CloneAccess;
   void ReplaceWith(std::unique_ptr<Transform> replacement);
   void MarkDirty();
+  void ReportWrite(std::uint32_t bits);
   void SetParentInternal(Transform* parent, bool worldPositionStays, bool notify);
 
   Vector3 localPosition_;
@@ -117,6 +131,7 @@ class Transform : public Component {
   mutable bool worldDirty_ = true;
   std::uint32_t version_ = 0;
   std::uint32_t watchBits_ = 0;
+  std::uint32_t reported_ = 0;
   bool silent_ = false;
 };
 

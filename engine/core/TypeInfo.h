@@ -35,6 +35,8 @@ enum HookBits : std::uint32_t {
   kHookOnGUI = 1u << 3,
   kHookAnimatorMove = 1u << 4,
   kHookAnimatorIK = 1u << 5,
+  kHookTrigger = 1u << 6,    // any of OnTriggerEnter/Stay/Exit
+  kHookCollision = 1u << 7,  // any of OnCollisionEnter/Stay/Exit
 };
 
 // Lets operation lookups by string_view run without building a string (clip events look
@@ -133,6 +135,14 @@ std::uint32_t HookMask() {
     if (IsHookOverride<decltype(&T::OnGUI), void()>::value) m |= kHookOnGUI;
     if (IsHookOverride<decltype(&T::OnAnimatorMove), void()>::value) m |= kHookAnimatorMove;
     if (IsHookOverride<decltype(&T::OnAnimatorIK), void(int)>::value) m |= kHookAnimatorIK;
+    if (IsHookOverride<decltype(&T::OnTriggerEnter), void(Collider&)>::value ||
+        IsHookOverride<decltype(&T::OnTriggerStay), void(Collider&)>::value ||
+        IsHookOverride<decltype(&T::OnTriggerExit), void(Collider&)>::value)
+      m |= kHookTrigger;
+    if (IsHookOverride<decltype(&T::OnCollisionEnter), void(const Collision&)>::value ||
+        IsHookOverride<decltype(&T::OnCollisionStay), void(const Collision&)>::value ||
+        IsHookOverride<decltype(&T::OnCollisionExit), void(const Collision&)>::value)
+      m |= kHookCollision;
   }
   return m;
 }

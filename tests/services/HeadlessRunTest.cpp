@@ -66,8 +66,7 @@ TEST_F(HeadlessRunTest, TheRunOpensWithAnAdvertThatClosesItselfAndTheMenuEventIs
   EXPECT_FALSE(engine::Application::isSuspended());
   engine::SceneManager::LoadScene(1);
   Seconds(0.1);
-  ASSERT_TRUE(HLT_AnalyticsHandler::Instance);
-  HLT_AnalyticsHandler::Instance->Analytics_DesignEvent("MainMenu");  // what the menu sends when it opens
+  ASSERT_TRUE(HLT_AnalyticsHandler::Instance);  // the menu sends its event when it opens
   EXPECT_EQ(CountEvent("FB_MainMenu"), 1);
   EXPECT_EQ(AnalyticsNames().front(), "app_opened");
 }

@@ -99,3 +99,17 @@ TEST(Scenes, TimeScaleSurvivesALoad) {
 }
 
 }  // namespace
+
+TEST(Scenes, AsyncLoadThatCanNeverHappenSaysSo) {
+  TestEngine t;
+  SceneManager::SetBuildList(TwoScenes());
+  t.engine().LoadSceneNow(0);
+  auto unknown = SceneManager::LoadSceneAsync(7);
+  EXPECT_TRUE(unknown->failed());
+  auto replaced = SceneManager::LoadSceneAsync(1);
+  EXPECT_FALSE(replaced->failed());
+  SceneManager::LoadScene(0);  // a later load takes its place
+  EXPECT_TRUE(replaced->failed());
+  t.Step(20);
+  EXPECT_FALSE(replaced->isDone());
+}

@@ -1,0 +1,211 @@
+// Physics through our layer against raw Bullet on the same scene (1,000 boxes falling onto a
+// ground slab, 500 steps), and the cost of the queries a frame makes in a town-sized static scene.
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBoxes = 1000;
+constexpr int kSteps = 500;
+constexpr float kStep = 0.02f;
+
+template <class F>
+double TimeMs(F&& f) {
+  auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// CPU time of this thread: on a shared machine it counts our work, not the waits.
+double ThreadMs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+template <class F>
+double CpuMs(F&& f) {
+  const double t0 = ThreadMs();
+  f();
+  return ThreadMs() - t0;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Ten layers of 10 x 10 boxes, a little apart and a little turned so the pile settles unevenly.
+Vector3 BoxPosition(int i) {
+  const int layer = i / 100, row = (i / 10) % 10, col = i % 10;
+  return {(col - 4.5f) * 1.3f + (layer % 2) * 0.3f, 1.0f + layer * 1.3f, (row - 4.5f) * 1.3f};
+}
+float BoxTurn(int i) { return static_cast<float>((i * 37) % 90); }
+
+double OurLayer(int& sleeping) {
+  Engine e;
+  GameObject& ground = GameObject::Create("ground");
+  ground.transform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<BoxCollider>().SetSize({200, 1, 200});
+  std::vector<Rigidbody*> bodies;
+  for (int i = 0; i < kBoxes; ++i) {
+    GameObject& go = GameObject::Create("box");
+    go.transform().SetPositionAndRotation(BoxPosition(i), Quaternion::Euler(0, BoxTurn(i), 0));
+    go.AddComponent<BoxCollider>();
+    bodies.push_back(&go.AddComponent<Rigidbody>());
+  }
+  const double ms = CpuMs([&] {
+    for (int s = 0; s < kSteps; ++s) e.Frame(kStep);
+  });
+  sleeping = 0;
+  for (Rigidbody* rb : bodies) sleeping += rb->IsSleeping() ? 1 : 0;
+  return ms;
+}
+
+double RawBullet(int& sleeping) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+  world.setGravity(btVector3(0, -9.81f, 0));
+  world.setForceUpdateAllAabbs(false);
+  btBoxShape groundShape(btVector3(100, 0.5f, 100));
+  btRigidBody::btRigidBodyConstructionInfo groundInfo(0, nullptr, &groundShape);
+  groundInfo.m_startWorldTransform.setOrigin(btVector3(0, -0.5f, 0));
+  groundInfo.m_friction = std::sqrt(0.6f);  // Bullet multiplies the two: 0.6 like ours
+  btRigidBody groundBody(groundInfo);
+  world.addRigidBody(&groundBody);
+  btBoxShape boxShape(btVector3(0.5f, 0.5f, 0.5f));
+  btVector3 inertia;
+  boxShape.calculateLocalInertia(1, inertia);
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  for (int i = 0; i < kBoxes; ++i) {
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &boxShape, inertia);
+    const Vector3 p = BoxPosition(i);
+    const Quaternion q = Quaternion::Euler(0, BoxTurn(i), 0);
+    info.m_startWorldTransform = btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z));
+    info.m_friction = std::sqrt(0.6f);
+    info.m_angularDamping = 0.0488f;  // close to our 0.05 angular drag at this step
+    bodies.push_back(std::make_unique<btRigidBody>(info));
+    bodies.back()->setSleepingThresholds(0.1f, 0.1f);
+    world.addRigidBody(bodies.back().get());
+  }
+  const double ms = CpuMs([&] {
+    for (int s = 0; s < kSteps; ++s) world.stepSimulation(kStep, 0, kStep);
+  });
+  sleeping = 0;
+  for (auto& b : bodies) sleeping += b->isActive() ? 0 : 1;
+  for (auto& b : bodies) world.removeRigidBody(b.get());
+  world.removeRigidBody(&groundBody);
+  return ms;
+}
+
+// A town: a road grid of blocks, each with a few buildings, over 600 x 600 m.
+void BuildTown(int& count) {
+  GameObject& ground = GameObject::Create("ground");
+  ground.transform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<BoxCollider>().SetSize({700, 1, 700});
+  Rng rng(7);
+  count = 1;
+  for (int bx = 0; bx < 20; ++bx)
+    for (int bz = 0; bz < 20; ++bz) {
+      const float x0 = -300 + bx * 30.0f + 5, z0 = -300 + bz * 30.0f + 5;
+      for (int k = 0; k < 8; ++k) {
+        const float w = 4 + static_cast<float>(rng.NextDouble()) * 5, d = 4 + static_cast<float>(rng.NextDouble()) * 5;
+        const float h = 5 + static_cast<float>(rng.NextDouble()) * 25;
+        const float x = x0 + static_cast<float>(k % 4) * 5.5f, z = z0 + static_cast<float>(k / 4) * 11.0f;
+        GameObject& b = GameObject::Create("building");
+        b.transform().SetPosition({x, h * 0.5f, z});
+        b.AddComponent<BoxCollider>().SetSize({w, h, d});
+        ++count;
+      }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Log::SetConsole(false);
+  const std::string only = argc > 1 ? argv[1] : "";
+  const bool queriesOnly = only == "--queries";
+  // Profiling aids: one side of the comparison alone.
+  if (only == "--ours" || only == "--raw") {
+    int asleep = 0;
+    const double ms = only == "--ours" ? OurLayer(asleep) : RawBullet(asleep);
+    std::printf("%s %.1f ms\n", only.c_str(), ms);
+    return 0;
+  }
+
+  if (!queriesOnly) {
+    std::vector<double> ours, raw;
+    int sleepingOurs = 0, sleepingRaw = 0;
+    // Taken in turns, so a busy machine slows both alike; the best run is the least disturbed.
+    for (int run = 0; run < 5; ++run) {
+      raw.push_back(RawBullet(sleepingRaw));
+      ours.push_back(OurLayer(sleepingOurs));
+    }
+    const double o = Median(ours), r = Median(raw);
+    const double ob = *std::min_element(ours.begin(), ours.end()), rb = *std::min_element(raw.begin(), raw.end());
+    std::printf("falling boxes: %d boxes, %d steps, thread CPU time (median of 5, best in brackets)\n", kBoxes, kSteps);
+    std::printf("  raw Bullet   %8.1f ms (%8.1f)  %d asleep at the end\n", r, rb, sleepingRaw);
+    std::printf("  our layer    %8.1f ms (%8.1f)  %d asleep at the end\n", o, ob, sleepingOurs);
+    std::printf("  ratio        %8.3f    (%8.3f)  goal <= 1.15\n", o / r, ob / rb);
+  }
+
+  Engine e;
+  int statics = 0;
+  BuildTown(statics);
+  Rng rng(11);
+  struct Probe {
+    Vector3 origin, dir;
+  };
+  std::vector<Probe> rays(1000), spheres(200);
+  for (auto& p : rays) {
+    p.origin = {static_cast<float>(rng.NextDouble()) * 560 - 280, 1.5f, static_cast<float>(rng.NextDouble()) * 560 - 280};
+    const float a = static_cast<float>(rng.NextDouble()) * 6.2831853f;
+    const float down = rng.Next(4) == 0 ? -0.5f : 0.0f;  // some ground probes
+    p.dir = Vector3(std::cos(a), down, std::sin(a)).normalized();
+  }
+  for (auto& p : spheres) {
+    p.origin = {static_cast<float>(rng.NextDouble()) * 560 - 280, 1.0f, static_cast<float>(rng.NextDouble()) * 560 - 280};
+    const float a = static_cast<float>(rng.NextDouble()) * 6.2831853f;
+    p.dir = Vector3(std::cos(a), 0, std::sin(a));
+  }
+  e.Frame(kStep);
+  int rayHits = 0, sphereHits = 0;
+  std::vector<double> rayMs, sphereMs;
+  for (int run = 0; run < 31; ++run) {
+    rayHits = sphereHits = 0;
+    RaycastHit hit;
+    rayMs.push_back(TimeMs([&] {
+      for (auto& p : rays) rayHits += Physics::Raycast(p.origin, p.dir, hit, 100.0f) ? 1 : 0;
+    }));
+    sphereMs.push_back(TimeMs([&] {
+      for (auto& p : spheres) sphereHits += Physics::SphereCast(p.origin, 0.3f, p.dir, hit, 20.0f) ? 1 : 0;
+    }));
+  }
+  const double rq = Median(rayMs), sq = Median(sphereMs);
+  std::printf("town queries: %d static boxes\n", statics);
+  std::printf("  1000 ray casts (100 m)        %7.3f ms  (%d hit)\n", rq, rayHits);
+  std::printf("  200 sphere casts (r 0.3, 20 m) %7.3f ms  (%d hit)\n", sq, sphereHits);
+  std::printf("  together                      %7.3f ms  (goal < 1 ms)\n", rq + sq);
+  return 0;
+}

@@ -1,0 +1,120 @@
+#include "shell/DailyRewardManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "services/ads/Ads_Manager.h"
+#include "shell/AudioManager.h"
+#include "shell/SavedKeys.h"
+
+void DailyRewardManager::Reflect(engine::TypeBuilder<DailyRewardManager>& t) {
+  t.Op("OnClaim", &DailyRewardManager::OnClaim)
+      .Op("GrantReward", &DailyRewardManager::GrantReward)
+      .Op("ResetClaim", &DailyRewardManager::ResetClaim);
+}
+
+void DailyRewardManager::Start() {
+  if (AudioManager::instance && AudioManager::instance->dailyRewardIndex == 0) {
+    if (panelRoot) panelRoot->SetActive(true);
+    AudioManager::instance->dailyRewardIndex = 1;
+  }
+  LoadCurrentReward();
+  if (claimButton) {
+    claimButton->onClick.RemoveAllListeners();
+    claimButton->onClick.AddListener([this] { OnClaim(); });
+  }
+}
+
+void DailyRewardManager::LoadCurrentReward() {
+  for (const Reward& r : rewards)
+    if (r.rewardContentGameObject) r.rewardContentGameObject->transform().SetLocalScale(engine::Vector3::one);
+  if (rewards.empty()) return;
+  const int index = std::clamp(SavedKeys::StartRewardCurrentIndex.Get(), 0, static_cast<int>(rewards.size()) - 1);
+  selectedReward = rewards[static_cast<std::size_t>(index)];
+  // The panel shows the reward on offer only.
+  for (const Reward& r : rewards)
+    if (r.rewardContentGameObject)
+      r.rewardContentGameObject->SetActive(r.rewardContentGameObject == selectedReward.rewardContentGameObject);
+  if (selectedReward.rewardContentGameObject) selectedTransform = &selectedReward.rewardContentGameObject->transform();
+}
+
+void DailyRewardManager::Update() {
+  if (!selectedTransform) return;
+  const float s = std::clamp(std::sin(engine::Time::time() * pulseSpeed) * 0.5f + 0.5f, 0.0f, 1.0f);
+  const float scale = 1 + (pulseScale - 1) * s;
+  selectedTransform->SetLocalScale({scale, scale, scale});
+}
+
+void DailyRewardManager::OnClaim() {
+  if (claiming) return;
+  claiming = true;
+  if (claimButton) claimButton->SetInteractable(false);
+  if (!selectedReward.requiresAd) {
+    GrantReward();
+    return;
+  }
+  ShowRewardedAd([this] { GrantReward(); }, [this] { ResetClaim(); });
+}
+
+void DailyRewardManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail) {
+  if (!Ads_Manager::Instance) {
+    if (onSuccess) onSuccess();
+    return;
+  }
+  StopWatching();
+  adGranted_ = false;
+  adCameUp_ = false;
+  // A full-screen advert suspends the game; frame-begin callbacks still run then.
+  frameHook_ = engine::Engine::Current().AddFrameBeginCallback([this] {
+    if (engine::Application::isSuspended()) adCameUp_ = true;
+  });
+  Ads_Manager::Instance->ShowRewardedAdsInSequence(RewardUserDelegate(*this, [this, onSuccess] {
+    adGranted_ = true;
+    if (onSuccess) onSuccess();
+  }));
+  if (!adGranted_) StartRoutine(WatchAdvert(std::move(onFail)));
+  else StopWatching();
+}
+
+engine::Routine DailyRewardManager::WatchAdvert(std::function<void()> onFail) {
+  float waited = 0;
+  while (!adGranted_ && !adCameUp_ && waited < kAdShowTimeout) {
+    co_await engine::NextFrame{};
+    waited += engine::Time::unscaledDeltaTime();
+  }
+  if (adCameUp_) {
+    // We run again only once the advert has closed.
+    waited = 0;
+    while (!adGranted_ && waited < kAdGrantGrace) {
+      co_await engine::NextFrame{};
+      waited += engine::Time::unscaledDeltaTime();
+    }
+  }
+  StopWatching();
+  if (!adGranted_ && onFail) onFail();
+}
+
+void DailyRewardManager::StopWatching() {
+  if (frameHook_ == 0) return;
+  if (auto* e = engine::Engine::CurrentOrNull()) e->RemoveFrameBeginCallback(frameHook_);
+  frameHook_ = 0;
+}
+
+void DailyRewardManager::OnDestroy() { StopWatching(); }
+
+void DailyRewardManager::GrantReward() {
+  engine::Log::Info("Start Reward Claimed: " + selectedReward.rewardId);
+  const int index = SavedKeys::StartRewardCurrentIndex.Get();
+  const int next = index + 1 >= static_cast<int>(rewards.size()) ? 0 : index + 1;
+  SavedKeys::StartRewardCurrentIndex.Set(next);
+  SavedKeys::Flush();
+  if (panelRoot) panelRoot->SetActive(false);
+}
+
+void DailyRewardManager::ResetClaim() {
+  claiming = false;
+  if (claimButton) claimButton->SetInteractable(true);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Every saved key of the game in one table: its text, its type and what a reader gets when it
+// is missing. Readers and writers go through these objects, so a key is never spelt or typed
+// two ways. Keys made of a number and a word ("0SkinCounter", "AbilityPrice3") come from
+// NumberedKey, the only place that builds such names.
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class SavedKeyType { Int, Float, String };
+
+template <class T>
+class SavedKey {
+ public:
+  SavedKey(std::string name, T missing) : name_(std::move(name)), missing_(std::move(missing)) {}
+
+  const std::string& name() const { return name_; }
+  const T& missing() const { return missing_; }
+
+  // The table's missing value, or one the reader names for itself.
+  T Get() const { return Get(missing_); }
+  T Get(const T& missing) const;
+  // Committed before it returns; a key saved earlier with another type takes this one.
+  void Set(const T& value) const;
+  bool Exists() const;
+
+ private:
+  std::string name_;
+  T missing_;
+};
+
+using IntKey = SavedKey<int>;
+using FloatKey = SavedKey<float>;
+using StringKey = SavedKey<std::string>;
+
+// A family of integer keys named by a number before or after a fixed word. The number is
+// plain decimal without leading zeros.
+class NumberedKey {
+ public:
+  enum class Place { Before, After };
+  NumberedKey(std::string word, Place place, int missing = 0) : word_(std::move(word)), place_(place), missing_(missing) {}
+
+  std::string NameOf(int number) const;
+  IntKey operator()(int number) const { return IntKey(NameOf(number), missing_); }
+  const std::string& word() const { return word_; }
+  Place place() const { return place_; }
+
+ private:
+  std::string word_;
+  Place place_;
+  int missing_;
+};
+
+// One row of the table, for tools and tests.
+struct SavedKeyInfo {
+  std::string name;  // for a family: the word, with "#" where the number goes
+  SavedKeyType type;
+  std::string missing;
+};
+
+namespace SavedKeys {
+
+// Values of "Gender".
+inline constexpr std::string_view kBoy = "Boy";
+inline constexpr std::string_view kGirl = "Girl";
+
+// Shell.
+extern const IntKey FirstSession;
+extern const FloatKey SoundVolume;
+extern const FloatKey MusicVolume;
+extern const StringKey Gender;  // no table default: each reader names its own
+extern const IntKey SelectedCharacterIndex;
+extern const IntKey SelectedCharacter;
+extern const IntKey CharacterCounter;
+extern const IntKey StartGame;
+extern const NumberedKey SkinCounter;   // slot + "SkinCounter"
+extern const NumberedKey SkinPrice;     // skin + "SkinPrice"
+extern const NumberedKey HairCounter;   // slot + "HairCounter"
+extern const IntKey SelectedPoliceCharacter;
+extern const IntKey Score;
+extern const IntKey HasStartedBefore;
+extern const IntKey Coins;
+extern const IntKey StartRewardCurrentIndex;
+extern const IntKey CurrentDayIndex;
+extern const StringKey LastClaimTime;
+extern const StringKey ClaimedRewards;
+extern const IntKey CurrLevelNumber;
+
+// Unlock keys of the ten-hero selection, heroes 0-9: "Boy1", "Girl1", ... "Girl5".
+const IntKey& HeroUnlock(int hero);
+
+// Hero.
+extern const IntKey ThrowVehicleCounter;
+extern const IntKey AreaRageCounter;
+extern const IntKey ThunderClapCounter;
+extern const IntKey AtomicRushCounter;
+extern const IntKey ThrowStoneCounter;
+extern const IntKey PunchFollowCounter;
+extern const IntKey SetPlayerPref;
+extern const NumberedKey AbilityPrice;  // "AbilityPrice" + n
+extern const NumberedKey GunPrice;      // "GunPrice" + n
+extern const IntKey AbilityCount;
+extern const IntKey AttackCount;
+
+// The whole table.
+const std::vector<SavedKeyInfo>& Table();
+
+// Makes the writes so far durable on the device.
+void Flush();
+
+}  // namespace SavedKeys

@@ -1,0 +1,90 @@
+// Main menu: the three-slot hero panel, skins and the ten-hero selection.
+#include "engine/core/Log.h"
+#include "services/ads/Ads_Manager.h"
+#include "shell/SavedKeys.h"
+#include "shell/ui/RQ_MainMenu.h"
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+// Heroes 0-9: boys and girls in turn. Only the first boy goes without hair.
+constexpr HeroChoice kHeroes[RQ_MainMenu::kHeroCount] = {
+    {true, 0, false}, {false, 0, true}, {true, 1, false}, {false, 1, true}, {true, 2, true},
+    {false, 2, true}, {true, 3, true},  {false, 3, true}, {true, 4, true},  {false, 4, true}};
+
+bool IsHero(int index) { return index >= 0 && index < RQ_MainMenu::kHeroCount; }
+
+}  // namespace
+
+HeroChoice HeroOf(int hero) { return kHeroes[IsHero(hero) ? hero : 0]; }
+
+void RQ_MainMenu::SelectCharacterButton(int index) {
+  CharacterCounter = index;
+  SavedKeys::CharacterCounter.Set(index);
+  LoadSlotSkin();
+  PlaySpin(index);
+}
+
+void RQ_MainMenu::SelectCharacter() {
+  if (CharacterCounter >= 0 && CharacterCounter <= 2) _CharactersEnum = static_cast<CharactersEnum>(CharacterCounter);
+  HideSlotModels();
+  if (IsSlot(CharacterCounter)) SetActive(_CharactersHandler[static_cast<std::size_t>(CharacterCounter)].Character, true);
+}
+
+void RQ_MainMenu::SelectSkin(int index) {
+  SkinCounter = index;
+  if (index == 0) SavedKeys::SkinCounter(CharacterCounter).Set(0);
+}
+
+void RQ_MainMenu::SelectSkinRewarded() {
+  LoadGamePlay();
+  engine::Log::Info("SelectSkinRewarded");
+  SavedKeys::SkinCounter(CharacterCounter).Set(SkinCounter);
+  SavedKeys::SkinPrice(SkinCounter).Set(0);
+  PlaySpin(CharacterCounter);
+}
+
+void RQ_MainMenu::SelectFinalCharacter() {
+  SetActive(CharacterSelectionPannel, false);
+  HideSlotModels();
+  SelectSkinRewarded();
+  engine::Log::Info("SelectFinalCharacter");
+}
+
+void RQ_MainMenu::ShowRewardGameLoad() {
+  SelectSkinRewarded();
+  engine::Log::Info("ShowRewardGameLoad");
+}
+
+// A locked hero is only previewed: the gameplay scene dresses the hero saved here, so the
+// choice is saved once the hero is unlocked.
+void RQ_MainMenu::SelectCharacter(int index) {
+  tempNumber = index;
+  if (!boy || !girl || !IsHero(index)) return;
+  const HeroChoice hero = kHeroes[index];
+  ShowModel(hero.boy);
+  const auto& customization = hero.boy ? boyCustomization : girlCustomization;
+  if (customization) customization->ChangeCostume(hero.costume, hero.hair, hero.boy ? "boy" : "girl");
+  const bool unlocked = SavedKeys::HeroUnlock(index).Get() != 0;
+  if (unlocked) {
+    SavedKeys::SelectedCharacterIndex.Set(index);
+    SavedKeys::Gender.Set(std::string(hero.boy ? SavedKeys::kBoy : SavedKeys::kGirl));
+  }
+  SetActive(selectBtn, unlocked);
+  SetActive(getNowBtn, !unlocked);
+}
+
+void RQ_MainMenu::GetNow() {
+  if (!Ads_Manager::Instance) return;
+  Ads_Manager::Instance->ShowRewardedVideo(RewardUserDelegate(*this, [this] { UnlockSingleCharacterViaVideo(); }));
+}
+
+void RQ_MainMenu::UnlockSingleCharacterViaVideo() {
+  if (IsHero(tempNumber)) SavedKeys::HeroUnlock(tempNumber).Set(1);
+  SelectCharacter(tempNumber);
+}
+
+void RQ_MainMenu::GoToGameplayWithThisCharacter() { SavedKeys::SelectedCharacter.Set(tempNumber); }

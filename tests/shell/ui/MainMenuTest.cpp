@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshRenderer.h"
+#include "shell/GameFixture.h"
+#include "shell/SavedKeys.h"
+#include "shell/ui/MenuScript.h"
+#include "shell/ui/RQ_MainMenu.h"
+
+using namespace engine;
+using shelltest::GameFixture;
+
+namespace {
+
+class MainMenu : public GameFixture {
+ public:
+  RQ_MainMenu& Open() {
+    Start(1);
+    t.Step();
+    return *RQ_MainMenu::instance;
+  }
+  // The material the boy's body wears.
+  static std::string BodyOf(RQ_MainMenu& m, bool boy) {
+    auto& c = boy ? m.boyCustomization : m.girlCustomization;
+    auto& r = boy ? c->boyBodyRenderer : c->girlBodyRenderer;
+    return r->sharedMaterial()->name();
+  }
+};
+
+TEST_F(MainMenu, FirstStartSeedsTheSkinCountersOnce) {
+  RQ_MainMenu& m = Open();
+  EXPECT_EQ(SavedKeys::StartGame.Get(), 1);
+  EXPECT_EQ(SavedKeys::SkinCounter(0).Get(), 17);
+  EXPECT_EQ(SavedKeys::SkinCounter(1).Get(), 20);
+  EXPECT_EQ(m.SkinCounter, 17);  // slot 0 is current
+  SavedKeys::SkinCounter(0).Set(3);
+  Open();
+  EXPECT_EQ(SavedKeys::SkinCounter(0).Get(), 3);
+  EXPECT_EQ(SavedKeys::SkinCounter(1).Get(), 20);
+}
+
+TEST_F(MainMenu, TakingASlotWithoutChoosingASkinKeepsThatSlotsSkin) {
+  RQ_MainMenu& m = Open();
+  m.SelectSkinRewarded();
+  EXPECT_EQ(SavedKeys::SkinCounter(0).Get(), 17);
+  EXPECT_EQ(SavedKeys::SkinCounter(1).Get(), 20);
+  m.SelectCharacterButton(1);
+  EXPECT_EQ(SavedKeys::CharacterCounter.Get(), 1);
+  m.SelectSkinRewarded();
+  EXPECT_EQ(SavedKeys::SkinCounter(1).Get(), 20);
+  // A chosen skin still wins: 0 saves at once, others when taken.
+  m.SelectSkin(0);
+  EXPECT_EQ(SavedKeys::SkinCounter(1).Get(), 0);
+  m.SelectSkin(23);
+  EXPECT_EQ(SavedKeys::SkinCounter(1).Get(), 0);
+  m.SelectSkinRewarded();
+  EXPECT_EQ(SavedKeys::SkinCounter(1).Get(), 23);
+  EXPECT_EQ(SavedKeys::SkinPrice(23).Get(-1), 0);
+}
+
+TEST_F(MainMenu, ALockedHeroIsOnlyPreviewedUntilItsVideoUnlocksIt) {
+  RQ_MainMenu& m = Open();
+  SavedKeys::SelectedCharacterIndex.Set(0);
+  m.SelectCharacter(5);  // girl 3, locked
+  EXPECT_TRUE(m.girl->activeSelf());
+  EXPECT_FALSE(m.boy->activeSelf());
+  EXPECT_EQ(BodyOf(m, false), "Body 2");
+  EXPECT_TRUE(m.getNowBtn->activeSelf());
+  EXPECT_FALSE(m.selectBtn->activeSelf());
+  EXPECT_EQ(SavedKeys::SelectedCharacterIndex.Get(), 0);
+  EXPECT_EQ(SavedKeys::Gender.Get(), "Boy");
+
+  m.UnlockSingleCharacterViaVideo();  // the video's reward
+  EXPECT_EQ(SavedKeys::HeroUnlock(5).Get(), 1);
+  EXPECT_EQ(SavedKeys::HeroUnlock(5).name(), "Girl3");
+  EXPECT_FALSE(m.getNowBtn->activeSelf());
+  EXPECT_TRUE(m.selectBtn->activeSelf());
+  EXPECT_EQ(SavedKeys::SelectedCharacterIndex.Get(), 5);
+  EXPECT_EQ(SavedKeys::Gender.Get(), "Girl");
+
+  // Out of range: nothing else changes.
+  m.SelectCharacter(10);
+  EXPECT_EQ(SavedKeys::SelectedCharacterIndex.Get(), 5);
+  EXPECT_TRUE(m.girl->activeSelf());
+}
+
+TEST_F(MainMenu, HeroFourIsTheBoyInCostumeTwoWithHair) {
+  RQ_MainMenu& m = Open();
+  SavedKeys::HeroUnlock(4).Set(1);
+  m.SelectCharacter(4);
+  EXPECT_TRUE(m.boy->activeSelf());
+  EXPECT_EQ(BodyOf(m, true), "Body 2");
+  EXPECT_TRUE(m.boyCustomization->boyHairRenderer->enabled());
+  EXPECT_EQ(m.animator->avatar(), m.boyAvatar);
+  EXPECT_EQ(SavedKeys::Gender.Get(), "Boy");
+  EXPECT_EQ(SavedKeys::SelectedCharacterIndex.Get(), 4);
+}
+
+TEST_F(MainMenu, PlayCoversTheScreenFor13SecondsThenShowsTheSelection) {
+  RQ_MainMenu& m = Open();
+  m.PlayButton();
+  EXPECT_TRUE(m.LoadingPannel->activeSelf());
+  EXPECT_FALSE(m.MainMenuPannel->activeSelf());
+  EXPECT_FALSE(m.CharacterSelectionPannel->activeSelf());
+  t.StepSeconds(12.9);
+  EXPECT_TRUE(m.LoadingPannel->activeSelf());
+  t.StepSeconds(0.2);
+  EXPECT_FALSE(m.LoadingPannel->activeSelf());
+  EXPECT_TRUE(m.CharacterSelectionPannel->activeSelf());
+  EXPECT_TRUE(m._CharactersHandler[0].Character->activeSelf());
+}
+
+TEST_F(MainMenu, LinksOpenOnlyTheGamesOwnPages) {
+  RQ_MainMenu& m = Open();
+  Ref<MenuScript> script = FindObjectOfType<MenuScript>();
+  const std::size_t before = Application::openedURLs().size();
+  m.PrivacyPolicy();
+  m.MoreGaems();
+  m.Rateus();
+  script->OpenHyperlink(m.rateUsUrl);
+  script->OpenHyperlink("x; rm -rf ~");
+  const auto& opened = Application::openedURLs();
+  ASSERT_EQ(opened.size(), before + 4);
+  EXPECT_EQ(opened[before], m.privacyPolicyUrl);
+  EXPECT_EQ(opened[before + 3], m.rateUsUrl);
+  EXPECT_TRUE(t.log().Contains(LogLevel::Warning, "Not one of the game's links: x; rm -rf ~"));
+}
+
+TEST_F(MainMenu, ScoreShowsAThousandWhenNoneWasSaved) {
+  Open();
+  t.Step();
+  Ref<MenuScript> script = FindObjectOfType<MenuScript>();
+  EXPECT_EQ(script->scoreText->text, "1000");
+}
+
+}  // namespace
