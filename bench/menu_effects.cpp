@@ -2,6 +2,8 @@
 // opening a panel of six buttons (one with the endless scale wave), and the diagnostics overlay
 // composed every frame. Prints the frame cost over an idle frame and the allocations a steady
 // frame makes.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the counting new and delete below pair up
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>

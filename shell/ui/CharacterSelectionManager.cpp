@@ -34,6 +34,6 @@ float& CharacterSelectionManager::Target(int stat) {
 }
 
 const SelectionScreen::Texts& CharacterSelectionManager::texts() const {
-  static const Texts kTexts{"CHARACTER_", "SelectedCharacter", "Buy Now pressed for: ", "Character Selected: "};
+  static const Texts kTexts{SavedKeys::CharacterOwned, SavedKeys::SelectedCharacterId, "Buy Now pressed for: ", "Character Selected: "};
   return kTexts;
 }

@@ -11,7 +11,7 @@ struct Character {
   engine::Ref<engine::GameObject> characterObject;
   float health = 0, power = 0, height = 0, age = 0;
   bool isFree = false;
-  int price = 0;  // coins; 0: the unlock button unlocks at once
+  int price = 0;  // coins the unlock button takes; 0: it unlocks at once
 };
 
 class CharacterSelectionManager : public SelectionScreen {

@@ -34,6 +34,6 @@ float& DogSelectionManager::Target(int stat) {
 }
 
 const SelectionScreen::Texts& DogSelectionManager::texts() const {
-  static const Texts kTexts{"DOG_", "SelectedDog", "Buy Dog: ", "Dog Selected: "};
+  static const Texts kTexts{SavedKeys::DogOwned, SavedKeys::SelectedDog, "Buy Dog: ", "Dog Selected: "};
   return kTexts;
 }

@@ -11,7 +11,7 @@ struct Dog {
   engine::Ref<engine::GameObject> dogObject;
   float health = 0, speed = 0, power = 0, stamina = 0;
   bool isFree = false;
-  int price = 0;  // coins; 0: the unlock button unlocks at once
+  int price = 0;  // coins the unlock button takes; 0: it unlocks at once
 };
 
 class DogSelectionManager : public SelectionScreen {

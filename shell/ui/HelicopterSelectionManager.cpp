@@ -34,6 +34,6 @@ float& HelicopterSelectionManager::Target(int stat) {
 }
 
 const SelectionScreen::Texts& HelicopterSelectionManager::texts() const {
-  static const Texts kTexts{"HELI_", "SelectedHelicopter", "Buy Now pressed for Helicopter: ", "Helicopter Selected: "};
+  static const Texts kTexts{SavedKeys::HeliOwned, SavedKeys::SelectedHelicopter, "Buy Now pressed for Helicopter: ", "Helicopter Selected: "};
   return kTexts;
 }

@@ -11,7 +11,7 @@ struct Helicopter {
   engine::Ref<engine::GameObject> heliObject;
   float speed = 0, armor = 0, firePower = 0, handling = 0;
   bool isFree = false;
-  int price = 0;  // coins; 0: the unlock button unlocks at once
+  int price = 0;  // coins the unlock button takes; 0: it unlocks at once
 };
 
 class HelicopterSelectionManager : public SelectionScreen {

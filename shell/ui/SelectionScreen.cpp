@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "engine/store/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/ads/Ads_Manager.h"
+#include "shell/CoinManager.h"
 
 namespace {
 
@@ -69,13 +69,11 @@ void SelectionScreen::RefreshButtons(const ItemView& item) {
   Show(selectButton, owned);
 }
 
-bool SelectionScreen::IsOwned(std::string_view id) const {
-  return engine::Settings::GetInt(std::string(texts().ownershipPrefix).append(id), 0) == 1;
-}
+bool SelectionScreen::IsOwned(std::string_view id) const { return texts().ownership(id).Get() == 1; }
 
 void SelectionScreen::Unlock(std::string_view id) {
-  engine::Settings::SetInt(std::string(texts().ownershipPrefix).append(id), 1);
-  engine::Settings::Save();
+  texts().ownership(id).Set(1);
+  SavedKeys::Flush();
 }
 
 void SelectionScreen::AnimateStats() {
@@ -88,14 +86,25 @@ void SelectionScreen::AnimateStats() {
 }
 
 bool SelectionScreen::Pay(const ItemView& item) {
-  return item.price <= 0;
+  if (item.price <= 0) return true;
+  CoinManager* wallet = CoinManager::Instance.get();
+  if (!wallet) {
+    engine::Log::Warning(std::string(TypeName()) + ": no coin wallet; nothing bought", this);
+    return false;
+  }
+  if (wallet->coins < item.price) {
+    engine::Log::Info("Not enough coins for: " + *item.id, this);
+    return false;
+  }
+  wallet->RemoveCoins(item.price);
+  return true;
 }
 
 void SelectionScreen::BuyNow() {
   if (!HasItems()) return;
   const ItemView item = ItemAt(std::clamp(currentIndex, 0, ItemCount() - 1));
   engine::Log::Info(std::string(texts().buyLog) + *item.id, this);
-  if (!Pay(item)) return;
+  if (item.isFree || IsOwned(*item.id) || !Pay(item)) return;
   Unlock(*item.id);
   RefreshButtons(item);
 }
@@ -128,7 +137,7 @@ void SelectionScreen::GiveReward(const std::string& itemId) {
 void SelectionScreen::SelectShown() {
   if (!HasItems()) return;
   const std::string& id = *ItemAt(std::clamp(currentIndex, 0, ItemCount() - 1)).id;
-  engine::Settings::SetString(texts().selectionKey, id);
-  engine::Settings::Save();
+  texts().selection.Set(id);
+  SavedKeys::Flush();
   engine::Log::Info(std::string(texts().selectLog) + id, this);
 }

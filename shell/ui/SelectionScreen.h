@@ -1,7 +1,7 @@
 #pragma once
 // What the five selection screens (characters, dogs, helicopters, vehicles, weapons) share:
-// browse the items, fill four stat bars towards the shown item's stats, unlock it with coins or
-// a rewarded video, and save it as selected. Each screen keeps its own item record, field names,
+// browse the items, fill four stat bars towards the shown item's stats, unlock it with coins
+// from the wallet (or a rewarded video), and save it as selected. Each screen keeps its own item record, field names,
 // saved keys, texts and operation names.
 #include <array>
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "services/ads/RewardUserDelegate.h"
+#include "shell/SavedKeys.h"
 
 namespace engine {
 class Button;
@@ -47,10 +48,10 @@ class SelectionScreen : public engine::Behaviour {
     int price = 0;
   };
   struct Texts {
-    const char* ownershipPrefix;  // + item id: int, 1 = owned
-    const char* selectionKey;     // string: id of the selected item
-    const char* buyLog;           // + id, when the unlock button is pressed
-    const char* selectLog;        // + id
+    const IdKey& ownership;         // + item id: 1 = owned
+    const StringKey& selection;     // id of the selected item
+    const char* buyLog;             // + id, when the unlock button is pressed
+    const char* selectLog;          // + id
   };
 
   virtual int ItemCount() const = 0;

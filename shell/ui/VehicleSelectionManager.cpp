@@ -34,6 +34,6 @@ float& VehicleSelectionManager::Target(int stat) {
 }
 
 const SelectionScreen::Texts& VehicleSelectionManager::texts() const {
-  static const Texts kTexts{"VEHICLE_", "SelectedVehicle", "Buy Now pressed for: ", "Vehicle Selected: "};
+  static const Texts kTexts{SavedKeys::VehicleOwned, SavedKeys::SelectedVehicle, "Buy Now pressed for: ", "Vehicle Selected: "};
   return kTexts;
 }

@@ -11,7 +11,7 @@ struct Vehicle {
   engine::Ref<engine::GameObject> carObject;
   float speed = 0, handling = 0, power = 0, brake = 0;
   bool isFree = false;
-  int price = 0;  // coins; 0: the unlock button unlocks at once
+  int price = 0;  // coins the unlock button takes; 0: it unlocks at once
 };
 
 class VehicleSelectionManager : public SelectionScreen {

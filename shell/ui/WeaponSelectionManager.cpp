@@ -34,7 +34,7 @@ float& WeaponSelectionManager::Target(int stat) {
 }
 
 const SelectionScreen::Texts& WeaponSelectionManager::texts() const {
-  static const Texts kTexts{"WEAPON_", "SelectedWeapon", "Buy Weapon: ", "Weapon Selected: "};
+  static const Texts kTexts{SavedKeys::WeaponOwned, SavedKeys::SelectedWeapon, "Buy Weapon: ", "Weapon Selected: "};
   return kTexts;
 }
 

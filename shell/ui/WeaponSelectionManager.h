@@ -12,7 +12,7 @@ struct Weapon {
   engine::Ref<engine::GameObject> weaponObject;
   float fireRate = 0, reloadTime = 0, damage = 0, range = 0;
   bool isFree = false;
-  int price = 0;  // coins; 0: the unlock button unlocks at once
+  int price = 0;  // coins the unlock button takes; 0: it unlocks at once
 };
 
 class WeaponSelectionManager : public SelectionScreen {

@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/UI.h"
+#include "shell/CoinManager.h"
+#include "shell/SavedKeys.h"
 #include "shell/ui/CharacterSelectionManager.h"
 #include "shell/ui/DogSelectionManager.h"
 #include "shell/ui/GarageCameraTouchRotate.h"
@@ -122,6 +124,34 @@ TEST_F(CharacterScreen, UnlockingAndSelectingSaveAndFlushTheirKeys) {
   // Bound by name, as the scene's buttons call them.
   engine::detail::InvokeOperation(*screen, "UnlockCharacter", std::string("Robot"));
   EXPECT_TRUE(screen->IsOwned("Robot"));
+}
+
+TEST_F(CharacterScreen, BuyingTakesTheCoinsAndTooFewCoinsBuyNothing) {
+  screen->characters[1].price = 600;
+  screen->characters[2].price = 600;
+  screen->NextCharacter();
+  screen->BuyNow();  // no wallet in the scene: nothing is bought
+  EXPECT_FALSE(screen->IsOwned("Ninja"));
+  EXPECT_TRUE(t.log().Contains(LogLevel::Warning, "CharacterSelectionManager: no coin wallet; nothing bought"));
+
+  auto& wallet = GameObject::Create("Coin Manager").AddComponent<CoinManager>();
+  t.Step();
+  ASSERT_EQ(wallet.coins, 1000);  // a first start's wallet
+  screen->BuyNow();
+  EXPECT_TRUE(screen->IsOwned("Ninja"));
+  EXPECT_EQ(wallet.coins, 400);
+  EXPECT_EQ(SavedKeys::Coins.Get(), 400);
+  EXPECT_EQ(Buttons(), "--S");
+  screen->BuyNow();  // already owned: not charged again
+  EXPECT_EQ(wallet.coins, 400);
+
+  screen->NextCharacter();
+  screen->BuyNow();
+  EXPECT_FALSE(screen->IsOwned("Robot"));
+  EXPECT_EQ(wallet.coins, 400);
+  EXPECT_EQ(Buttons(), "BA-");
+  EXPECT_TRUE(t.log().Contains("Not enough coins for: Robot"));
+  CoinManager::Instance.reset();
 }
 
 TEST_F(CharacterScreen, StatBarsCloseTenPercentOfTheGapPerFrameAtSixtyFps) {
