@@ -188,6 +188,14 @@ TEST_F(ImageAnimator, ScaleBounceWaveRebuildsItselfForEverWithoutGrowing) {
     EXPECT_GE(buttons[0]->localScale().x, 0.98f);  // out-back dips a little under on the way back
   }
   EXPECT_EQ(buttons[1]->localScale(), Vector3::one);
+
+  // With no active child the wave is an empty sequence: rebuilt on each later update, never
+  // inside its own build.
+  Disable();
+  for (RectTransform* b : buttons) b->gameObject().SetActive(false);
+  Enable();
+  t.Step(20);
+  EXPECT_LE(kit::tw::TweenSystem::Get().ActiveCount(), 2);
 }
 
 TEST_F(ImageAnimator, SpritesCycleEveryIntervalWithAShrinkAndGrow) {
