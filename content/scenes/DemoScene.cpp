@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "content/scenes/DemoOrbit.h"
-#include "content/ui/QualityObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -275,7 +274,6 @@ void BuildDemo() {
   fountain.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(sparkMaterial);
 
   BuildDemoPanel(sparks);
-  ui::AddQualityObjects();
 }
 
 }  // namespace content
