@@ -1,6 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletWorld.h"
 
 namespace engine {
@@ -24,6 +27,16 @@ PhysicsWorld& PhysicsWorld::Get() {
   Engine& e = Engine::Current();
   auto& w = e.AddModule(std::make_unique<PhysicsWorld>());
   e.SetTransformWatcher(kWatchPhysics, &w);
+  // Root motion of an animated body moves it through physics, so it still collides.
+  Animator::SetRootMotionSink([](GameObject& go, Vector3 deltaPosition, Quaternion deltaRotation, float dt) {
+    Ref<Rigidbody> body = go.GetComponent<Rigidbody>();
+    if (!body || body->isKinematic() || dt <= 0) return false;
+    Vector3 v = deltaPosition / dt;
+    if (body->useGravity()) v.y = body->velocity().y;  // gravity keeps its hold while walking
+    body->SetVelocity(v);
+    body->MoveRotation(body->rotation() * deltaRotation);
+    return true;
+  });
   g_cachedEngine = &e;
   g_cachedWorld = &w;
   return w;
