@@ -14,10 +14,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "bench/support/Timing.h"
 
 // Counting replacement of the global allocator (GCC sees malloc/free behind new/delete).
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
+
+using bench::Median;
 std::atomic<long long> g_allocations{0};
 }  // namespace
 
@@ -162,10 +165,6 @@ class Driver : public Behaviour {
   }
 };
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 }  // namespace
 

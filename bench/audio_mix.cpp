@@ -13,22 +13,16 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "bench/support/Timing.h"
 
 using namespace engine;
 
 namespace {
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench::Median;
+using bench::TimeMs;
 
-template <class F>
-double TimeMs(F&& f) {
-  auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+
 
 const char* kNames[] = {"click", "coin", "daily_reward", "laser", "punch", "explosion", "car_crash",
                         "whoosh", "wind", "water", "bike_engine", "heli", "menu_music", "mystery"};

@@ -6,10 +6,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "bench/support/Timing.h"
 
 using namespace engine;
 
 namespace {
+
+using bench::Median;
+using bench::TimeMs;
 
 class Ticker : public Behaviour {
   ENGINE_COMPONENT(Ticker, Behaviour)
@@ -30,17 +34,7 @@ class Sleeper : public Behaviour {
   }
 };
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
-template <class F>
-double TimeMs(F&& f) {
-  auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
 
 }  // namespace
 

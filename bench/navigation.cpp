@@ -15,11 +15,14 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
+#include "bench/support/Timing.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+using bench::TimeMs;
 
 constexpr float kTown = 600;
 constexpr int kBlocks = 12;
@@ -28,12 +31,6 @@ constexpr float kSidewalk = 2.5f;
 constexpr int kAgents = 300;
 constexpr int kFrames = 600;
 
-template <class F>
-double TimeMs(F&& f) {
-  auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
 
 double Percentile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());

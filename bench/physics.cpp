@@ -18,21 +18,19 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "bench/support/Timing.h"
 
 using namespace engine;
 
 namespace {
 
+using bench::Median;
+using bench::TimeMs;
+
 constexpr int kBoxes = 1000;
 constexpr int kSteps = 500;
 constexpr float kStep = 0.02f;
 
-template <class F>
-double TimeMs(F&& f) {
-  auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
 
 // CPU time of this thread: on a shared machine it counts our work, not the waits.
 double ThreadMs() {
@@ -47,10 +45,6 @@ double CpuMs(F&& f) {
   return ThreadMs() - t0;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // Ten layers of 10 x 10 boxes, a little apart and a little turned so the pile settles unevenly.
 Vector3 BoxPosition(int i) {

@@ -13,8 +13,12 @@
 #include "engine/core/Log.h"
 #include "kits/tween/Tween.h"
 #include "kits/tween/TweenSystem.h"
+#include "bench/support/Timing.h"
 
 namespace {
+
+using bench::Median;
+using bench::TimeMs;
 std::atomic<long long> g_allocations{0};
 }
 
@@ -31,17 +35,7 @@ namespace tw = kit::tw;
 
 namespace {
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
-template <class F>
-double TimeMs(F&& f) {
-  auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
 
 std::vector<Transform*> MakeObjects(int n) {
   std::vector<Transform*> out;

@@ -12,10 +12,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UI.h"
+#include "bench/support/Timing.h"
 
 using namespace engine;
 
 namespace {
+
+using bench::Median;
 std::atomic<long long> g_allocations{0};
 }
 
@@ -31,10 +34,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 RectTransform& Rect(Transform& parent, const std::string& name, Vector2 pos, Vector2 size) {
   GameObject& go = GameObject::CreateWith<RectTransform>(name);

@@ -85,7 +85,19 @@ const NumberedKey GunPrice{"GunPrice", P::After};
 const IntKey AbilityCount{"AbilityCount", 0};
 const IntKey AttackCount{"AttackCount", 0};
 
+const IdKey CharacterOwned{"CHARACTER_"};
+const IdKey DogOwned{"DOG_"};
+const IdKey HeliOwned{"HELI_"};
+const IdKey VehicleOwned{"VEHICLE_"};
+const IdKey WeaponOwned{"WEAPON_"};
+const StringKey SelectedCharacterId{"SelectedCharacter", ""};
+const StringKey SelectedDog{"SelectedDog", ""};
+const StringKey SelectedHelicopter{"SelectedHelicopter", ""};
+const StringKey SelectedVehicle{"SelectedVehicle", ""};
+const StringKey SelectedWeapon{"SelectedWeapon", ""};
+
 namespace {
+SavedKeyInfo Row(const IdKey& k) { return {k.word() + "#", SavedKeyType::Int, "0"}; }
 SavedKeyInfo Row(const IntKey& k) { return {k.name(), SavedKeyType::Int, std::to_string(k.missing())}; }
 SavedKeyInfo Row(const FloatKey& k) {
   std::string m = std::to_string(k.missing());
@@ -106,7 +118,9 @@ const std::vector<SavedKeyInfo>& Table() {
         Row(StartRewardCurrentIndex), Row(CurrentDayIndex), Row(LastClaimTime), Row(ClaimedRewards),
         Row(CurrLevelNumber), Row(ThrowVehicleCounter), Row(AreaRageCounter), Row(ThunderClapCounter),
         Row(AtomicRushCounter), Row(ThrowStoneCounter), Row(PunchFollowCounter), Row(SetPlayerPref),
-        Row(AbilityPrice), Row(GunPrice), Row(AbilityCount), Row(AttackCount)};
+        Row(AbilityPrice), Row(GunPrice), Row(AbilityCount), Row(AttackCount), Row(CharacterOwned),
+        Row(DogOwned), Row(HeliOwned), Row(VehicleOwned), Row(WeaponOwned), Row(SelectedDog),
+        Row(SelectedHelicopter), Row(SelectedVehicle), Row(SelectedWeapon)};
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     return t;
   }();

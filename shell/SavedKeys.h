@@ -51,6 +51,21 @@ class NumberedKey {
   int missing_;
 };
 
+// A family of integer keys named by a fixed word followed by an item's text id
+// ("CHARACTER_" + "ninja").
+class IdKey {
+ public:
+  explicit IdKey(std::string word, int missing = 0) : word_(std::move(word)), missing_(missing) {}
+
+  std::string NameOf(std::string_view id) const { return word_ + std::string(id); }
+  IntKey operator()(std::string_view id) const { return IntKey(NameOf(id), missing_); }
+  const std::string& word() const { return word_; }
+
+ private:
+  std::string word_;
+  int missing_;
+};
+
 // One row of the table, for tools and tests.
 struct SavedKeyInfo {
   std::string name;  // for a family: the word, with "#" where the number goes
@@ -101,6 +116,20 @@ extern const NumberedKey AbilityPrice;  // "AbilityPrice" + n
 extern const NumberedKey GunPrice;      // "GunPrice" + n
 extern const IntKey AbilityCount;
 extern const IntKey AttackCount;
+
+// Selection screens: ownership (1 = owned) by item id, and the id of the item selected.
+extern const IdKey CharacterOwned;  // "CHARACTER_" + id
+extern const IdKey DogOwned;        // "DOG_" + id
+extern const IdKey HeliOwned;       // "HELI_" + id
+extern const IdKey VehicleOwned;    // "VEHICLE_" + id
+extern const IdKey WeaponOwned;     // "WEAPON_" + id
+// The same key as SelectedCharacter, written as text by the character screen (the menu writes
+// an integer there; nothing reads either).
+extern const StringKey SelectedCharacterId;
+extern const StringKey SelectedDog;
+extern const StringKey SelectedHelicopter;
+extern const StringKey SelectedVehicle;
+extern const StringKey SelectedWeapon;
 
 // The whole table.
 const std::vector<SavedKeyInfo>& Table();

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
+#include "content/ui/MenuWidgets.h"
 #include "engine/ui/UI.h"
 
 namespace content {
@@ -64,33 +65,9 @@ GameObject& Primitive(PrimitiveType type, const char* name, const Vector3& posit
 }  // namespace
 
 
-namespace {
-
-RectTransform& UiRect(Transform& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject& go = GameObject::CreateWith<RectTransform>(name);
-  auto& rt = static_cast<RectTransform&>(go.transform());
-  rt.SetParent(&parent, false);
-  rt.SetAnchorMin(anchor);
-  rt.SetAnchorMax(anchor);
-  rt.SetPivot(anchor);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
-
-Text& UiLabel(Transform& parent, const char* name, const char* text, int size, Vector2 position, Vector2 box) {
-  Text& t = UiRect(parent, name, {0.5f, 0.5f}, position, box).gameObject().AddComponent<Text>();
-  t.text = text;
-  t.fontSize = size;
-  t.alignment = TextAnchor::MiddleCenter;
-  t.color = Color::white;
-  return t;
-}
-
-}  // namespace
-
 // A UI panel: a title, a line of text and a button that stops and starts the sparks.
 void BuildDemoPanel(ParticleSystem& sparks) {
+  namespace mw = content::ui;
   GameObject& canvasObject = GameObject::CreateWith<RectTransform>("Demo Canvas");
   canvasObject.AddComponent<Canvas>();
   CanvasScaler& scaler = canvasObject.AddComponent<CanvasScaler>();
@@ -98,23 +75,12 @@ void BuildDemoPanel(ParticleSystem& sparks) {
   scaler.matchWidthOrHeight = 0.5f;
   canvasObject.AddComponent<GraphicRaycaster>();
 
-  RectTransform& panel = UiRect(canvasObject.transform(), "Panel", {0, 1}, {40, -40}, {560, 300});
-  Image& back = panel.gameObject().AddComponent<Image>();
-  back.sprite = Sprites::Get("RoundedRect");
-  back.type = Image::Type::Sliced;
-  back.color = {0.08f, 0.1f, 0.16f, 0.82f};
-  Text& title = UiLabel(panel, "Title", "herotown render demo", 40, {0, 95}, {520, 60});
-  title.fontStyle = FontStyle::Bold;
-  UiLabel(panel, "Caption", "Lit primitives, lines, trails and particles", 26, {0, 30}, {520, 50}).color = {0.8f, 0.85f, 0.95f, 1};
-
-  RectTransform& buttonRect = UiRect(panel, "Sparks Button", {0.5f, 0.5f}, {0, -70}, {300, 80});
-  Image& buttonImage = buttonRect.gameObject().AddComponent<Image>();
-  buttonImage.sprite = Sprites::Get("RoundedRect");
-  buttonImage.type = Image::Type::Sliced;
-  buttonImage.color = {0.95f, 0.55f, 0.15f, 1};
-  Button& button = buttonRect.gameObject().AddComponent<Button>();
-  button.targetGraphic = Ref<Graphic>(buttonImage);
-  UiLabel(buttonRect, "Label", "Sparks on / off", 30, {0, 0}, {300, 80}).fontStyle = FontStyle::Bold;
+  RectTransform& panel = mw::Rect(canvasObject.transform(), "Panel", {0, 1}, {40, -40}, {560, 300});
+  mw::Panel(panel, {0.08f, 0.1f, 0.16f, 0.82f});
+  mw::Label(panel, "Title", "herotown render demo", 40, {0.5f, 0.5f}, {0, 95}, {520, 60}).fontStyle = FontStyle::Bold;
+  mw::Label(panel, "Caption", "Lit primitives, lines, trails and particles", 26, {0.5f, 0.5f}, {0, 30}, {520, 50}).color = {
+      0.8f, 0.85f, 0.95f, 1};
+  Button& button = mw::MakeButton(panel, "Sparks Button", "Sparks on / off", {0.5f, 0.5f}, {0, -70}, {300, 80});
   Ref<ParticleSystem> fountain(sparks);
   button.onClick.AddListener([fountain] {
     if (!fountain) return;

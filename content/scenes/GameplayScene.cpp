@@ -2,6 +2,7 @@
 // sky, with a way back to the menu. The town and the hero's play come later.
 #include "content/prefabs/HeroModel.h"
 #include "content/ui/MenuWidgets.h"
+#include "content/ui/QualityObjects.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -77,6 +78,7 @@ void BuildGameplay(bool girl) {
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);
   GameObject::Create("EventSystem").AddComponent<EventSystem>().firstSelectedGameObject = Ref<GameObject>(menu.gameObject());
+  AddQualityObjects();
 }
 
 }  // namespace content

@@ -5,6 +5,8 @@
 
 #include "content/prefabs/HeroModel.h"
 #include "content/ui/MenuWidgets.h"
+#include "content/ui/QualityObjects.h"
+#include "content/ui/SelectionScreens.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Camera.h"
@@ -382,6 +384,7 @@ void BuildMainMenu() {
   GameObject& calendar = BuildCalendar();
   Button* play = nullptr;
   menu.MainMenuPannel = Ref<GameObject>(BuildMainPanel(canvas.transform(), menu, script, settings, calendar, play));
+  AddSelectionScreens(*menu.MainMenuPannel, menuCamera, &script);
   BuildCoinsPanel(canvas.transform());
   menu.CharacterSelectionPannel = Ref<GameObject>(BuildSelection(canvas.transform(), menu));
   menu.LoadingPannel = Ref<GameObject>(BuildLoading());
@@ -390,6 +393,7 @@ void BuildMainMenu() {
 
   GameObject& events = GameObject::Create("EventSystem");
   events.AddComponent<EventSystem>().firstSelectedGameObject = Ref<GameObject>(play->gameObject());
+  AddQualityObjects();
 }
 
 }  // namespace content

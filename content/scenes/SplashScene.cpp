@@ -1,6 +1,7 @@
 // Scene 0 "Splash": the title over a dark sky, a bar that fills for 4 s, the splash manager
 // that opens the menu at 14 s, and the services kept for the whole run.
 #include "content/ui/MenuWidgets.h"
+#include "content/ui/QualityObjects.h"
 #include "engine/render/Camera.h"
 #include "shell/SplashLoading.h"
 #include "shell/SplashManager.h"
@@ -50,6 +51,7 @@ void BuildSplash() {
   SplashLoading& loading = bar.gameObject().AddComponent<SplashLoading>();
   loading.loadingBar = Ref<Image>(fill);
   loading.loadDuration = 4;
+  AddQualityObjects();
 }
 
 }  // namespace content

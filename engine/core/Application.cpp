@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -55,6 +56,10 @@ long long Application::usedMemoryMB() {
   long long pages = 0, rss = 0;
   in >> pages >> rss;
   return rss * 4096 / (1024 * 1024);
+}
+long long Application::allocatedMemoryMB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long long>((info.uordblks + info.hblkhd) / (1024 * 1024));
 }
 
 NetworkReachability Application::internetReachability() {

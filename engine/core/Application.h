@@ -28,7 +28,8 @@ struct Application {
   static void SetGraphicsDeviceName(std::string name);
   static float batteryLevel();  // -1 unknown
   static BatteryStatus batteryStatus();
-  static long long usedMemoryMB();
+  static long long usedMemoryMB();  // resident set of the process
+  static long long allocatedMemoryMB();  // heap blocks in use
 
   // Read fresh every call; never probed.
   static NetworkReachability internetReachability();

@@ -494,14 +494,11 @@ void Engine::RemoveObject(GameObject& go) {
     auto& v = go.scene_->roots_;
     v.erase(std::remove(v.begin(), v.end(), &go), v.end());
   }
-  objectList_[go.engineIndex_] = nullptr;
-  auto it = std::find_if(owned_.begin(), owned_.end(), [&](auto& p) { return p.get() == &go; });
-  if (it != owned_.end()) {
-    std::unique_ptr<GameObject> dying = std::move(*it);
-    owned_.erase(it);
-    // Children are freed first so no transform points at a freed parent.
-    dying.reset();
-  }
+  // owned_ and objectList_ share indices; both are compacted after the batch.
+  const std::size_t i = go.engineIndex_;
+  objectList_[i] = nullptr;
+  std::unique_ptr<GameObject> dying = std::move(owned_[i]);
+  dying.reset();
 }
 
 void Engine::ProcessDestroys() {
@@ -509,13 +506,20 @@ void Engine::ProcessDestroys() {
   while (!destroyQueue_.empty()) {
     std::vector<Ref<Object>> queue;
     queue.swap(destroyQueue_);
+    // Hooks run per target in request order; freeing waits for the end of the batch so the
+    // hook lists are pruned once, however many objects go (a whole town on a scene switch).
+    std::vector<GameObject*> toFree;
+    std::vector<Component*> componentsToFree;
     for (auto& ref : queue) {
       Object* o = ref.get();
       if (!o) continue;
       any = true;
       if (auto* go = dynamic_cast<GameObject*>(o)) {
+        if (go->dying_) continue;
         std::vector<GameObject*> all;
         CollectSubtree(*go, all);
+        // A child already handled in this batch (destroyed on its own) is not taken twice.
+        all.erase(std::remove_if(all.begin(), all.end(), [](GameObject* g) { return g->dying_; }), all.end());
         // Disables first (parents first), then destroy hooks.
         for (GameObject* g : all)
           for (auto& c : g->components_)
@@ -526,40 +530,48 @@ void Engine::ProcessDestroys() {
             }
         for (GameObject* g : all) {
           g->pendingDestroy_ = true;
+          g->dying_ = true;
           for (auto& c : g->components_) {
             c->pendingDestroy_ = true;
             DestroyComponentNow(*c, true);
           }
         }
-        PruneHookLists();
-        // Free deepest first.
-        for (auto it = all.rbegin(); it != all.rend(); ++it) {
-          GameObject* g = *it;
-          for (auto& c : g->components_) c->control()->destroyedName = g->name();
-          g->control()->destroyedName = g->name();
-          RemoveObject(*g);
-        }
+        // Deepest first.
+        toFree.insert(toFree.end(), all.rbegin(), all.rend());
       } else if (auto* c = dynamic_cast<Component*>(o)) {
-        GameObject& owner = c->gameObject();
+        if (c->gameObject().dying_ || c->destroyedHookRan_) continue;
         c->pendingDestroy_ = true;
         DestroyComponentNow(*c, true);
-        PruneHookLists();
-        c->control()->destroyedName = owner.name();
-        auto& v = owner.components_;
-        auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
-        if (it != v.end()) v.erase(it);
+        componentsToFree.push_back(c);
       }
+    }
+    PruneHookLists();
+    for (Component* c : componentsToFree) {
+      GameObject& owner = c->gameObject();
+      if (owner.dying_) continue;  // goes with its object
+      c->control()->destroyedName = owner.name();
+      auto& v = owner.components_;
+      auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
+      if (it != v.end()) v.erase(it);
+    }
+    for (GameObject* g : toFree) {
+      for (auto& c : g->components_) c->control()->destroyedName = g->name();
+      g->control()->destroyedName = g->name();
+      RemoveObject(*g);
     }
   }
   if (any) {
-    // Compact the object list (creation order kept).
+    // Compact both lists together (creation order kept).
     std::size_t w = 0;
     for (std::size_t r = 0; r < objectList_.size(); ++r) {
       if (!objectList_[r]) continue;
       objectList_[r]->engineIndex_ = w;
-      objectList_[w++] = objectList_[r];
+      objectList_[w] = objectList_[r];
+      owned_[w] = std::move(owned_[r]);
+      ++w;
     }
     objectList_.resize(w);
+    owned_.resize(w);
     ForEachModule([&](Module& m) { m.OnObjectsDestroyed(); });
   }
 }

@@ -81,7 +81,8 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  std::size_t engineIndex_ = 0;  // slot in the engine's object list
+  std::size_t engineIndex_ = 0;  // slot in the engine's object lists
+  bool dying_ = false;           // its destruction is being processed
 };
 
 }  // namespace engine

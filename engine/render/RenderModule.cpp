@@ -345,6 +345,7 @@ void RenderModule::DrawCamera(Camera& camera) {
   view.clearColor = render::ToGfx(camera.backgroundColor());
   const float drawDistance = std::max(QualitySettings::drawDistance(), 0.0f);
   view.drawDistance = drawDistance;
+  view.resolutionScale = std::clamp(QualitySettings::resolutionScale(), 0.25f, 1.0f);
   if (settings_.fog)
     view.fog = {ToGfx(settings_.fogMode), render::ToGfx(settings_.fogColor), settings_.fogStartDistance,
                 settings_.fogEndDistance, settings_.fogDensity};

@@ -88,6 +88,9 @@ struct View {
   Color clearColor{0, 0, 0, 1};
   Vec3 cameraPosition;
   float drawDistance = 0;  // items farther than this (by their bounds) are culled; 0 = no limit
+  // Below 1, a view that clears its colour renders at this share of its pixel size and is
+  // stretched (filtered) over its viewport; views drawn over earlier ones render at full size.
+  float resolutionScale = 1;
   Fog fog;
   Color ambient{0.3f, 0.3f, 0.3f, 1};
   DirectionalLight light;

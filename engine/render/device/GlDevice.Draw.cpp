@@ -172,10 +172,19 @@ void GlDevice::DrawView(const View& view, std::span<const DrawItem> items, std::
     return;
   }
   MakeCurrent();
-  queue_.Build(view, items, lines, particles, this, height_);
-
   RectInt vp = view.viewport;
   if (vp.w <= 0 || vp.h <= 0) vp = {0, 0, width_, height_};
+  // A scaled view paints its own pixels completely, so it can be drawn small and stretched.
+  const RectInt screenVp = vp;
+  const bool scaled = view.resolutionScale > 0 && view.resolutionScale < 0.999f &&
+                      (view.clear == ClearFlags::Color || view.clear == ClearFlags::Sky);
+  if (scaled) {
+    vp = {0, 0, std::max(1, static_cast<int>(std::lround(screenVp.w * view.resolutionScale))),
+          std::max(1, static_cast<int>(std::lround(screenVp.h * view.resolutionScale)))};
+    EnsureScaledTarget(vp.w, vp.h);
+    glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo_);
+  }
+  queue_.Build(view, items, lines, particles, this, scaled ? vp.h : height_);
   glViewport(vp.x, vp.y, vp.w, vp.h);
   if (view.clear != ClearFlags::None) {
     glEnable(GL_SCISSOR_TEST);
@@ -242,6 +251,16 @@ void GlDevice::DrawView(const View& view, std::span<const DrawItem> items, std::
         break;
       case QueuedDraw::Type::SkyBackground: DrawSkyBackground(); break;
     }
+  }
+  if (scaled) {
+    // Colour filtered up; depth too, so a camera drawn over this one still sees the scene.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, vp.w, vp.h, screenVp.x, screenVp.y, screenVp.x + screenVp.w, screenVp.y + screenVp.h,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, vp.w, vp.h, screenVp.x, screenVp.y, screenVp.x + screenVp.w, screenVp.y + screenVp.h,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   }
 }
 

@@ -194,6 +194,11 @@ GlDevice::~GlDevice() {
     glDeleteRenderbuffers(1, &colorRb_);
     glDeleteRenderbuffers(1, &depthRb_);
     glDeleteFramebuffers(1, &fbo_);
+    if (scaledFbo_) {
+      glDeleteRenderbuffers(1, &scaledColorRb_);
+      glDeleteRenderbuffers(1, &scaledDepthRb_);
+      glDeleteFramebuffers(1, &scaledFbo_);
+    }
     SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(context_);
   }
@@ -240,6 +245,29 @@ void GlDevice::ResizeTarget(int width, int height) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     Log::Error("Render: the frame target of " + std::to_string(width) + " x " + std::to_string(height) +
                " is incomplete");
+}
+
+void GlDevice::EnsureScaledTarget(int width, int height) {
+  if (scaledFbo_ && width == scaledWidth_ && height == scaledHeight_) return;
+  if (!scaledFbo_) {
+    glGenFramebuffers(1, &scaledFbo_);
+    glGenRenderbuffers(1, &scaledColorRb_);
+    glGenRenderbuffers(1, &scaledDepthRb_);
+  }
+  scaledWidth_ = width;
+  scaledHeight_ = height;
+  glBindRenderbuffer(GL_RENDERBUFFER, scaledColorRb_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, scaledDepthRb_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColorRb_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, scaledDepthRb_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    Log::Error("Render: the scaled target of " + std::to_string(width) + " x " + std::to_string(height) +
+               " is incomplete");
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 void GlDevice::BeginFrame(const Color& clearColor) {

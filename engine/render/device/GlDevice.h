@@ -76,6 +76,8 @@ class GlDevice final : public Device, private LodSelector {
   bool BuildPrograms(std::string* error);
   void MakeCurrent();
   void ResizeTarget(int width, int height);
+  // The reduced-resolution target for scaled views, grown or shrunk to the size asked for.
+  void EnsureScaledTarget(int width, int height);
   void Upload(GlMesh& mesh, const MeshData& data);
   void SetupInstanceAttributes(GLuint vao);
   void BindInstances(uint32_t firstInstance);
@@ -104,6 +106,8 @@ class GlDevice final : public Device, private LodSelector {
   int width_ = 0, height_ = 0;
 
   GLuint fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+  GLuint scaledFbo_ = 0, scaledColorRb_ = 0, scaledDepthRb_ = 0;
+  int scaledWidth_ = 0, scaledHeight_ = 0;
   Program programs_[kProgramCount];
   GLuint viewUbo_ = 0;
   GLuint instanceVbo_ = 0;

@@ -180,3 +180,30 @@ TEST_F(Lifecycle, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, AParentAndItsChildDestroyedInOneFrameGoOnceEach) {
+  TestEngine t;
+  auto& parent = GameObject::Create("parent");
+  auto& child = GameObject::Create("child");
+  child.transform().SetParent(&parent.transform());
+  parent.AddComponent<Probe>().id = "P";
+  auto& c = child.AddComponent<Probe>();
+  c.id = "C";
+  Ref<GameObject> pr(parent), cr(child);
+  t.Step();
+  events.clear();
+  Destroy(&child);
+  Destroy(&c);  // a component of a child that goes anyway
+  Destroy(&parent);
+  t.Step();
+  EXPECT_FALSE(pr);
+  EXPECT_FALSE(cr);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "C.OnDestroy"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "P.OnDestroy"), 1);
+  EXPECT_TRUE(t.engine().objects().empty() || std::none_of(t.engine().objects().begin(), t.engine().objects().end(),
+                                                          [](GameObject* g) { return g == nullptr; }));
+}
+
+}  // namespace
