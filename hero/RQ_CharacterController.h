@@ -1,0 +1,129 @@
+#pragma once
+// The hero's own component: set-up of its hit colliders, the per-frame control of its built-in
+// guns, laser eye and crosshair targeting, the heavy hero's camera rule and the sprint power.
+// The other powers (vehicle pick-up and throw, punches, area pushes, stones and rope) build on
+// the flags kept here.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/RQ_HeroUIManager.h"
+#include "hero/qvShooterMeleeInput.h"
+#include "hero/qvThirdPersonCamera.h"
+#include "hero/qvThirdPersonController.h"
+#include "kits/character/GenericAction.h"
+
+enum class CharacterState : int { None = 0, Giant = 1 };
+
+class RQ_CharacterController : public engine::Behaviour {
+  ENGINE_COMPONENT(RQ_CharacterController, engine::Behaviour)
+ public:
+  static engine::Ref<RQ_CharacterController> instance;
+
+  // References and set-up.
+  CharacterState _CharacterState = CharacterState::None;
+  engine::Ref<com::tarvel::games::qvThirdPersonController> _MotorController;
+  engine::Ref<com::tarvel::games::qvThirdPersonAnimator> _MotorAnimator;
+  engine::Ref<com::tarvel::games::qvThirdPersonMotor> _qvThirdPersonMotor;
+  engine::Ref<com::tarvel::games::qvThirdPersonCamera> _HeroCamera;
+  engine::Ref<kit::chr::GenericAnimationAction> _GenericAction;
+  engine::Ref<com::tarvel::games::qvThirdPersonInput> cc;
+  engine::Ref<RQ_HeroUIManager> _UIManager;
+  engine::Ref<engine::GameObject> CollsionDetection;
+  float JumpForce = 0;
+  std::string TrafficCarTag = "TrafficCar";
+  std::string Pedistian = "Enemy";
+  engine::Ref<engine::Rigidbody> _rigidbody;
+  engine::Ref<engine::GameObject> VehiclePickPosition, VehicleSpwanPosition;
+  engine::Ref<RQ_HeroPlayerSkinsHandler> _HeroPlayerSkinsHandler;
+  engine::Ref<engine::Transform> head, RightHand, RightFoot;
+  engine::Ref<engine::GameObject> RightHandCollider, RightFootCollider;
+  engine::Ref<engine::Camera> targetCamera;
+
+  // Targeting and shared state.
+  bool TargetingPlayer = false;
+  bool attackbool = false;  // a dash or sprint attack is under way
+  engine::Vector3 throwDirection;
+  int targetLayer = 0;     // vehicles
+  int PedistianLayer = 0;  // people
+  float maxLockDistance = 100;
+  float lockAngle = 5;
+  engine::Ref<engine::GameObject> currentTarget;
+  float punchDistance = 2;
+  float rotationSpeed = 5;
+  bool PickVehicleBool = false;
+  bool GunPickBool = false, FocusTarget = false, PedistianTarget = false;
+  bool VehicleFocus = false;  // a power owns the hero
+  engine::Vector3 hitPosition;
+
+  // Flags and objects of the other powers.
+  bool PunchAttackBool = false;
+  bool isVehiclePickedUp = false;  // a vehicle is held overhead
+  bool isStonePickedUp = false;
+  bool isRopeAttached = false;
+  engine::Ref<engine::GameObject> heldVehicle;  // the copy held, or the last copy made
+  std::vector<engine::Ref<engine::GameObject>> heldVehicles;
+  std::vector<std::vector<std::shared_ptr<engine::Material>>> materialsList;
+  engine::Ref<engine::Transform> handTransform;
+  engine::Ref<engine::Transform> player;
+
+  // Laser eye.
+  engine::Ref<engine::GameObject> laserPrefab;
+  engine::Ref<engine::GameObject> fireEffectPrefab;
+  engine::Ref<engine::GameObject> fireEffectPedistian;
+  engine::Ref<engine::Transform> eyePosition;
+  float laserDuration = 0.1f;
+  float fireEffectDuration = 2;
+  engine::Ref<engine::GameObject> laserInstance, fireEffectInstance;
+  // The explosion the laser left where it blew a vehicle up; kept apart from heldVehicle.
+  engine::Ref<engine::GameObject> laserExplosion;
+  engine::Ref<engine::LineRenderer> lineRenderer;  // the beam's; the rope uses it too
+  engine::Vector3 endPosition;
+  bool LaserBool = false;
+  int fireEffectLayerMask = 0;
+
+  // Sprint and effects.
+  engine::Ref<engine::GameObject> RobotPosition, PlayerFbx, ParticleInstantiatedRobot;
+  engine::Ref<engine::GameObject> StartJumpParticle, GroundHitJumpParticle;
+  engine::Ref<engine::GameObject> SprintParticle;
+  std::vector<engine::Ref<engine::GameObject>> guns;  // 0 and 1 carry a shooter weapon
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void CharaceterSelectState(CharacterState state);
+  void CameraSetDelay();
+  void CreateLaser();
+  void UpdateLaser();
+  void DestroyLaser();
+  void ApplyFireEffect(const engine::Vector3& position);
+  void DestroyVehicleWithLaser();
+  void InstantiateDummyCar();
+  void FireUpPedestrian(engine::GameObject& enemy);
+  void StartSprint();
+  void StopSprint();
+  void FixSprintConditionsAfterUnequip();
+  static bool IsInLayerMask(const engine::GameObject& object, int mask);
+
+  static void Reflect(engine::TypeBuilder<RQ_CharacterController>& t);
+
+ private:
+  engine::GameObject* MakeHitCollider(const engine::Ref<engine::Transform>& bone, const char* name,
+                                      const engine::Vector3& size);
+  void FireGuns();
+  void LaserInput();
+  void CrosshairTargeting();
+  void Target(engine::GameObject& object);
+  void ClearTarget(bool outlineOff);
+  void TargetedCrosshair();
+  void HeavyHeroCamera();
+  void SetCameraDistance(float distance, bool behind);
+  bool gunsWarned_ = false;
+};

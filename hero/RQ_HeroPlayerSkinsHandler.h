@@ -1,0 +1,50 @@
+#pragma once
+// The hero-side manager of a gameplay scene. What the hero controller reads of it is here, with
+// the camera preset it applies; hero choice, saved state, power buttons and the modes come with
+// their own issues.
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "hero/qvThirdPersonCamera.h"
+
+class RQ_CharacterController;
+
+class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
+  ENGINE_COMPONENT(RQ_HeroPlayerSkinsHandler, engine::Behaviour)
+ public:
+  static engine::Ref<RQ_HeroPlayerSkinsHandler> Instance;
+
+  engine::Ref<RQ_CharacterController> _SuperHeroController;
+  engine::Ref<engine::GameObject> SelectedPlayer;
+  engine::Ref<com::tarvel::games::qvThirdPersonCamera> _HeroCamera;
+  engine::Ref<engine::Camera> targetCamera;
+
+  // Mode flags.
+  bool crosshairBool = false;  // targeting off
+  bool RopeBool = false;       // nothing to act on: the rope may be thrown
+  bool GorillaSpawnBool = false;
+  bool EquipGunBool = false;
+
+  // On-screen controls.
+  engine::Ref<engine::RectTransform> crosshair;
+  engine::Ref<engine::Image> crosshairImage;
+  engine::Ref<engine::GameObject> RopeImage;
+  engine::Ref<engine::GameObject> ThrowRopeButton;
+
+  // Camera defaults, editor-set.
+  float Lerp_defaultDistance = 2.5f, default_Distance = 2.5f, distance = 2.5f;
+  float height = 1.5f, Lerp_height = 1.5f;
+  engine::Vector3 rotationOffSet;
+  float forward = -1, right = 0, Current_right = 0;
+
+  void Awake() override;
+
+  // One camera preset: the rig's target state, its live state and its distance.
+  void PlayerCameraValues(float lerpDefaultDistance, float defaultDistance, float cameraDistance, float cameraHeight,
+                          float lerpHeight, const engine::Vector3& offset, float forwardOffset, float rightOffset,
+                          float currentRight);
+  void GetDefaultCameraValues();
+  void SetDefaultCamera_Values() { GetDefaultCameraValues(); }
+  static void Reflect(engine::TypeBuilder<RQ_HeroPlayerSkinsHandler>& t);
+};

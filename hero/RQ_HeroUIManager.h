@@ -1,0 +1,20 @@
+#pragma once
+// The hero UI manager: moves the hero into cars and back. What the hero's other parts read of
+// it is here; car entry and exit come with their own issue.
+#include "engine/core/GameObject.h"
+
+class RQ_HeroUIManager : public engine::Behaviour {
+  ENGINE_COMPONENT(RQ_HeroUIManager, engine::Behaviour)
+ public:
+  static engine::Ref<RQ_HeroUIManager> instance;
+
+  engine::Ref<engine::GameObject> CurrentPlayer;
+  engine::Ref<engine::GameObject> CurrentCpcCar;
+  engine::Ref<engine::GameObject> TraficCarEnterButton, CPCCarEnterButton, CPCCarExitButton;
+  bool EnterCarBool = false;  // the hero drives
+  bool RewardVideo_SpawnCar = false;
+
+  void Awake() override;
+  // It must exist before the skins handler is made.
+  static void Reflect(engine::TypeBuilder<RQ_HeroUIManager>& t) { t.ExecutionOrder(-20); }
+};
