@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/TagsAndLayers.h"
 #include "engine/app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -8,15 +9,17 @@ namespace content {
 
 void BuildSplash();
 void BuildMainMenu();
-void BuildGameplay(bool girl);
+void BuildGameplay(bool girl, bool freeCamera);
 void BuildDemo();
 
-void RegisterGame(engine::Engine& engine, const engine::RunOptions&) {
+void RegisterGame(engine::Engine& engine, const engine::RunOptions& options) {
+  Layers::Apply();
+  const bool freeCamera = options.freeCamera;
   engine.SetBuildList({
       {kSceneSplash, [] { BuildSplash(); }},
       {kSceneMainMenu, [] { BuildMainMenu(); }},
-      {kSceneGameplayBoy, [] { BuildGameplay(false); }},
-      {kSceneGameplayGirl, [] { BuildGameplay(true); }},
+      {kSceneGameplayBoy, [freeCamera] { BuildGameplay(false, freeCamera); }},
+      {kSceneGameplayGirl, [freeCamera] { BuildGameplay(true, freeCamera); }},
       {kSceneDemo, [] { BuildDemo(); }},
   });
   // Every run says which scene it is in.

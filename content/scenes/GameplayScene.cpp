@@ -1,13 +1,14 @@
-// Scenes 2 and 3, first version: the chosen hero, dressed as saved, on open ground under the
-// sky, with a way back to the menu. The town and the hero's play come later.
+// Scenes 2 and 3: the town, the chosen hero dressed as saved at the start of the park path, and a
+// way back to the menu. The hero's play comes later; --free-camera looks round the town instead.
 #include "content/prefabs/HeroModel.h"
+#include "content/town/FreeCamera.h"
+#include "content/town/Town.h"
+#include "content/town/TownPlaces.h"
+#include "content/TagsAndLayers.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/QualityObjects.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "hero/EnableCharacterOnStart.h"
 #include "shell/LoadingBarWithScene.h"
 
@@ -16,37 +17,36 @@ namespace content {
 using namespace engine;
 using namespace content::ui;
 
-void BuildGameplay(bool girl) {
+void BuildGameplay(bool girl, bool freeCamera) {
   RegisterMenuSprites();
-  RenderSettings::SetAmbientLight({0.4f, 0.42f, 0.48f, 1});
-  auto sky = std::make_shared<Material>("Skybox/Procedural");
-  sky->SetName("Town Sky");
-  sky->SetColor("_SkyColor", {0.3f, 0.55f, 0.9f, 1});
-  sky->SetColor("_HorizonColor", {0.8f, 0.88f, 0.95f, 1});
-  sky->SetColor("_GroundColor", {0.4f, 0.42f, 0.4f, 1});
-  RenderSettings::SetSkybox(sky);
+  Town& town = BuildTown();
+  Vector3 start(0, Town::kStreetHeight, 0);
+  Quaternion facing = Quaternion::identity;
+  if (Ref<Transform> place = town.Place(places::kPlayerStart)) {
+    start = place->position();
+    facing = place->rotation();
+  }
 
   GameObject& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
-  camera.transform().SetPosition({0, 2.4f, -6});
-  camera.transform().LookAt(Vector3(0, 1.2f, 0));
-  camera.AddComponent<Camera>().SetClearFlags(CameraClearFlags::Skybox);
+  Camera& lens = camera.AddComponent<Camera>();
+  lens.SetClearFlags(CameraClearFlags::Skybox);
+  lens.SetFarClipPlane(900);
   camera.AddComponent<AudioListener>();
-
-  GameObject& sun = GameObject::Create("Directional Light");
-  sun.transform().SetEulerAngles({50, -30, 0});
-  Light& light = sun.AddComponent<Light>();
-  light.SetType(LightType::Directional);
-  light.SetIntensity(1.0f);
-  light.SetShadows(LightShadows::Soft);
-  RenderSettings::SetSun(&light);
-
-  GameObject& ground = CreatePrimitive(PrimitiveType::Plane, "Ground");
-  ground.transform().SetLocalScale({10, 1, 10});
-  ground.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Lit, {0.42f, 0.55f, 0.38f, 1}));
+  if (freeCamera) {
+    FreeCamera& free = camera.AddComponent<FreeCamera>();
+    free.viewpoints = town.viewpoints;
+    if (!town.viewpoints.empty() && town.viewpoints[0])
+      camera.transform().SetPositionAndRotation(town.viewpoints[0]->position(), town.viewpoints[0]->rotation());
+  } else {
+    camera.transform().SetPosition(start + facing * Vector3(0, 2.4f, -6));
+    camera.transform().LookAt(start + Vector3(0, 1.2f, 0));
+  }
 
   GameObject& hero = GameObject::Create("Player");
   hero.SetTag("Player");
+  hero.SetLayer(Layers::Player);
+  hero.transform().SetPositionAndRotation(start, facing);
   Animator& animator = hero.AddComponent<Animator>();
   HeroModel boy = BuildHeroModel("Boy", true, &hero.transform(), {0, 0, 0});
   HeroModel girlModel = BuildHeroModel("Girl", false, &hero.transform(), {0, 0, 0});

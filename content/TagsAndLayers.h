@@ -1,0 +1,88 @@
+#pragma once
+// Every tag and layer the game's code names, with the layer numbers its masks are written
+// against, and the layer collision matrix. Tags are plain strings to the engine; the list is
+// here so content and tests spell them one way.
+#include <array>
+#include <string_view>
+
+namespace content {
+
+struct Layers {
+  static constexpr int Default = 0;        // the town: ground, roads, buildings, walls (ground and wall casts)
+  static constexpr int TransparentFX = 1;
+  static constexpr int IgnoreRaycast = 2;  // a vehicle held in the hero's hand
+  static constexpr int Water = 4;          // water volumes, tagged "Water"
+  static constexpr int UI = 5;
+  static constexpr int Player = 8;         // the hero and its hit colliders; vehicle entry triggers react to it
+  static constexpr int Enemy = 9;          // what weapons and damage dealers hit: soldiers, enemies
+  static constexpr int Pedestrian = 10;    // walkers: stop a dash, never block a vehicle exit
+  static constexpr int Props = 12;         // lamp posts, trees, bollards: block exits and dashes, are no ground
+  static constexpr int Traffic = 17;       // traffic vehicles
+  static constexpr int Door = 29;          // vehicle door colliders found by the rider's door probe
+  static constexpr int Vehicle = 30;       // the player's vehicles and rides
+
+  struct Entry {
+    int layer;
+    std::string_view name;
+  };
+  static constexpr std::array<Entry, 12> kNames{{
+      {Default, "Default"},
+      {TransparentFX, "TransparentFX"},
+      {IgnoreRaycast, "Ignore Raycast"},
+      {Water, "Water"},
+      {UI, "UI"},
+      {Player, "Player"},
+      {Enemy, "Enemy"},
+      {Pedestrian, "Pedestrian"},
+      {Props, "Props"},
+      {Traffic, "Traffic"},
+      {Door, "Door"},
+      {Vehicle, "Vehicle"},
+  }};
+
+  // Pairs that never collide; every other pair does. Queries ignore the matrix.
+  struct Pair {
+    int a, b;
+  };
+  static constexpr std::array<Pair, 1> kIgnoredPairs{{
+      {IgnoreRaycast, Player},  // the vehicle in the hero's hand must not shove the hero
+  }};
+  // Layers that collide with nothing but the listed ones.
+  static constexpr int kUIMask = 0;                 // UI never touches the world
+  static constexpr int kDoorMask = 1 << Player;     // doors answer only the hero walking up
+
+  // Names the layers and sets the matrix in the current engine's physics world.
+  static void Apply();
+};
+
+struct Tags {
+  static constexpr std::string_view Untagged = "Untagged";
+  static constexpr std::string_view MainCamera = "MainCamera";
+  static constexpr std::string_view Player = "Player";
+  static constexpr std::string_view PlayerDolphin = "PlayerDolphin";
+  static constexpr std::string_view Enemy = "Enemy";
+  static constexpr std::string_view Pedestrian = "Pedestrian";
+  static constexpr std::string_view Robot = "Robot";
+  static constexpr std::string_view TrafficCar = "TrafficCar";
+  static constexpr std::string_view TrafficCarDoor = "TrafficCarDoor";
+  static constexpr std::string_view DummyCar = "DummyCar";
+  static constexpr std::string_view CPCCarDoor = "CPCCarDoor";
+  static constexpr std::string_view Vehicle = "Vehicle";
+  static constexpr std::string_view MotorCycle = "MotorCycle";
+  static constexpr std::string_view Home = "Home";
+  static constexpr std::string_view Buildings = "Buildings";
+  static constexpr std::string_view WallRun = "WallRun";
+  static constexpr std::string_view GrapplingTarget = "GrapplingTarget";
+  static constexpr std::string_view Water = "Water";
+  static constexpr std::string_view Bullet = "Bullet";
+  static constexpr std::string_view Flare = "Flare";
+  static constexpr std::string_view FinishPoint = "FinishPoint";
+  static constexpr std::string_view Fail = "Fail";
+
+  static constexpr std::array<std::string_view, 22> kAll{
+      Untagged,  MainCamera, Player,    PlayerDolphin, Enemy,     Pedestrian,      Robot, TrafficCar,
+      TrafficCarDoor, DummyCar, CPCCarDoor, Vehicle, MotorCycle, Home, Buildings, WallRun,
+      GrapplingTarget, Water, Bullet, Flare, FinishPoint, Fail};
+};
+
+}  // namespace content

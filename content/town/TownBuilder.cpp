@@ -1,0 +1,185 @@
+#include "content/town/TownBuilder.h"
+
+#include <algorithm>
+
+#include "content/town/TownAtmosphere.h"
+#include "content/town/TownPlaces.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+
+using namespace engine;
+
+// ---- Town
+
+Ref<Transform> Town::Place(std::string_view name) const {
+  for (const Ref<Transform>& p : places_)
+    if (p && p->gameObject().name() == name) return p;
+  return {};
+}
+
+void Town::AddPlace(Transform& place) { places_.emplace_back(&place); }
+
+bool Town::WaterSurface(const Vector3& position, float& height) {
+  constexpr float kAbove = 500;
+  const Vector3 from(position.x, std::max(position.y, kSeaLevel) + kAbove, position.z);
+  for (const RaycastHit& hit : Physics::RaycastAll(from, Vector3::down, Physics::kInfinity, 1 << Layers::Water,
+                                                   QueryTriggerInteraction::Collide)) {
+    if (hit.collider && hit.collider->CompareTag(Tags::Water)) {
+      height = hit.point.y;
+      return true;
+    }
+  }
+  return false;
+}
+
+Ref<Town> Town::Find() { return FindObjectOfType<Town>(true); }
+
+Town& BuildTown(std::uint32_t seed) { return TownBuilder(seed).Build(); }
+
+// ---- TownBuilder
+
+TownBuilder::TownBuilder(std::uint32_t seed) : seed_(seed), rng_(seed) {}
+
+Town& TownBuilder::Build() {
+  Layers::Apply();
+  // A finer cell than the bake default is not needed for streets and plazas, and halves the bake.
+  NavMeshBuildSettings nav = NavMesh::buildSettings();
+  nav.cellSize = 0.25f;
+  NavMesh::SetBuildSettings(nav);
+
+  GameObject& root = GameObject::Create("Town");
+  root_ = &root.transform();
+  town_ = &root.AddComponent<Town>();
+  town_->seed = seed_;
+  places_ = &Group("Places", root_);
+
+  // Everything dry stands on one sheet of ground just below the streets.
+  constexpr float kWest = -1100, kEast = 1100, kSouth = -100, kNorth = 1000;
+  GameObject& ground = Draw(*root_, "Ground", assets_.Flat(kEast - kWest, kNorth - kSouth, 10), assets_.grass,
+                            {(kWest + kEast) / 2, kStreet - 0.05f, (kSouth + kNorth) / 2});
+  BoxCollider& groundBox = ground.AddComponent<BoxCollider>();
+  groundBox.SetSize({kEast - kWest, 4, kNorth - kSouth});
+  groundBox.SetCenter({0, -2, 0});
+
+  BuildSky();
+  LayOutRoads();
+  BuildRoads();
+  BuildBlocks();
+  BuildWaterfront();
+  BuildFairground();
+  BuildOutskirts();
+  BuildPlaces();
+  atmosphere_->lamps = lamps_;
+  return *town_;
+}
+
+Transform& TownBuilder::Group(std::string_view name, Transform* parent) {
+  GameObject& go = GameObject::Create(name);
+  if (parent) go.transform().SetParent(parent, false);
+  return go.transform();
+}
+
+GameObject& TownBuilder::Draw(Transform& parent, std::string_view name, const std::shared_ptr<Mesh>& mesh,
+                              const std::shared_ptr<Material>& material, const Vector3& position,
+                              const Quaternion& rotation, const Vector3& scale) {
+  GameObject& go = GameObject::Create(name);
+  Transform& t = go.transform();
+  t.SetParent(&parent, false);
+  t.SetPositionAndRotation(position, rotation);
+  if (scale != Vector3::one) t.SetLocalScale(scale);
+  go.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+  go.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+  return go;
+}
+
+GameObject& TownBuilder::Cube(Transform& parent, std::string_view name, const Vector3& centre, const Vector3& size,
+                              const std::shared_ptr<Material>& material, Solid solid, float yaw, int layer) {
+  GameObject& go = Draw(parent, name, TownAssets::Cube(), material, centre, Quaternion::Euler(0, yaw, 0), size);
+  if (layer != Layers::Default) go.SetLayer(layer);
+  if (solid != Solid::None) go.AddComponent<BoxCollider>().SetIsTrigger(solid == Solid::Trigger);
+  return go;
+}
+
+GameObject& TownBuilder::Slab(Transform& parent, std::string_view name, const Vector3& centre, const Vector3& size,
+                              const std::shared_ptr<Material>& material, float cellWide, float cellHigh, BoxTop top,
+                              const Color& topTint, float yaw) {
+  GameObject& go = Draw(parent, name, assets_.Box(size, cellWide, cellHigh, top, topTint), material, centre,
+                        Quaternion::Euler(0, yaw, 0));
+  go.AddComponent<BoxCollider>().SetSize(size);
+  return go;
+}
+
+GameObject& TownBuilder::Post(Transform& parent, std::string_view name, const Vector3& base, float diameter,
+                              float height, const std::shared_ptr<Material>& material, Solid solid, int layer) {
+  GameObject& go = Draw(parent, name, TownAssets::Cylinder(), material, base + Vector3(0, height / 2, 0),
+                        Quaternion::identity, {diameter, height / 2, diameter});
+  if (layer != Layers::Default) go.SetLayer(layer);
+  if (solid != Solid::None) {
+    // Sized in the unscaled cylinder's frame: radius 0.5, 2 m tall.
+    auto& capsule = go.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(2);
+    capsule.SetIsTrigger(solid == Solid::Trigger);
+  }
+  return go;
+}
+
+GameObject& TownBuilder::Ball(Transform& parent, std::string_view name, const Vector3& centre, const Vector3& size,
+                              const std::shared_ptr<Material>& material) {
+  return Draw(parent, name, TownAssets::Sphere(), material, centre, Quaternion::identity, size);
+}
+
+void TownBuilder::Tree(Transform& parent, const Vector3& base, float height, bool palm) {
+  const float trunkHeight = palm ? height * 0.9f : height * 0.45f;
+  const float trunkWidth = palm ? 0.35f : 0.25f + height * 0.03f;
+  Post(parent, "Tree Trunk", base, trunkWidth, trunkHeight, assets_.trunk);
+  if (palm) {
+    Ball(parent, "Palm Leaves", base + Vector3(0, trunkHeight, 0), {height * 0.55f, height * 0.14f, height * 0.55f},
+         Pick(assets_.leafColours));
+  } else {
+    const float crown = height * 0.55f + Range(-0.5f, 0.5f);
+    Ball(parent, "Tree Crown", base + Vector3(0, trunkHeight + crown * 0.35f, 0), {crown, crown * 1.1f, crown},
+         Pick(assets_.leafColours));
+  }
+  Obstacle(base + Vector3(0, trunkHeight / 2, 0), {trunkWidth, trunkHeight, trunkWidth});
+}
+
+Transform& TownBuilder::Place(Transform& parent, std::string_view name, const Vector3& position, float yaw) {
+  Transform& t = Group(name, &parent);
+  t.SetPositionAndRotation(position, Quaternion::Euler(0, yaw, 0));
+  town_->AddPlace(t);
+  return t;
+}
+
+GameObject& TownBuilder::Trigger(Transform& parent, std::string_view name, const Vector3& centre, const Vector3& size,
+                                 std::string_view tag) {
+  GameObject& go = GameObject::Create(name);
+  go.transform().SetParent(&parent, false);
+  go.transform().SetPosition(centre);
+  go.SetTag(tag);
+  auto& box = go.AddComponent<BoxCollider>();
+  box.SetSize(size);
+  box.SetIsTrigger(true);
+  return go;
+}
+
+void TownBuilder::Walkable(const Vector3& centre, const Vector3& size, const Quaternion& rotation) {
+  NavMesh::AddSourceBox(centre, size, rotation, NavMesh::Walkable);
+}
+
+void TownBuilder::Obstacle(const Vector3& centre, const Vector3& size) {
+  NavMesh::AddSourceBox(centre, size, Quaternion::identity, NavMesh::NotWalkable);
+}
+
+const std::shared_ptr<Material>& TownBuilder::Pick(const std::vector<std::shared_ptr<Material>>& list) {
+  return list[static_cast<std::size_t>(rng_.Next(static_cast<int>(list.size())))];
+}
+
+}  // namespace content

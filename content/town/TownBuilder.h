@@ -1,0 +1,147 @@
+#pragma once
+// Inside the town generator: the builder that lays the town out, split by theme over
+// TownBuilder.*.cpp. Only BuildTown() (Town.h) is for the rest of the game.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/TagsAndLayers.h"
+#include "content/town/Town.h"
+#include "content/town/TownAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "kits/traffic/Lane.h"
+
+namespace engine {
+class Light;
+}
+
+namespace content {
+class TownAtmosphere;
+}
+
+namespace content {
+
+// What a built piece takes part in.
+enum class Solid { None, Box, Trigger };
+
+class TownBuilder {
+ public:
+  explicit TownBuilder(std::uint32_t seed);
+  Town& Build();
+
+  // Heights used throughout.
+  static constexpr float kStreet = Town::kStreetHeight;
+  static constexpr float kKerb = Town::kStreetHeight + Town::kKerbHeight;  // sidewalks, plazas, parks
+
+ private:
+  // ---- road network (TownBuilder.Roads.cpp)
+  struct Node {
+    engine::Vector3 position;
+    std::vector<int> edges;
+    engine::Ref<kit::traffic::Junction> junction;
+  };
+  struct Edge {
+    int a, b;
+    float speedLimit;
+    engine::Ref<kit::traffic::Lane> forward, backward;  // a to b, b to a
+  };
+  void LayOutRoads();
+  void BuildRoads();
+  void BuildRoadSurface(const Edge& e);
+  void BuildNodeSurface(int node);
+  void BuildLanes();
+  void ConnectJunction(int node);
+  void BuildParking(const Edge& e);
+  void BuildStreetLights(const Edge& e);
+  int AddNode(float x, float z);
+  void AddEdge(int a, int b, float speedLimit);
+  int Degree(int node) const { return static_cast<int>(nodes_[node].edges.size()); }
+  // Unit direction from node `from` along edge `e`.
+  engine::Vector3 Along(const Edge& e, int from) const;
+
+  // ---- the rest of the world
+  void BuildSky();          // TownBuilder.Sky.cpp
+  void BuildBlocks();       // TownBuilder.Blocks.cpp
+  void BuildBlock(int col, int row);
+  void BuildPark(engine::Transform& parent, const engine::Vector3& centre, float size, bool central);
+  void BuildPlots(engine::Transform& parent, const engine::Vector3& centre, float size, int minFloors, int maxFloors,
+                  float wallRunChance, engine::Vector3* tallestRoof = nullptr);
+  // Returns the middle of the roof.
+  engine::Vector3 BuildBuilding(engine::Transform& parent, const engine::Vector3& base, const engine::Vector3& size,
+                                bool wallRun, const engine::Vector3& street);
+  void BuildHouse(engine::Transform& parent, const engine::Vector3& base, float yaw, bool home);
+  void BuildBank(engine::Transform& parent, const engine::Vector3& base);
+  void BuildWaterfront();   // TownBuilder.Waterfront.cpp
+  void BuildHarbour(engine::Transform& parent);
+  void BuildBeach(engine::Transform& parent);
+  void BuildWarzoneShore(engine::Transform& parent);
+  // A shore sloping from the promenade down under the sea, between two x.
+  void Shore(engine::Transform& parent, std::string_view name, float west, float east,
+             const std::shared_ptr<engine::Material>& material);
+  void BuildFairground();   // TownBuilder.Fairground.cpp
+  void BuildFerrisWheel(engine::Transform& parent, const engine::Vector3& base);
+  void BuildRollerCoaster(engine::Transform& parent, const engine::Vector3& centre);
+  engine::Transform& Ride(engine::Transform& parent, std::string_view name, const engine::Vector3& base,
+                          const engine::Vector3& exitOffset, float triggerSize);
+  void BuildOutskirts();    // TownBuilder.Outskirts.cpp
+  void BuildJungle(engine::Transform& parent);
+  void BuildDuckPond(engine::Transform& parent, const engine::Vector3& centre);
+  void BuildAirport(engine::Transform& parent);
+  void BuildPlaces();       // TownBuilder.Places.cpp
+
+  // ---- pieces (TownBuilder.cpp)
+  engine::Transform& Group(std::string_view name, engine::Transform* parent);
+  // An object drawing `mesh` with `material`, posed in the world under `parent` (pieces take
+  // world positions throughout; groups are never scaled).
+  engine::GameObject& Draw(engine::Transform& parent, std::string_view name, const std::shared_ptr<engine::Mesh>& mesh,
+                           const std::shared_ptr<engine::Material>& material, const engine::Vector3& position,
+                           const engine::Quaternion& rotation = engine::Quaternion::identity,
+                           const engine::Vector3& scale = engine::Vector3::one);
+  // A scaled cube centred on `centre`, optionally turned about the vertical by `yaw` degrees.
+  engine::GameObject& Cube(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
+                           const engine::Vector3& size, const std::shared_ptr<engine::Material>& material,
+                           Solid solid = Solid::Box, float yaw = 0, int layer = Layers::Default);
+  // A cube with its texture laid out in metres (cells across and up), centred on `centre`.
+  engine::GameObject& Slab(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
+                           const engine::Vector3& size, const std::shared_ptr<engine::Material>& material, float cellWide,
+                           float cellHigh, BoxTop top = BoxTop::Tiled, const engine::Color& topTint = engine::Color::white,
+                           float yaw = 0);
+  // An upright cylinder standing on `base`.
+  engine::GameObject& Post(engine::Transform& parent, std::string_view name, const engine::Vector3& base, float diameter,
+                           float height, const std::shared_ptr<engine::Material>& material, Solid solid = Solid::Box,
+                           int layer = Layers::Props);
+  engine::GameObject& Ball(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
+                           const engine::Vector3& size, const std::shared_ptr<engine::Material>& material);
+  void Tree(engine::Transform& parent, const engine::Vector3& base, float height, bool palm = false);
+  engine::Transform& Place(engine::Transform& parent, std::string_view name, const engine::Vector3& position,
+                           float yaw = 0);
+  engine::GameObject& Trigger(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
+                              const engine::Vector3& size, std::string_view tag = "Untagged");
+  // Navigation: a box whose top pedestrians and soldiers walk on, and one they walk around.
+  void Walkable(const engine::Vector3& centre, const engine::Vector3& size,
+                const engine::Quaternion& rotation = engine::Quaternion::identity);
+  void Obstacle(const engine::Vector3& centre, const engine::Vector3& size);
+  const std::shared_ptr<engine::Material>& Pick(const std::vector<std::shared_ptr<engine::Material>>& list);
+  float Range(float a, float b) { return rng_.Range(a, b); }
+  int Below(int n) { return rng_.Next(n); }
+
+  std::uint32_t seed_;
+  engine::Rng rng_;
+  TownAssets assets_;
+  Town* town_ = nullptr;
+  engine::Transform* root_ = nullptr;
+  engine::Transform* places_ = nullptr;
+  std::vector<Node> nodes_;
+  std::vector<Edge> edges_;
+  kit::traffic::LaneNetwork* network_ = nullptr;
+  engine::Transform *roadGroup_ = nullptr, *sidewalkGroup_ = nullptr, *laneGroup_ = nullptr, *parkingGroup_ = nullptr,
+                    *lampGroup_ = nullptr, *blockGroup_ = nullptr;
+  std::vector<engine::Ref<engine::Light>> lamps_;
+  TownAtmosphere* atmosphere_ = nullptr;
+  std::vector<int> gridX_, gridZ_;  // road centre lines of the downtown grid, west to east, south to north
+};
+
+}  // namespace content

@@ -1,0 +1,151 @@
+// The town inside the gameplay scenes: weather, the free camera, the hero's start.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/Game.h"
+#include "content/TagsAndLayers.h"
+#include "content/town/FreeCamera.h"
+#include "content/town/Town.h"
+#include "content/town/TownAssets.h"
+#include "content/town/TownAtmosphere.h"
+#include "content/town/TownPlaces.h"
+#include "engine/app/Options.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "shell/WeatherManager.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using content::Town;
+
+namespace {
+
+class GameplayTown : public ::testing::Test {
+ protected:
+  void Load(int scene, bool freeCamera = false) {
+    RunOptions options;
+    options.freeCamera = freeCamera;
+    content::RegisterGame(t.engine(), options);
+    t.engine().LoadSceneNow(scene);
+    t.Step();
+  }
+  void Script(const std::string& lines) { InputModule::Get().Play(InputScript::Parse(lines, "test")); }
+  static int LampsLit() {
+    int lit = 0;
+    for (const Ref<Light>& l : FindObjectsOfType<Light>(true))
+      if (l->type() == LightType::Point && l->isActiveAndEnabled()) ++lit;
+    return lit;
+  }
+
+  engine::testing::TestEngine t;
+};
+
+}  // namespace
+
+TEST_F(GameplayTown, BothGameplayScenesStandTheHeroAtTheStartOfTheSameTown) {
+  Load(2);
+  Ref<Town> town = Town::Find();
+  ASSERT_TRUE(town);
+  const Vector3 start = town->Place(content::places::kPlayerStart)->position();
+  Ref<GameObject> hero = GameObject::FindWithTag("Player");
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->transform().position(), start);
+  EXPECT_EQ(hero->layer(), content::Layers::Player);
+  const std::size_t objects = t.engine().objects().size();
+  const std::uint32_t seed = town->seed;
+
+  SceneManager::LoadScene(3);
+  t.Step(2);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 3);
+  Ref<Town> again = Town::Find();
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(town);  // the boy's town went with his scene
+  EXPECT_EQ(again->seed, seed);
+  EXPECT_EQ(again->Place(content::places::kPlayerStart)->position(), start);
+  EXPECT_EQ(t.engine().objects().size(), objects);
+  ASSERT_TRUE(Camera::main());
+}
+
+TEST_F(GameplayTown, TheWeatherManagerSwitchesSkySunFogLampsAndRain) {
+  Load(2);
+  Ref<WeatherManager> weather = FindObjectOfType<WeatherManager>();
+  ASSERT_TRUE(weather && weather->directionalLight && weather->rainEffect);
+  Ref<content::TownAtmosphere> air = FindObjectOfType<content::TownAtmosphere>();
+  ASSERT_TRUE(air);
+  // Day to start with.
+  EXPECT_EQ(RenderSettings::skybox(), weather->daySkybox);
+  EXPECT_TRUE(RenderSettings::fog());
+  EXPECT_EQ(RenderSettings::fogColor(), content::TownAssets::kDayFog);
+  EXPECT_EQ(LampsLit(), 0);
+  EXPECT_FALSE(weather->rainEffect->isPlaying());
+  const float dayFogEnd = RenderSettings::fogEndDistance();
+
+  weather->ChangeWeather(1);
+  t.Step();
+  EXPECT_EQ(RenderSettings::skybox(), weather->nightSkybox);
+  EXPECT_FLOAT_EQ(weather->directionalLight->intensity(), weather->nightIntensity);
+  EXPECT_EQ(RenderSettings::fogColor(), content::TownAssets::kNightFog);
+  EXPECT_GT(LampsLit(), 100);
+  EXPECT_GT(air->lampGlass->GetColor("_EmissionColor").r, 0.5f);
+
+  weather->ChangeWeather(2);
+  t.Step(30);
+  EXPECT_TRUE(weather->rainEffect->isPlaying());
+  EXPECT_GT(weather->rainEffect->particleCount(), 100);
+  EXPECT_EQ(RenderSettings::fogColor(), content::TownAssets::kRainFog);
+  EXPECT_LT(RenderSettings::fogEndDistance(), dayFogEnd);
+  // The rain falls round the camera, wherever it is.
+  const Vector3 camera = Camera::main()->transform().position();
+  EXPECT_NEAR(weather->rainEffect->transform().position().x, camera.x, 0.01f);
+  EXPECT_GT(weather->rainEffect->transform().position().y, camera.y);
+
+  weather->ChangeWeather(0);
+  t.Step();
+  EXPECT_EQ(RenderSettings::skybox(), weather->daySkybox);
+  EXPECT_FALSE(weather->rainEffect->isPlaying());
+  EXPECT_EQ(LampsLit(), 0);
+  EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance(), dayFogEnd);
+  EXPECT_EQ(air->lampGlass->GetColor("_EmissionColor").r, 0);
+}
+
+TEST_F(GameplayTown, TheFreeCameraJumpsToViewpointsMovesAndSwitchesTheWeather) {
+  Load(2, true);
+  Ref<content::FreeCamera> free = FindObjectOfType<content::FreeCamera>();
+  ASSERT_TRUE(free);
+  Ref<Town> town = Town::Find();
+  Transform& camera = free->transform();
+  EXPECT_EQ(camera.position(), town->viewpoints[0]->position());
+
+  Script("at 1f key Alpha2 down\nat 2f key Alpha2 up\n");
+  t.Step(3);
+  EXPECT_EQ(camera.position(), town->Place("Viewpoint Harbour")->position());
+  EXPECT_TRUE(t.log().Contains("Free camera: Viewpoint Harbour"));
+
+  const Vector3 before = camera.position(), ahead = camera.forward();
+  Script("at 1f hold W 0.5\n");
+  t.Step(30);
+  const Vector3 moved = camera.position() - before;
+  EXPECT_NEAR(moved.magnitude(), free->speed * 0.5f, free->speed * 0.1f);
+  EXPECT_GT(Vector3::Dot(moved.normalized(), ahead), 0.99f);
+
+  Script("at 1f key F6 down\nat 2f key F6 up\n");
+  t.Step(3);
+  EXPECT_EQ(RenderSettings::skybox(), FindObjectOfType<WeatherManager>()->nightSkybox);
+}
+
+TEST_F(GameplayTown, WithoutTheFlagTheCameraLooksAtTheHeroAndDoesNotFly) {
+  Load(2);
+  EXPECT_FALSE(FindObjectOfType<content::FreeCamera>());
+  Ref<GameObject> hero = GameObject::FindWithTag("Player");
+  Ref<Camera> camera = Camera::main();
+  ASSERT_TRUE(hero && camera);
+  const Vector3 toHero = hero->transform().position() - camera->transform().position();
+  EXPECT_LT(toHero.magnitude(), 10);
+  EXPECT_GT(Vector3::Dot(toHero.normalized(), camera->transform().forward()), 0.9f);
+}
