@@ -135,8 +135,11 @@ void RQ_CharacterController::FireGuns() {
   for (int s = 0; s < shots; ++s)
     for (int i = 0; i < 2; ++i)
       if (guns[static_cast<std::size_t>(i)])
-        if (auto weapon = guns[static_cast<std::size_t>(i)]->GetComponent<kit::chr::ShooterWeapon>())
-          weapon->Shoot(sender);
+        if (auto weapon = guns[static_cast<std::size_t>(i)]->GetComponent<kit::chr::ShooterWeapon>()) {
+          // At what the crosshair points at, once targeting has found a point.
+          if (endPosition == Vector3::zero) weapon->Shoot(sender);
+          else weapon->Shoot(endPosition, sender);
+        }
 }
 
 void RQ_CharacterController::LaserInput() {

@@ -1,6 +1,7 @@
 #include "content/prefabs/HeroModel.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -82,56 +83,89 @@ ControllerPtr SpinController() {
   return controller;
 }
 
+Transform& Joint(const char* name, Transform& parent, const Vector3& position) {
+  GameObject& go = GameObject::Create(name);
+  go.transform().SetParent(&parent, false);
+  go.transform().SetLocalPosition(position);
+  return go.transform();
+}
+
 }  // namespace
 
-HeroModel BuildHeroModel(const char* name, bool boy, Transform* parent, const Vector3& position) {
+std::vector<std::pair<HumanBodyBones, std::string>> HeroBones(const std::string& prefix) {
+  return {{HumanBodyBones::Hips, prefix + "Hips"},
+          {HumanBodyBones::Head, prefix + "Hips/Head"},
+          {HumanBodyBones::LeftUpperArm, prefix + "Hips/LeftUpperArm"},
+          {HumanBodyBones::RightUpperArm, prefix + "Hips/RightUpperArm"},
+          {HumanBodyBones::LeftHand, prefix + "Hips/LeftUpperArm/LeftHand"},
+          {HumanBodyBones::RightHand, prefix + "Hips/RightUpperArm/RightHand"},
+          {HumanBodyBones::LeftUpperLeg, prefix + "Hips/LeftUpperLeg"},
+          {HumanBodyBones::RightUpperLeg, prefix + "Hips/RightUpperLeg"},
+          {HumanBodyBones::LeftFoot, prefix + "Hips/LeftUpperLeg/LeftFoot"},
+          {HumanBodyBones::RightFoot, prefix + "Hips/RightUpperLeg/RightFoot"}};
+}
+
+HeroModel BuildHeroModel(const char* name, bool boy, Transform* parent, const Vector3& position, bool withAnimator) {
   GameObject& root = GameObject::Create(name);
   if (parent) root.transform().SetParent(parent, false);
   root.transform().SetLocalPosition(position);
-  Transform& t = root.transform();
 
   const float w = boy ? 1.0f : 0.9f;
   CharacterCustomization& c = root.AddComponent<CharacterCustomization>();
   c.isBoy = boy;
-  auto legL = Part(PrimitiveType::Capsule, "LeftLeg", t, {-0.14f * w, 0.45f, 0}, {0.2f * w, 0.45f, 0.2f * w});
-  auto legR = Part(PrimitiveType::Capsule, "RightLeg", t, {0.14f * w, 0.45f, 0}, {0.2f * w, 0.45f, 0.2f * w});
-  auto body = Part(boy ? PrimitiveType::Cube : PrimitiveType::Capsule, "Body", t, {0, 1.15f, 0},
+  // Joints the animator turns: the hips carry the body, the head, the shoulders and the hips'
+  // leg sockets; hands, feet and the eyes are points for what the hero holds, kicks and sees.
+  Transform& hips = Joint("Hips", root.transform(), {0, 0.95f, 0});
+  Transform& head = Joint("Head", hips, {0, 0.6f, 0});
+  Transform& armL = Joint("LeftUpperArm", hips, {-0.36f * w, 0.5f, 0});
+  Transform& armR = Joint("RightUpperArm", hips, {0.36f * w, 0.5f, 0});
+  Transform& legL = Joint("LeftUpperLeg", hips, {-0.14f * w, 0, 0});
+  Transform& legR = Joint("RightUpperLeg", hips, {0.14f * w, 0, 0});
+  Joint("LeftHand", armL, {0, -0.64f, 0});
+  Joint("RightHand", armR, {0, -0.64f, 0});
+  Joint("LeftFoot", legL, {0, -0.9f, 0.06f});
+  Joint("RightFoot", legR, {0, -0.9f, 0.06f});
+  Joint("Eyes", head, {0, 0.16f, 0.17f});
+
+  auto lowerL = Part(PrimitiveType::Capsule, "LeftLeg", legL, {0, -0.5f, 0}, {0.2f * w, 0.45f, 0.2f * w});
+  auto lowerR = Part(PrimitiveType::Capsule, "RightLeg", legR, {0, -0.5f, 0}, {0.2f * w, 0.45f, 0.2f * w});
+  auto body = Part(boy ? PrimitiveType::Cube : PrimitiveType::Capsule, "Body", hips, {0, 0.2f, 0},
                    boy ? Vector3(0.5f, 0.62f, 0.28f) : Vector3(0.42f, 0.4f, 0.28f));
-  auto armL = Part(PrimitiveType::Capsule, "LeftArm", t, {-0.36f * w, 1.12f, 0}, {0.15f, 0.36f, 0.15f});
-  auto armR = Part(PrimitiveType::Capsule, "RightArm", t, {0.36f * w, 1.12f, 0}, {0.15f, 0.36f, 0.15f});
-  auto face = Part(PrimitiveType::Sphere, "Head", t, {0, 1.68f, 0}, {0.36f, 0.4f, 0.36f});
+  auto sleeveL = Part(PrimitiveType::Capsule, "LeftArm", armL, {0, -0.33f, 0}, {0.15f, 0.36f, 0.15f});
+  auto sleeveR = Part(PrimitiveType::Capsule, "RightArm", armR, {0, -0.33f, 0}, {0.15f, 0.36f, 0.15f});
+  auto face = Part(PrimitiveType::Sphere, "Face", head, {0, 0.13f, 0}, {0.36f, 0.4f, 0.36f});
   // Short spiky hair for the boy, a long tail for the girl.
-  auto hair = boy ? Part(PrimitiveType::Sphere, "Hair", t, {0, 1.8f, -0.02f}, {0.39f, 0.2f, 0.4f})
-                  : Part(PrimitiveType::Capsule, "Hair", t, {0, 1.55f, -0.17f}, {0.34f, 0.36f, 0.16f});
+  auto hair = boy ? Part(PrimitiveType::Sphere, "Hair", head, {0, 0.25f, -0.02f}, {0.39f, 0.2f, 0.4f})
+                  : Part(PrimitiveType::Capsule, "Hair", head, {0, 0, -0.17f}, {0.34f, 0.36f, 0.16f});
 
   const auto& pal = boy ? kBoy : kGirl;
   auto hairSet = Set(pal, &Palette::hair, "Hair"), faceSet = Set(pal, &Palette::face, "Face"),
        armSet = Set(pal, &Palette::arms, "Arms"), bodySet = Set(pal, &Palette::body, "Body"),
        legSet = Set(pal, &Palette::legs, "Legs");
   if (boy) {
-    c.boyHairRenderer = hair, c.boyFaceRenderer = face, c.boyLeftArmRenderer = armL, c.boyRightArmRenderer = armR;
-    c.boyBodyRenderer = body, c.boyLeftLegRenderer = legL, c.boyRightLegRenderer = legR;
+    c.boyHairRenderer = hair, c.boyFaceRenderer = face, c.boyLeftArmRenderer = sleeveL, c.boyRightArmRenderer = sleeveR;
+    c.boyBodyRenderer = body, c.boyLeftLegRenderer = lowerL, c.boyRightLegRenderer = lowerR;
     c.boyHairMaterial = hairSet, c.boyFaceMaterial = faceSet, c.boyArmMaterial = armSet, c.boyBodyMaterial = bodySet;
     c.boyLegMaterial = legSet;
   } else {
-    c.girlHairRenderer = hair, c.girlFaceRenderer = face, c.girlLeftArmRenderer = armL, c.girlRightArmRenderer = armR;
-    c.girlBodyRenderer = body, c.girlLeftLegRenderer = legL, c.girlRightLegRenderer = legR;
+    c.girlHairRenderer = hair, c.girlFaceRenderer = face, c.girlLeftArmRenderer = sleeveL, c.girlRightArmRenderer = sleeveR;
+    c.girlBodyRenderer = body, c.girlLeftLegRenderer = lowerL, c.girlRightLegRenderer = lowerR;
     c.girlHairMaterial = hairSet, c.girlFaceMaterial = faceSet, c.girlArmMaterial = armSet, c.girlBodyMaterial = bodySet;
     c.girlLegMaterial = legSet;
   }
   // Costume 0 as built; the hair shows until a costume says otherwise.
-  for (auto [r, set] : {std::pair{hair, &hairSet}, {face, &faceSet}, {armL, &armSet}, {armR, &armSet}, {body, &bodySet},
-                        {legL, &legSet}, {legR, &legSet}})
+  for (auto [r, set] : {std::pair{hair, &hairSet}, {face, &faceSet}, {sleeveL, &armSet}, {sleeveR, &armSet},
+                        {body, &bodySet}, {lowerL, &legSet}, {lowerR, &legSet}})
     r->SetSharedMaterial((*set)[0]);
 
-  Animator& animator = root.AddComponent<Animator>();
-  animator.SetRuntimeAnimatorController(SpinController());
   auto avatar = std::make_shared<Avatar>();
   avatar->name = boy ? "Boy Avatar" : "Girl Avatar";
-  avatar->bones = {{HumanBodyBones::Hips, "Body"},        {HumanBodyBones::Head, "Head"},
-                   {HumanBodyBones::LeftUpperArm, "LeftArm"}, {HumanBodyBones::RightUpperArm, "RightArm"},
-                   {HumanBodyBones::LeftUpperLeg, "LeftLeg"}, {HumanBodyBones::RightUpperLeg, "RightLeg"}};
-  animator.SetAvatar(avatar);
+  avatar->bones = HeroBones("");
+  if (withAnimator) {
+    Animator& animator = root.AddComponent<Animator>();
+    animator.SetRuntimeAnimatorController(SpinController());
+    animator.SetAvatar(avatar);
+  }
   return {&root, &c, avatar};
 }
 

@@ -1,6 +1,10 @@
-// Scenes 2 and 3: the town, the chosen hero dressed as saved at the start of the park path, and a
-// way back to the menu. The hero's play comes later; --free-camera looks round the town instead.
-#include "content/prefabs/HeroModel.h"
+// Scenes 2 and 3: the town with the boy (scene 2) or the girl (scene 3) dressed as saved at the
+// start of the park path, the third-person camera, the gameplay controls, and a way back to the
+// menu. --free-camera looks round the town instead (the hero then stands still).
+#include "content/prefabs/Hero.h"
+#include "content/prefabs/LookoutTower.h"
+#include "content/prefabs/TrafficTargets.h"
+#include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
 #include "content/town/TownPlaces.h"
@@ -9,13 +13,63 @@
 #include "content/ui/QualityObjects.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
-#include "hero/EnableCharacterOnStart.h"
+#include "hero/RQ_DistanceTracker.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/RQ_HeroUIManager.h"
+#include "hero/qvThirdPersonCamera.h"
+#include "kits/traffic/Traffic.h"
 #include "shell/LoadingBarWithScene.h"
+
+#include <algorithm>
 
 namespace content {
 
 using namespace engine;
 using namespace content::ui;
+
+namespace {
+
+// The rig on the main camera: "default" behind the hero, "Aiming" close over his shoulder.
+void HeroCamera(GameObject& camera) {
+  auto& rig = camera.AddComponent<com::tarvel::games::qvThirdPersonCamera>();
+  kit::chr::CameraState normal("default");
+  normal.defaultDistance = 3.2f;
+  normal.minDistance = 1.2f;
+  normal.maxDistance = 7;
+  normal.height = 1.8f;
+  normal.right = 0.45f;  // over the shoulder, so the crosshair is never on the hero
+  normal.yMinLimit = -45;
+  normal.yMaxLimit = 70;
+  kit::chr::CameraState aiming("Aiming");
+  aiming.defaultDistance = 1.3f;
+  aiming.minDistance = 0.8f;
+  aiming.maxDistance = 2;
+  aiming.height = 1.55f;
+  aiming.right = 0.55f;
+  aiming.yMinLimit = -50;
+  aiming.yMaxLimit = 60;
+  aiming.xMouseSensitivity = aiming.yMouseSensitivity = 2;
+  rig.states = {normal, aiming};
+  rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props);
+}
+
+// Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
+void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
+  GameObject::Create("Traffic").AddComponent<kit::traffic::System>();
+  GameObject& wreck = BuildCarWreckTemplate(*fx.explosion);
+  std::vector<Ref<Transform>> bays = town.parkingSpots;
+  std::sort(bays.begin(), bays.end(), [&](const Ref<Transform>& a, const Ref<Transform>& b) {
+    return (a->position() - start).sqrMagnitude() < (b->position() - start).sqrMagnitude();
+  });
+  const Color paints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.35f, 0.8f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1}};
+  for (std::size_t i = 0; i < 4 && i < bays.size(); ++i)
+    BuildParkedTrafficCar("Traffic Car", bays[i]->position(), bays[i]->rotation(), paints[i], wreck);
+  BuildSparringFigure(start + facing * Vector3(3, 0, 9), facing * Quaternion::Euler(0, 180, 0));
+  // Something to climb and to jump down from.
+  BuildLookoutTower(start + facing * Vector3(8, 0, 12), facing);
+}
+
+}  // namespace
 
 void BuildGameplay(bool girl, bool freeCamera) {
   RegisterMenuSprites();
@@ -41,21 +95,28 @@ void BuildGameplay(bool girl, bool freeCamera) {
   } else {
     camera.transform().SetPosition(start + facing * Vector3(0, 2.4f, -6));
     camera.transform().LookAt(start + Vector3(0, 1.2f, 0));
+    HeroCamera(camera);
   }
 
-  GameObject& hero = GameObject::Create("Player");
-  hero.SetTag("Player");
-  hero.SetLayer(Layers::Player);
-  hero.transform().SetPositionAndRotation(start, facing);
-  Animator& animator = hero.AddComponent<Animator>();
-  HeroModel boy = BuildHeroModel("Boy", true, &hero.transform(), {0, 0, 0});
-  HeroModel girlModel = BuildHeroModel("Girl", false, &hero.transform(), {0, 0, 0});
-  EnableCharacterOnStart& chooser = hero.AddComponent<EnableCharacterOnStart>();
-  chooser.boyCharacter = Ref<GameObject>(*boy.root);
-  chooser.girlCharacter = Ref<GameObject>(*girlModel.root);
-  chooser.animator = Ref<Animator>(animator);
-  chooser.boyAvatar = boy.avatar;
-  chooser.girlAvatar = girlModel.avatar;
+  GameObject::Create("HeroUIManager").AddComponent<RQ_HeroUIManager>();
+  RQ_HeroPlayerSkinsHandler& skins = GameObject::Create("HeroPlayerSkinsHandler").AddComponent<RQ_HeroPlayerSkinsHandler>();
+  const HeroEffects fx = BuildHeroEffects();
+  Hero hero = BuildHero(girl, start, facing, fx);
+  skins.SelectedPlayer = Ref<GameObject>(*hero.root);
+  skins._SuperHeroController = Ref<RQ_CharacterController>(*hero.controller);
+  skins.targetCamera = Ref<Camera>(lens);
+  skins.Lerp_defaultDistance = skins.default_Distance = skins.distance = 3.2f;
+  skins.height = skins.Lerp_height = 1.8f;
+  skins.right = skins.Current_right = 0.45f;
+  if (auto rig = camera.GetComponent<com::tarvel::games::qvThirdPersonCamera>()) {
+    rig->SetMainTarget(Ref<Transform>(hero.root->transform()));
+    skins._HeroCamera = rig;
+    hero.controller->_HeroCamera = rig;
+    hero.input->tpCamera = rig;
+  } else {
+    hero.input->SetEnabled(false);  // the free camera has the keys
+  }
+  TrafficTargets(town, start, facing, fx);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
   Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -80}, {900, 80},
@@ -74,6 +135,12 @@ void BuildGameplay(bool girl, bool freeCamera) {
   back.loadingImage = Ref<Image>(fill);
   back.sceneToLoad = "MainMenu";
   loading.gameObject().SetActive(false);
+
+  GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
+  skins.crosshair = Ref<RectTransform>(*hud.crosshair);
+  skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
+  RQ_DistanceTracker& tracker = GameObject::Create("DistanceTracker").AddComponent<RQ_DistanceTracker>();
+  BuildDistancePanel(canvas, tracker);
 
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);

@@ -29,13 +29,15 @@ KeyMap KeyMap::Defaults() {
   KeyMap m;
   m.buttons = {
       {"Shoot", {"Mouse0"}, {"RT"}},
-      {"Lazer", {"Mouse1"}, {"LT"}},
+      // Key L works the laser by itself, and the right mouse button looks around.
+      {"Lazer", {}, {"LT"}},
       {"Sprint", {"LeftShift"}, {"RB"}},
       {"Fly", {"F"}, {"Y"}},
       {"EnterBike", {"E"}, {"X"}},
       {"ExitBike", {"Q"}, {"B"}},
       {"X", {"Space"}, {"A"}},
-      {"LeftStickClick", {"C"}, {"LeftStickClick"}},
+      // C crouches; Shift sprints through the hero's own binding.
+      {"LeftStickClick", {}, {"LeftStickClick"}},
   };
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},

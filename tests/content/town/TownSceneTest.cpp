@@ -145,7 +145,8 @@ TEST_F(GameplayTown, WithoutTheFlagTheCameraLooksAtTheHeroAndDoesNotFly) {
   Ref<GameObject> hero = GameObject::FindWithTag("Player");
   Ref<Camera> camera = Camera::main();
   ASSERT_TRUE(hero && camera);
-  const Vector3 toHero = hero->transform().position() - camera->transform().position();
+  // The third-person rig looks past the hero's shoulder at head height: his chest is ahead.
+  const Vector3 toHero = hero->transform().position() + Vector3(0, 1, 0) - camera->transform().position();
   EXPECT_LT(toHero.magnitude(), 10);
   EXPECT_GT(Vector3::Dot(toHero.normalized(), camera->transform().forward()), 0.9f);
 }

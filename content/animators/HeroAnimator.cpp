@@ -1,0 +1,249 @@
+#include "content/animators/HeroAnimator.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHipsHeight = 0.95f;
+constexpr float kTwoPi = 6.2831853f;
+
+// A sine swing of one Euler channel: amplitude in degrees around `offset`, one cycle per clip.
+ClipCurve Swing(const char* path, const char* channel, float amplitude, float offset, float length, float phase = 0) {
+  std::vector<Keyframe> keys;
+  const int steps = 8;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = length * static_cast<float>(i) / steps;
+    const float a = kTwoPi * (static_cast<float>(i) / steps + phase);
+    const float slope = amplitude * kTwoPi / length * std::cos(a);
+    keys.emplace_back(t, offset + amplitude * std::sin(a), slope, slope);
+  }
+  return {path, "Transform", channel, AnimationCurve(keys)};
+}
+
+// Hips height: a bob twice a cycle (each step) around `height`.
+ClipCurve Bob(float amount, float height, float length) {
+  std::vector<Keyframe> keys;
+  const int steps = 8;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = length * static_cast<float>(i) / steps;
+    const float a = 2 * kTwoPi * static_cast<float>(i) / steps;
+    const float slope = amount * 2 * kTwoPi / length * -std::sin(a) * 0.5f;
+    keys.emplace_back(t, height + amount * 0.5f * (1 + std::cos(a)), slope, slope);
+  }
+  return {kHeroHips, "Transform", "localPosition.y", AnimationCurve(keys)};
+}
+
+ClipCurve Hold(const char* path, const char* channel, float value, float length) {
+  return {path, "Transform", channel, AnimationCurve::Constant(0, length, value)};
+}
+
+ClipCurve Ease(const char* path, const char* channel, std::initializer_list<Keyframe> keys) {
+  return {path, "Transform", channel, AnimationCurve(keys)};
+}
+
+// A walking cycle: legs and arms in opposition, the body leaning into the stride.
+AnimationClip Gait(const char* name, float length, float legs, float arms, float lean, float bob) {
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.loop = true;
+  c.curves = {Swing(kHeroLeftLeg, "localEulerAngles.x", legs, 0, length),
+              Swing(kHeroRightLeg, "localEulerAngles.x", legs, 0, length, 0.5f),
+              Swing(kHeroLeftArm, "localEulerAngles.x", arms, 0, length, 0.5f),
+              Swing(kHeroRightArm, "localEulerAngles.x", arms, 0, length),
+              Hold(kHeroHips, "localEulerAngles.x", lean, length),
+              Hold(kHeroHead, "localEulerAngles.x", -lean * 0.5f, length),
+              Bob(bob, kHipsHeight - bob, length)};
+  return c;
+}
+
+AnimationClip Still(const char* name, float length, float hips, float legs, float arms, float lean) {
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.loop = true;
+  c.curves = {Hold(kHeroLeftLeg, "localEulerAngles.x", legs, length),
+              Hold(kHeroRightLeg, "localEulerAngles.x", legs, length),
+              Swing(kHeroLeftArm, "localEulerAngles.x", 3, arms, length),
+              Swing(kHeroRightArm, "localEulerAngles.x", 3, arms, length),
+              Hold(kHeroHips, "localEulerAngles.x", lean, length),
+              Hold(kHeroHead, "localEulerAngles.x", 0, length),
+              Swing(kHeroHips, "localPosition.y", 0.01f, hips, length)};
+  return c;
+}
+
+AnimatorStateTransition To(const char* destination, std::vector<AnimatorCondition> conditions, float duration = 0.15f) {
+  AnimatorStateTransition t;
+  t.destination = destination;
+  t.conditions = std::move(conditions);
+  t.duration = duration;
+  return t;
+}
+
+AnimatorStateTransition AtEnd(const char* destination, float duration = 0.1f) {
+  AnimatorStateTransition t;
+  t.destination = destination;
+  t.hasExitTime = true;
+  t.exitTime = 1;
+  t.duration = duration;
+  return t;
+}
+
+AnimatorCondition Above(const char* p, float v) { return {AnimatorConditionMode::Greater, p, v}; }
+AnimatorCondition Below(const char* p, float v) { return {AnimatorConditionMode::Less, p, v}; }
+AnimatorCondition Is(const char* p) { return {AnimatorConditionMode::If, p, 0}; }
+AnimatorCondition IsNot(const char* p) { return {AnimatorConditionMode::IfNot, p, 0}; }
+
+AnimatorState State(const char* name, AnimationClip clip, const char* tag = "") {
+  AnimatorState s;
+  s.name = name;
+  s.tag = tag;
+  s.motion = MakeClip(std::move(clip));
+  return s;
+}
+
+}  // namespace
+
+ControllerPtr HeroAnimatorController() {
+  static ControllerPtr controller = [] {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Hero";
+    using P = AnimatorControllerParameter;
+    c->parameters = {P::Float("InputHorizontal"), P::Float("InputVertical"), P::Float("InputMagnitude"),
+                     P::Float("GroundDistance"), P::Float("VerticalVelocity"), P::Float("AnimationSpeed", 1),
+                     P::Float("HorizontalInput"), P::Float("VerticalInput"), P::Float("HorizontalVelocity"),
+                     P::Bool("IsGrounded", true), P::Bool("IsStrafing"), P::Bool("IsSprinting"),
+                     P::Bool("IsCrouching"), P::Bool("IsSliding"), P::Bool("IgnoreFalling"), P::Bool("IgnoreGravity"),
+                     P::Bool("FlipAnimation"), P::Bool("IsBlocking"), P::Bool("IsAiming"), P::Bool("Strafe"),
+                     P::Bool("Pick"), P::Int("MoveSet_ID"), P::Trigger("WeakAttack"), P::Trigger("StrongAttack")};
+
+    // Locomotion: by how hard the hero is pushed (0.5 walk, 1 run, 1.5 sprint).
+    struct Band {
+      const char* name;
+      float lo, hi;
+    };
+    const Band bands[] = {{"Idle", -1, 0.1f}, {"Walk", 0.1f, 0.75f}, {"Run", 0.75f, 1.25f}, {"Sprint", 1.25f, 10}};
+    std::vector<AnimatorState> states;
+    states.push_back(State("Idle", Still("Idle", 2.4f, kHipsHeight, 0, 0, 0)));
+    states.push_back(State("Walk", Gait("Walk", 1.0f, 28, 22, 3, 0.03f)));
+    states.push_back(State("Run", Gait("Run", 0.66f, 42, 38, 10, 0.06f)));
+    states.push_back(State("Sprint", Gait("Sprint", 0.46f, 58, 55, 18, 0.08f)));
+    for (auto& s : states) {
+      s.speedParameter = "AnimationSpeed";
+      for (const Band& b : bands) {
+        if (s.name == b.name) continue;
+        std::vector<AnimatorCondition> when;
+        if (b.lo > -1) when.push_back(Above("InputMagnitude", b.lo));
+        when.push_back(Below("InputMagnitude", b.hi));
+        s.transitions.push_back(To(b.name, when, 0.2f));
+      }
+      s.transitions.insert(s.transitions.begin(), To("Crouch", {Is("IsCrouching")}, 0.2f));
+      s.transitions.insert(s.transitions.begin(), To("Airborne", {IsNot("IsGrounded")}, 0.15f));
+    }
+
+    AnimatorState crouch = State("Crouch", Still("Crouch", 2.4f, 0.6f, -70, 10, 25));
+    crouch.transitions = {To("Airborne", {IsNot("IsGrounded")}), To("Idle", {IsNot("IsCrouching")}, 0.2f),
+                          To("CrouchWalk", {Above("InputMagnitude", 0.1f)}, 0.2f)};
+    AnimationClip crouchWalkClip = Gait("CrouchWalk", 1.1f, 25, 15, 25, 0.02f);
+    crouchWalkClip.curves.back() = Bob(0.02f, 0.6f, 1.1f);
+    AnimatorState crouchWalk = State("CrouchWalk", crouchWalkClip);
+    crouchWalk.transitions = {To("Airborne", {IsNot("IsGrounded")}), To("Run", {IsNot("IsCrouching")}, 0.2f),
+                              To("Crouch", {Below("InputMagnitude", 0.1f)}, 0.2f)};
+
+    AnimationClip jumpClip;
+    jumpClip.name = "Jump";
+    jumpClip.length = 0.3f;
+    jumpClip.curves = {Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, 0}, {0.3f, -35}}),
+                       Ease(kHeroRightLeg, "localEulerAngles.x", {{0, 0}, {0.3f, 20}}),
+                       Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.3f, -150}}),
+                       Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.3f, -150}})};
+    AnimatorState jump = State("Jump", jumpClip);
+    jump.transitions = {AtEnd("Airborne", 0.1f)};
+
+    AnimationClip airClip = Still("Airborne", 1.2f, kHipsHeight, -25, -120, 5);
+    AnimatorState airborne = State("Airborne", airClip);
+    airborne.transitions = {To("Land", {Is("IsGrounded")}, 0.05f)};
+
+    AnimationClip landClip;
+    landClip.name = "Land";
+    landClip.length = 0.25f;
+    landClip.curves = {Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.1f, 0.7f}, {0.25f, kHipsHeight}}),
+                       Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, -40}, {0.25f, 0}}),
+                       Ease(kHeroRightLeg, "localEulerAngles.x", {{0, -40}, {0.25f, 0}})};
+    AnimatorState land = State("Land", landClip);
+    land.transitions = {To("Airborne", {IsNot("IsGrounded")}), AtEnd("Idle", 0.1f)};
+
+    AnimationClip rollClip;
+    rollClip.name = "Roll";
+    rollClip.length = 0.6f;
+    rollClip.curves = {Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.2f, 75}, {0.45f, 75}, {0.6f, 0}}),
+                       Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.2f, 0.45f}, {0.45f, 0.45f}, {0.6f, kHipsHeight}}),
+                       Hold(kHeroLeftLeg, "localEulerAngles.x", -80, 0.6f),
+                       Hold(kHeroRightLeg, "localEulerAngles.x", -80, 0.6f)};
+    AnimatorState roll = State("Roll", rollClip, "Roll");
+    roll.transitions = {AtEnd("Idle", 0.1f)};
+
+    AnimationClip deadClip;
+    deadClip.name = "Dead";
+    deadClip.length = 1.0f;
+    deadClip.curves = {Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.7f, -80}}),
+                       Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.7f, 0.2f}}),
+                       Ease(kHeroLeftArm, "localEulerAngles.z", {{0, 0}, {0.7f, -60}}),
+                       Ease(kHeroRightArm, "localEulerAngles.z", {{0, 0}, {0.7f, 60}})};
+    AnimatorState dead = State("Dead", deadClip, "Dead");
+
+    // The hit window of a blow is its middle; the melee manager opens and closes it.
+    AnimationClip punchClip;
+    punchClip.name = "Punch";
+    punchClip.length = 0.5f;
+    punchClip.curves = {Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.15f, -95}, {0.35f, -95}, {0.5f, 0}}),
+                        Ease(kHeroHips, "localEulerAngles.y", {{0, 0}, {0.15f, -20}, {0.5f, 0}})};
+    punchClip.events = {{0.3f, "OpenHitBoxes", 15}, {0.7f, "CloseHitBoxes", {}}};
+    AnimatorState punch = State("Punch", punchClip, "Attack");
+    punch.transitions = {AtEnd("Idle", 0.1f)};
+    AnimationClip kickClip;
+    kickClip.name = "Kick";
+    kickClip.length = 0.6f;
+    kickClip.curves = {Ease(kHeroRightLeg, "localEulerAngles.x", {{0, 0}, {0.2f, -85}, {0.4f, -85}, {0.6f, 0}}),
+                       Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.2f, -12}, {0.6f, 0}})};
+    kickClip.events = {{0.3f, "OpenHitBoxes", 25}, {0.7f, "CloseHitBoxes", {}}};
+    AnimatorState kick = State("Kick", kickClip, "Attack");
+    kick.transitions = {AtEnd("Idle", 0.1f)};
+
+    // Ladder: stepping on and off are custom actions; climbing follows the vertical input.
+    AnimationClip enterLadder = Still("EnterLadder", 0.3f, kHipsHeight, -30, -140, 0);
+    enterLadder.loop = false;
+    AnimatorState enter = State("EnterLadder", enterLadder, "CustomAction");
+    AnimationClip climbClip = Gait("ClimbLadder", 0.9f, 40, 45, 0, 0.02f);
+    climbClip.curves[2] = Swing(kHeroLeftArm, "localEulerAngles.x", 30, -140, 0.9f, 0.5f);
+    climbClip.curves[3] = Swing(kHeroRightArm, "localEulerAngles.x", 30, -140, 0.9f);
+    AnimatorState climb = State("ClimbLadder", climbClip, "CustomAction");
+    AnimationClip exitLadder = Still("ExitLadder", 0.3f, kHipsHeight, -40, -60, 10);
+    exitLadder.loop = false;
+    AnimatorState exit = State("ExitLadder", exitLadder, "CustomAction");
+    exit.transitions = {AtEnd("Idle", 0.1f)};
+
+    AnimatorControllerLayer base;
+    base.name = "Base Layer";
+    base.defaultState = "Idle";
+    for (auto& s : states) base.states.push_back(s);
+    for (auto* s : {&crouch, &crouchWalk, &jump, &airborne, &land, &roll, &dead, &punch, &kick, &enter, &climb, &exit})
+      base.states.push_back(*s);
+    AnimatorStateTransition toPunch = To("Punch", {Is("WeakAttack")}, 0.05f);
+    toPunch.canTransitionToSelf = false;
+    AnimatorStateTransition toKick = To("Kick", {Is("StrongAttack")}, 0.05f);
+    toKick.canTransitionToSelf = false;
+    base.anyStateTransitions = {toPunch, toKick};
+    c->layers.push_back(base);
+    return ControllerPtr(c);
+  }();
+  return controller;
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// The hero's animator controller: locomotion (idle, walk, run, sprint, crouch, air, landing),
+// the roll, death, punch and kick with their hit windows, and the ladder states. The clips pose
+// the primitive hero's limbs: pivots under "Model/Hips" for the head, arms and legs.
+#include "engine/anim/AnimatorController.h"
+
+namespace content {
+
+// Paths of the posed parts below the hero's root.
+inline constexpr const char* kHeroHips = "Model/Hips";
+inline constexpr const char* kHeroHead = "Model/Hips/Head";
+inline constexpr const char* kHeroLeftArm = "Model/Hips/LeftUpperArm";
+inline constexpr const char* kHeroRightArm = "Model/Hips/RightUpperArm";
+inline constexpr const char* kHeroLeftLeg = "Model/Hips/LeftUpperLeg";
+inline constexpr const char* kHeroRightLeg = "Model/Hips/RightUpperLeg";
+
+engine::ControllerPtr HeroAnimatorController();
+
+}  // namespace content

@@ -1,0 +1,206 @@
+#include "content/prefabs/Hero.h"
+
+#include "content/TagsAndLayers.h"
+#include "content/animators/HeroAnimator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "hero/qvGenericAction.h"
+#include "hero/qvLadderAction.h"
+#include "hero/qvShooterWeapon.h"
+#include "kits/character/AnimatorStateListener.h"
+#include "kits/character/DestroyAfterTime.h"
+#include "kits/character/MeleeManager.h"
+
+namespace content {
+
+using namespace engine;
+using namespace com::tarvel::games;
+
+namespace {
+
+GameObject& Template(const char* name) {
+  GameObject& go = GameObject::Create(name);
+  go.SetActive(false);
+  return go;
+}
+
+ParticleSystem& Particles(GameObject& go, const Color& from, const Color& to, float lifetime, float speed, float size) {
+  ParticleSystem& p = go.AddComponent<ParticleSystem>();
+  auto& main = p.main();
+  main.startLifetime = MinMaxCurve(lifetime * 0.6f, lifetime);
+  main.startSpeed = MinMaxCurve(speed * 0.5f, speed);
+  main.startSize = MinMaxCurve(size * 0.6f, size);
+  main.startColor = MinMaxGradient(from, to);
+  main.simulationSpace = ParticleSystemSimulationSpace::World;
+  go.AddComponent<ParticleSystemRenderer>();
+  return p;
+}
+
+AudioClipPtr Sound(const char* name) { return AudioSynth::Make(name, 44100); }
+
+Transform& Find(GameObject& root, const char* path) { return *root.transform().Find(path); }
+
+}  // namespace
+
+HeroEffects BuildHeroEffects() {
+  HeroEffects fx;
+
+  GameObject& laser = Template("Laser Beam");
+  LineRenderer& beam = laser.AddComponent<LineRenderer>();
+  beam.SetUseWorldSpace(true);
+  beam.SetPositionCount(2);
+  beam.SetStartWidth(0.1f);
+  beam.SetEndWidth(0.1f);
+  beam.SetSharedMaterial(Material::Create(ShaderKind::Additive, {1, 0.15f, 0.1f, 1}));
+  AudioSource& hum = laser.AddComponent<AudioSource>();
+  hum.SetClip(Sound("laser"));
+  hum.SetLoop(true);
+  hum.SetEnabled(false);
+  fx.laser = &laser;
+
+  GameObject& spot = Template("Laser Fire");
+  ParticleSystem& flames = Particles(spot, {1, 0.8f, 0.2f, 1}, {1, 0.25f, 0.05f, 1}, 0.6f, 2.5f, 0.5f);
+  flames.emission().rateOverTime = 60;
+  flames.main().gravityModifier = -0.2f;
+  spot.transform().SetEulerAngles({-90, 0, 0});  // the emitter's +Z points up
+  fx.fireSpot = &spot;
+
+  GameObject& burst = Template("Burning Enemy");
+  ParticleSystem& fire = Particles(burst, {1, 0.7f, 0.1f, 1}, {0.9f, 0.2f, 0.05f, 1}, 0.8f, 3, 0.6f);
+  fire.main().loop = false;
+  fire.main().duration = 1;
+  fire.emission().rateOverTime = 0;
+  fire.emission().bursts.push_back(ParticleBurst{0, 40});
+  fx.fireBurst = &burst;
+
+  GameObject& shot = CreatePrimitive(PrimitiveType::Sphere, "Hero Shot");
+  shot.SetActive(false);
+  shot.transform().SetLocalScale({0.08f, 0.08f, 0.08f});
+  shot.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Unlit, {1, 0.9f, 0.3f, 1}));
+  shot.AddComponent<kit::chr::Projectile>().lifeTime = 2;
+  fx.shot = &shot;
+
+  GameObject& boom = Template("Vehicle Explosion");
+  ParticleSystem& blast = Particles(boom, {1, 0.85f, 0.3f, 1}, {0.35f, 0.3f, 0.3f, 1}, 1.4f, 9, 1.8f);
+  blast.main().loop = false;
+  blast.main().duration = 1.5f;
+  blast.main().gravityModifier = -0.1f;
+  blast.emission().rateOverTime = 0;
+  blast.emission().bursts.push_back(ParticleBurst{0, 120});
+  blast.shape().shapeType = ParticleSystemShapeType::Sphere;
+  AudioSource& bang = boom.AddComponent<AudioSource>();
+  bang.SetClip(Sound("explosion"));
+  boom.AddComponent<kit::chr::DestroyAfterTime>().delay = 3;
+  fx.explosion = &boom;
+  return fx;
+}
+
+Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, const HeroEffects& fx) {
+  Hero h;
+  GameObject& root = GameObject::Create("Player");
+  root.SetTag(std::string(Tags::Player));
+  root.SetLayer(Layers::Player);
+  root.transform().SetPositionAndRotation(position, rotation);
+  h.root = &root;
+
+  HeroModel model = BuildHeroModel("Model", !girl, &root.transform(), {0, 0, 0}, false);
+  h.costume = model.costume;
+  Animator& animator = root.AddComponent<Animator>();
+  animator.SetRuntimeAnimatorController(HeroAnimatorController());
+  auto avatar = std::make_shared<Avatar>();
+  avatar->name = girl ? "Girl Hero Avatar" : "Boy Hero Avatar";
+  avatar->bones = HeroBones("Model/");
+  animator.SetAvatar(avatar);
+
+  Rigidbody& body = root.AddComponent<Rigidbody>();
+  body.SetMass(70);
+  CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
+  capsule.SetHeight(1.8f);
+  capsule.SetRadius(0.3f);
+  capsule.SetCenter({0, 0.9f, 0});
+
+  auto& motor = root.AddComponent<qvThirdPersonController>();
+  motor.groundLayer = 1 << Layers::Default;
+  motor.autoCrouchLayer = (1 << Layers::Default) | (1 << Layers::Props);
+  motor.freeSpeed.walkSpeed = 2.5f;
+  motor.freeSpeed.runningSpeed = 5.5f;
+  motor.freeSpeed.sprintSpeed = 8;
+  motor.freeSpeed.crouchSpeed = 2;
+  motor.freeSpeed.movementSmooth = 8;
+  motor.freeSpeed.animationSmooth = 0.1f;
+  motor.freeSpeed.rotationSpeed = 12;
+  motor.strafeSpeed = motor.freeSpeed;
+  motor.strafeSpeed.runningSpeed = 4.5f;
+  motor.jumpHeight = 1.6f;
+  motor.fallMinHeight = 6;
+  motor.fallDamageFactor = 8;
+  h.body = &motor;
+  root.AddComponent<kit::chr::AnimatorStateListener>().animator = Ref<Animator>(animator);
+
+  auto& input = root.AddComponent<qvShooterMeleeInput>();
+  // Looking goes through the touch pad: drags on it, or the right mouse button held.
+  input.rotateCameraXInput.keyboard.clear();
+  input.rotateCameraYInput.keyboard.clear();
+  h.input = &input;
+  root.AddComponent<kit::chr::GenericAnimationAction>();
+  root.AddComponent<qvGenericAction>();
+  root.AddComponent<qvLadderAction>();
+
+  Transform& rightHand = Find(root, "Model/Hips/RightUpperArm/RightHand");
+  Transform& leftHand = Find(root, "Model/Hips/LeftUpperArm/LeftHand");
+  auto& melee = root.AddComponent<kit::chr::MeleeManager>();
+  melee.hitBoxes = {{Ref<Transform>(rightHand), 0.35f}, {Ref<Transform>(Find(root, "Model/Hips/RightUpperLeg/RightFoot")), 0.35f}};
+  melee.hitLayer = (1 << Layers::Enemy) | (1 << Layers::Pedestrian);
+  melee.hitProperties.hitDamageTags = {std::string(Tags::Enemy)};
+
+  auto& hero = root.AddComponent<RQ_CharacterController>();
+  hero.TrafficCarTag = std::string(Tags::TrafficCar);
+  hero.targetLayer = 1 << Layers::Traffic;
+  hero.PedistianLayer = (1 << Layers::Enemy) | (1 << Layers::Pedestrian);
+  hero.fireEffectLayerMask = (1 << Layers::Default) | (1 << Layers::Props);
+  hero.laserPrefab = Ref<GameObject>(*fx.laser);
+  hero.fireEffectPrefab = Ref<GameObject>(*fx.fireSpot);
+  hero.fireEffectPedistian = Ref<GameObject>(*fx.fireBurst);
+  hero.eyePosition = Ref<Transform>(Find(root, "Model/Hips/Head/Eyes"));
+  hero.handTransform = Ref<Transform>(rightHand);
+  h.controller = &hero;
+
+  // Wrist guns, one per hand, shooting where the crosshair points.
+  for (Transform* hand : {&rightHand, &leftHand}) {
+    GameObject& gun = CreatePrimitive(PrimitiveType::Cube, hand == &rightHand ? "Right Gun" : "Left Gun");
+    gun.transform().SetParent(hand, false);
+    gun.transform().SetLocalPosition({0, 0.02f, 0.06f});
+    gun.transform().SetLocalScale({0.07f, 0.07f, 0.2f});
+    gun.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Lit, {0.15f, 0.15f, 0.18f, 1}));
+    auto& weapon = gun.AddComponent<qvShooterWeapon>();
+    weapon.projectile = Ref<GameObject>(*fx.shot);
+    weapon.isInfinityAmmo = true;
+    weapon.shootFrequency = 0.12f;
+    weapon.minDamage = 10;
+    weapon.maxDamage = 15;
+    weapon.velocity = 90;
+    weapon.hitLayer = ~((1 << Layers::Player) | (1 << Layers::IgnoreRaycast));
+    weapon.ignoreTags = {std::string(Tags::Player)};
+    AudioSource& source = gun.AddComponent<AudioSource>();
+    source.SetPlayOnAwake(false);
+    weapon.source = Ref<AudioSource>(source);
+    weapon.fireClip = Sound("laser_shot");
+    hero.guns.emplace_back(gun);
+  }
+
+  // The sprint power's trail, shown on phones with memory to spare.
+  GameObject& trail = GameObject::Create("Sprint Trail");
+  trail.transform().SetParent(&Find(root, "Model/Hips"), false);
+  ParticleSystem& streak = Particles(trail, {0.5f, 0.8f, 1, 0.8f}, {1, 1, 1, 0.3f}, 0.5f, 0.3f, 0.35f);
+  streak.emission().rateOverTime = 0;
+  streak.emission().rateOverDistance = 6;
+  trail.SetActive(false);
+  hero.SprintParticle = Ref<GameObject>(trail);
+  return h;
+}
+
+}  // namespace content

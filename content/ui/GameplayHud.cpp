@@ -1,0 +1,108 @@
+#include "content/ui/GameplayHud.h"
+
+#include "content/ui/MenuWidgets.h"
+#include "engine/ui/EventTrigger.h"
+#include "kits/character/HealthSlider.h"
+#include "kits/vin/OnScreenControls.h"
+
+namespace content::ui {
+
+using namespace engine;
+
+namespace {
+
+const Color kControl{0.1f, 0.12f, 0.18f, 0.45f};
+const Color kLabel{1, 1, 1, 0.9f};
+
+// A round on-screen button feeding the virtual button `name`.
+GameObject& ControlButton(Transform& parent, const char* object, const char* label, const char* name, Vector2 position,
+                          float size) {
+  RectTransform& rect = Rect(parent, object, {1, 0}, position, {size, size});
+  Panel(rect, kControl);
+  Text& text = Label(rect, "Label", label, static_cast<int>(size * 0.24f), {0.5f, 0.5f}, {0, 0}, {size, size});
+  text.fontStyle = FontStyle::Bold;
+  text.color = kLabel;
+  rect.gameObject().AddComponent<kit::vin::Button>().name = name;
+  return rect.gameObject();
+}
+
+}  // namespace
+
+GameplayHud BuildGameplayHud(Canvas& canvas, RQ_CharacterController& hero) {
+  GameplayHud hud;
+  hud.canvas = &canvas;
+  Transform& root = canvas.transform();
+
+  // Behind everything else: the right part of the screen turns the camera.
+  RectTransform& pad = Rect(root, "PlayerTouchPad", {1, 0.5f}, {0, 0}, {1150, 1080});
+  pad.SetAsFirstSibling();
+  Image& padImage = pad.gameObject().AddComponent<Image>();
+  padImage.color = Color(1, 1, 1, 0);
+  auto& touch = pad.gameObject().AddComponent<kit::vin::TouchPad>();
+  touch.image = Ref<Image>(padImage);
+  hud.touchPad = &padImage;
+
+  RectTransform& stick = Rect(root, "PlayerJoystick", {0, 0}, {80, 80}, {300, 300});
+  Panel(stick, {0.1f, 0.12f, 0.18f, 0.35f});
+  RectTransform& knob = Rect(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {130, 130});
+  Panel(knob, {0.9f, 0.92f, 1, 0.6f}).raycastTarget = false;
+  auto& joystick = stick.gameObject().AddComponent<kit::vin::Joystick>();
+  joystick.handle = Ref<RectTransform>(knob);
+  joystick.range = 110;
+  hud.joystick = &stick.gameObject();
+
+  ControlButton(root, "JumpButton", "JUMP", "X", {-90, 90}, 190);
+  GameObject& sprint = ControlButton(root, "SprintButton", "SPRINT", "Sprint", {-310, 70}, 150);
+  auto& held = sprint.AddComponent<EventTrigger>();
+  held.Add(EventTriggerType::PointerDown).action.Bind(Ref<Object>(hero), "StartSprint");
+  held.Add(EventTriggerType::PointerUp).action.Bind(Ref<Object>(hero), "StopSprint");
+  ControlButton(root, "CrouchButton", "DUCK", "Crouch", {-100, 310}, 130);
+  ControlButton(root, "ShootButton", "SHOOT", "Shoot", {-490, 70}, 130);
+  ControlButton(root, "LazerEyeButton", "LASER", "Lazer", {-300, 260}, 130);
+
+  // The crosshair: its centre is where the powers aim.
+  RectTransform& cross = Rect(root, "Crosshair", {0.5f, 0.5f}, {0, 0}, {18, 18});
+  Image& dot = cross.gameObject().AddComponent<Image>();
+  dot.color = Color::white;
+  dot.raycastTarget = false;
+  for (Vector2 at : {Vector2(0, 26), Vector2(0, -26), Vector2(26, 0), Vector2(-26, 0)}) {
+    const bool vertical = at.x == 0;
+    RectTransform& tick = Rect(cross, "Tick", {0.5f, 0.5f}, at, vertical ? Vector2(4, 20) : Vector2(20, 4));
+    Image& line = tick.gameObject().AddComponent<Image>();
+    line.color = Color(1, 1, 1, 0.8f);
+    line.raycastTarget = false;
+  }
+  hud.crosshair = &cross;
+  hud.crosshairImage = &dot;
+
+  // The hero's health, under the title.
+  Slider& health = MakeSlider(root, "HealthBar", {0, 1}, {50, -150}, {420, 30});
+  health.SetInteractable(false);
+  health.SetValue(1);
+  auto& shows = health.gameObject().AddComponent<kit::chr::HealthSlider>();
+  if (auto body = hero.GetComponent<kit::chr::HealthController>()) shows.health = body;
+  shows.slider = Ref<Slider>(health);
+  return hud;
+}
+
+void BuildDistancePanel(Canvas& canvas, RQ_DistanceTracker& tracker) {
+  RectTransform& panel = Rect(canvas.transform(), "DistancePanel", {0.5f, 1}, {0, -40}, {640, 110});
+  Panel(panel, {0.05f, 0.07f, 0.12f, 0.75f});
+  Slider& bar = MakeSlider(panel, "DistanceBar", {0.5f, 0}, {0, 18}, {580, 28});
+  bar.SetInteractable(false);
+  Text& text = Label(panel, "DistanceText", "", 34, {0.5f, 1}, {0, -8}, {600, 50});
+  tracker.uiGroup = Ref<GameObject>(panel.gameObject());
+  tracker.progressBar = Ref<Slider>(bar);
+  tracker.distanceCoveredText = Ref<Text>(text);
+  panel.gameObject().SetActive(false);
+
+  RectTransform& box = Rect(canvas.transform(), "MessageBox", {0.5f, 0.5f}, {0, 220}, {900, 120});
+  Panel(box, {0.05f, 0.07f, 0.12f, 0.85f});
+  Text& message = Label(box, "MessageText", "", 44, {0.5f, 0.5f}, {0, 0}, {880, 110});
+  message.fontStyle = FontStyle::Bold;
+  message.color = {1, 0.85f, 0.3f, 1};
+  tracker.popupMessage = Ref<GameObject>(box.gameObject());
+  tracker.popupText = Ref<Text>(message);
+}
+
+}  // namespace content::ui

@@ -1,0 +1,155 @@
+// The hero in the real gameplay scenes, driven as a player drives him: scripted input through
+// the on-screen controls and the keys.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "content/Game.h"
+#include "engine/app/Options.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
+#include "hero/CharacterCustomization.h"
+#include "hero/RQ_CharacterController.h"
+#include "hero/qvLadderAction.h"
+#include "shell/SavedKeys.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using namespace com::tarvel::games;
+
+namespace {
+
+std::string ShippedScript(const char* name) {
+  std::ifstream in(Application::contentPath() + "/input/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class HeroInTown : public ::testing::Test {
+ protected:
+  void Load(int scene, std::uint32_t seed = 1, const std::function<void()>& before = {}) {
+    engine::testing::TestEngineOptions o;
+    o.seed = seed;
+    t.reset();  // one engine at a time
+    t = std::make_unique<engine::testing::TestEngine>(o);
+    if (before) before();
+    content::RegisterGame(t->engine(), RunOptions{});
+    t->engine().LoadSceneNow(scene);
+    t->Step(1);
+    hero = RQ_CharacterController::instance;
+    ASSERT_TRUE(hero);
+    motor = hero->_qvThirdPersonMotor;
+  }
+  Vector3 position() const { return hero->transform().position(); }
+
+  std::unique_ptr<engine::testing::TestEngine> t;
+  Ref<RQ_CharacterController> hero;
+  Ref<qvThirdPersonMotor> motor;
+};
+
+struct Walk {
+  Vector3 start, end;
+  float top = 0;
+};
+
+TEST_F(HeroInTown, TheScriptedWalkGoesTwentyMetresForwardJumpsAndEndsTheSameEveryTime) {
+  const std::string script = ShippedScript("hero_walk.txt");
+  ASSERT_FALSE(script.empty());
+  Walk runs[2];
+  for (Walk& w : runs) {
+    Load(2, 7);
+    InputModule::Get().Play(InputScript::Parse(script, "hero_walk.txt"));
+    w.start = position();
+    const Vector3 forward = hero->transform().forward();
+    bool jumped = false;
+    float atJump = 0;
+    for (int i = 0; i < 350; ++i) {
+      t->Step(1);
+      if (motor->isJumping && !jumped) atJump = Vector3::Dot(position() - w.start, forward);
+      jumped |= motor->isJumping;
+      w.top = std::max(w.top, position().y - w.start.y);
+    }
+    w.end = position();
+    EXPECT_TRUE(jumped);
+    EXPECT_GE(atJump, 19.5f);
+    EXPECT_LE(atJump, 21.5f);
+    EXPECT_TRUE(motor->isGrounded);
+    EXPECT_NEAR(motor->rigidbody->velocity().magnitude(), 0, 0.05f);
+    EXPECT_GE(Vector3::Dot(w.end - w.start, forward), 22);
+  }
+  EXPECT_NEAR(runs[0].top, motor->jumpHeight, 0.05f);
+  std::printf("walked from (%.3f, %.3f, %.3f) to (%.3f, %.3f, %.3f), top of the jump %.3f m\n", runs[0].start.x,
+              runs[0].start.y, runs[0].start.z, runs[0].end.x, runs[0].end.y, runs[0].end.z, runs[0].top);
+  EXPECT_LT((runs[0].end - runs[1].end).magnitude(), 0.001f);
+}
+
+TEST_F(HeroInTown, KeysRunSprintAndCrouch) {
+  Load(2);
+  t->Step(10);
+  Input::QueueKey("W", true);
+  t->StepSeconds(1.5);
+  const float run = motor->rigidbody->velocity().magnitude();
+  EXPECT_NEAR(run, motor->freeSpeed.runningSpeed, 0.2f);
+  Input::QueueKey("LeftShift", true);
+  t->StepSeconds(1);
+  EXPECT_TRUE(motor->isSprinting);
+  EXPECT_NEAR(motor->rigidbody->velocity().magnitude(), motor->freeSpeed.sprintSpeed, 0.3f);
+  Input::QueueKey("LeftShift", false);
+  Input::QueueKey("C", true);
+  t->Step(1);
+  Input::QueueKey("C", false);
+  t->StepSeconds(1);
+  EXPECT_TRUE(motor->isCrouching);
+  EXPECT_FALSE(motor->isSprinting);
+  EXPECT_NEAR(motor->rigidbody->velocity().magnitude(), motor->freeSpeed.crouchSpeed, 0.2f);
+  Input::QueueKey("W", false);
+}
+
+TEST_F(HeroInTown, ClimbsTheLookoutTowerAndJumpingDownHurts) {
+  Load(2);
+  Ref<GameObject> foot = GameObject::Find("Ladder Step On");
+  Ref<GameObject> top = GameObject::Find("Ladder Top");
+  ASSERT_TRUE(foot && top);
+  // Put down in front of the ladder.
+  motor->rigidbody->SetPosition(foot->transform().position() - foot->transform().forward() * 0.3f);
+  t->Step(10);
+  auto ladder = hero->GetComponent<qvLadderAction>();
+  ASSERT_TRUE(ladder->targetLadder);
+  Input::QueueKey("E", true);
+  t->Step(2);
+  Input::QueueKey("E", false);
+  ASSERT_TRUE(ladder->isUsingLadder);
+  Input::QueueKey("W", true);
+  ASSERT_TRUE(t->RunUntil([&] { return !ladder->isUsingLadder; }, 800));
+  Input::QueueKey("W", false);
+  t->Step(20);
+  EXPECT_NEAR(position().y, top->transform().position().y, 0.1f);
+  EXPECT_EQ(motor->currentHealth(), 100);
+  // Off the far side of the platform and down.
+  Input::QueueKey("W", true);
+  ASSERT_TRUE(t->RunUntil([&] { return !motor->isGrounded; }, 300));
+  Input::QueueKey("W", false);
+  ASSERT_TRUE(t->RunUntil([&] { return motor->isGrounded; }, 300));
+  const float drop = top->transform().position().y - position().y + motor->groundDistance;
+  const int expected = static_cast<int>((drop - motor->fallMinHeight) * motor->fallDamageFactor);
+  EXPECT_GT(expected, 0);
+  EXPECT_NEAR(100 - motor->currentHealth(), expected, motor->fallDamageFactor);
+}
+
+TEST_F(HeroInTown, TheBoyPlaysSceneTwoAndTheGirlSceneThreeInTheSavedCostume) {
+  Load(3, 1, [] { SavedKeys::SelectedCharacterIndex.Set(5); });  // the third girl's costume
+  auto costume = hero->GetComponentInChildren<CharacterCustomization>();
+  ASSERT_TRUE(costume);
+  EXPECT_FALSE(costume->isBoy);
+  t->Step(1);
+  EXPECT_EQ(costume->girlBodyRenderer->sharedMaterial(), costume->girlBodyMaterial[2]);
+  Load(2);
+  EXPECT_TRUE(hero->GetComponentInChildren<CharacterCustomization>()->isBoy);
+}
+
+}  // namespace
