@@ -3,11 +3,12 @@
 // every play, so a new sound replaces the one playing.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "kits/character/Behaviour.h"
 
 namespace com::tarvel::games {
 
-class qvAudioPlayer : public engine::Behaviour {
-  ENGINE_COMPONENT(qvAudioPlayer, engine::Behaviour)
+class qvAudioPlayer : public kit::chr::Behaviour {
+  ENGINE_COMPONENT(qvAudioPlayer, kit::chr::Behaviour)
  public:
   engine::Ref<engine::AudioSource> Source;
   float volume = 1;

@@ -4,11 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "kits/character/Behaviour.h"
 
 namespace com::tarvel::games {
 
-class qvBillboard : public engine::Behaviour {
-  ENGINE_COMPONENT(qvBillboard, engine::Behaviour)
+class qvBillboard : public kit::chr::Behaviour {
+  ENGINE_COMPONENT(qvBillboard, kit::chr::Behaviour)
  public:
   std::string comment;  // a note for whoever places it
   engine::Ref<engine::Transform> tr;
