@@ -144,8 +144,8 @@ void IMotor::CheckGroundDistance() {
   } else {
     groundHit = RaycastHit{};
   }
-  // Edges and steps the centre ray misses.
-  if (distance >= groundMinDistance) {
+  // Edges and steps the centre ray misses (a hero half over a kerb stands on it).
+  {
     RaycastHit sphere;
     if (Physics::SphereCast(pos + Vector3::up * radius, radius * 0.9f, Vector3::down, sphere, radius + groundMaxDistance,
                             groundLayer, QTI::Ignore)) {

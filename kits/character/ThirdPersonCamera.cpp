@@ -69,6 +69,7 @@ void ThirdPersonCamera::Init() {
   mouseY = 0;
   culledDistance_ = -1;
   initialised_ = true;
+  startBlending_ = startSmooth;
   if (!startSmooth) CameraMovement();
 }
 
@@ -176,8 +177,17 @@ void ThirdPersonCamera::CameraMovement() {
   else culledDistance_ = Mathf::Lerp(culledDistance_, free, currentState.smooth * dt);
 
   engine::Transform& cam = CameraTransform();
-  cam.SetPosition(pivot + back * culledDistance_);
-  cam.SetRotation(Quaternion::LookRotation(look * Vector3::forward));
+  const Vector3 place = pivot + back * culledDistance_;
+  const Quaternion facing = Quaternion::LookRotation(look * Vector3::forward);
+  if (startBlending_) {
+    // From wherever it stood, the camera eases onto the target the first time.
+    cam.SetPosition(Vector3::Lerp(cam.position(), place, startSmoothFactor * dt));
+    cam.SetRotation(Quaternion::Slerp(cam.rotation(), facing, startSmoothFactor * dt));
+    if ((cam.position() - place).magnitude() < 0.01f) startBlending_ = false;
+    return;
+  }
+  cam.SetPosition(place);
+  cam.SetRotation(facing);
 }
 
 }  // namespace kit::chr

@@ -62,7 +62,7 @@ class ThirdPersonCamera : public Behaviour {
   float behindTargetSmoothRotation = 3;
   float mouseX = 0, mouseY = 0;
   float mouseOffsetX = 0, mouseOffsetY = 0;
-  bool startSmooth = false;
+  bool startSmooth = false;       // ease in from where the camera stands instead of jumping
   float startSmoothFactor = 1;
 
   void Start() override;
@@ -94,6 +94,7 @@ class ThirdPersonCamera : public Behaviour {
   float culledDistance_ = -1;
   float idleTime_ = 0;
   bool initialised_ = false;
+  bool startBlending_ = false;
   engine::Ref<engine::Transform> lockTarget_;
   float lockHeightOffset_ = 0, lockSpeed_ = 0;
 };

@@ -190,9 +190,10 @@ TEST(CharacterControllerLaser, TrafficCarsAreOutlinedAndTheLaserBlowsThemUp) {
   EXPECT_TRUE(s.Outlined(second));
   // The held-vehicle slot is the pick-up power's: the laser's explosion goes elsewhere.
   s.controller.heldVehicle = Ref<GameObject>(first);
+  const Ref<GameObject> blasted(second);
   kit::vin::SetButtonDown("Lazer");
   s.t.Step(3);
-  EXPECT_FALSE(second.activeInHierarchy() && !second.IsPendingDestroy());
+  EXPECT_FALSE(blasted);
   EXPECT_EQ(FindObjectOfType<kit::traffic::System>()->removed(), 1);
   ASSERT_TRUE(s.controller.laserExplosion);
   EXPECT_EQ(s.controller.laserExplosion->name(), "Boom(Clone)");

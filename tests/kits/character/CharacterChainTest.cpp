@@ -1,6 +1,8 @@
 // The character kit's plain chain, without the toolkit between its layers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -192,6 +194,55 @@ TEST_F(ChainFixture, InputRunsForwardAlongTheCameraAndSprintIsFaster) {
   EXPECT_LT(hero.currentStamina, hero.maxStamina);
   // Facing the way it runs.
   EXPECT_GT(hero.transform().forward().z, 0.99f);
+}
+
+// Walked along +z onto a slope or a step in front of the hero.
+struct GroundCase {
+  const char* name;
+  float angle;  // degrees the ramp rises along +z; 0: a step
+  float step;
+  bool slides;
+  bool climbs;
+};
+
+TEST_F(ChainFixture, SlopesAndStepsAreClimbedUpToTheirLimitsAndSteepGroundSlides) {
+  const GroundCase cases[] = {
+      {"gentle ramp", 25, 0, false, true},
+      {"steep ramp", 62, 0, true, false},
+      {"kerb", 0, 0.2f, false, true},
+      {"wall", 0, 1.2f, false, false},
+  };
+  for (const GroundCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine local;
+    Ground();
+    GameObject& obstacle = GameObject::Create("Obstacle");
+    auto& box = obstacle.AddComponent<BoxCollider>();
+    if (c.angle > 0) {
+      box.SetSize({10, 0.2f, 20});
+      obstacle.transform().SetEulerAngles({-c.angle, 0, 0});
+      // The ramp's low end meets the ground 2 m ahead.
+      const float s = std::sin(c.angle * Mathf::Deg2Rad), k = std::cos(c.angle * Mathf::Deg2Rad);
+      obstacle.transform().SetPosition({0, 10 * s - 0.1f * k, 2 + 10 * k + 0.1f * s});
+    } else {
+      box.SetSize({10, c.step, 40});
+      obstacle.transform().SetPosition({0, c.step / 2, 22});
+    }
+    // On the steep ramp the hero is put down on it; elsewhere he walks up to it.
+    auto& hero = Hero(c.slides ? Vector3(0, 3 * std::tan(c.angle * Mathf::Deg2Rad) + 0.6f, 5) : Vector3(0, 0, 0));
+    local.Step(10);
+    hero.input = {0, 1};
+    bool slid = false;
+    for (int i = 0; i < 150; ++i) {
+      hero.UpdateMoveDirection(nullptr);
+      local.Step(1);
+      slid |= hero.isSliding;
+    }
+    EXPECT_EQ(slid, c.slides);
+    const Vector3 p = hero.transform().position();
+    if (c.climbs) EXPECT_GT(p.y, c.angle > 0 ? 1.0f : c.step - 0.03f) << p.y;
+    else EXPECT_LT(p.y, 0.6f) << p.y;
+  }
 }
 
 TEST_F(ChainFixture, CrouchShrinksTheCapsuleAndStaysDownUnderAnOverhang) {
