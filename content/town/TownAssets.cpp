@@ -155,6 +155,7 @@ TownAssets::TownAssets() {
   });
 
   grass = Make("Town Grass", {0.4f, 0.56f, 0.3f, 1}, grassTex);
+  jungleFloor = Make("Town Jungle Floor", {0.26f, 0.38f, 0.19f, 1}, grassTex);
   sand = Make("Town Sand", {0.87f, 0.79f, 0.6f, 1}, sandTex);
   wetSand = Make("Town Shore", {0.7f, 0.64f, 0.5f, 1}, sandTex);
   dirt = Make("Town Dirt", {0.55f, 0.43f, 0.31f, 1}, roughTex);
@@ -189,6 +190,12 @@ TownAssets::TownAssets() {
   lampPost = Make("Town Lamp Post", {0.2f, 0.21f, 0.23f, 1});
   lampGlass = Make("Town Lamp", {0.95f, 0.92f, 0.8f, 1});
   bench = Make("Town Bench", {0.45f, 0.3f, 0.2f, 1});
+  auto streak = Paint("Rain Streak", 8, 32, FilterMode::Bilinear, [](int x, int y) {
+    const float across = 1 - std::abs(x - 3.5f) / 1.5f, along = std::sin((y + 0.5f) / 32 * 3.14159f);
+    return Color(1, 1, 1, Mathf::Clamp01(across) * along);
+  });
+  streak->SetWrapMode(TextureWrapMode::Clamp);
+  rain = Make("Town Rain", {0.8f, 0.85f, 0.92f, 0.7f}, streak, ShaderKind::Particle);
   const Color paintColours[] = {{0.8f, 0.18f, 0.15f, 1}, {0.16f, 0.36f, 0.72f, 1}, {0.95f, 0.76f, 0.15f, 1},
                                 {0.2f, 0.6f, 0.3f, 1},   {0.95f, 0.5f, 0.12f, 1},  {0.95f, 0.95f, 0.95f, 1},
                                 {0.9f, 0.4f, 0.65f, 1},  {0.5f, 0.3f, 0.7f, 1}};

@@ -56,16 +56,16 @@ void TownBuilder::BuildJungle(Transform& parent) {
   BuildDuckPond(jungle, {(kPond.x0 + kPond.x1) / 2, kStreet, (kPond.z0 + kPond.z1) / 2});
 
   // The jungle itself: tall trees on a jittered grid, clear of the roads, fields and pond.
-  constexpr float kStep = 16;
+  constexpr float kStep = 13;
   for (float x = kJungle.x0 + 8; x < kJungle.x1; x += kStep)
     for (float z = kJungle.z0 + 8; z < kJungle.z1; z += kStep) {
       const float tx = x + Range(-5, 5), tz = z + Range(-5, 5);
-      const float height = Range(10, 18);
-      const bool palm = Below(100) < 30;
+      const float height = Range(11, 20);
+      const TreeKind kind = Below(100) < 15 ? TreeKind::Palm : TreeKind::Jungle;
       if (kOffRoad.Contains(tx, tz, 4) || kStuntClearing.Contains(tx, tz, 4) || kPond.Contains(tx, tz, 8) ||
           kJungleTrack.Contains(tx, tz, 4) || kCoastRoad.Contains(tx, tz, 4) || std::abs(tz - 80) < 14)
         continue;
-      Tree(jungle, {tx, kStreet, tz}, height, palm);
+      Tree(jungle, {tx, kStreet, tz}, height, kind, false);
     }
   for (int i = 0; i < 16; ++i) {
     const Vector3 at(Range(kJungle.x0, kJungle.x1 - 20), kStreet + 0.6f, Range(kJungle.z0 + 40, kJungle.z1));

@@ -72,7 +72,7 @@ void TownBuilder::BuildBeach(Transform& parent) {
   Shore(beach, "Beach Sand", west, east, assets_.sand);
 
   auto at = [](float x, float z) { return Vector3(x, ShoreHeight(z), z); };
-  for (int i = 0; i < 14; ++i) Tree(beach, at(west + 12 + i * 20 + Range(-4, 4), -106 - Range(0, 6)), Range(8, 11), true);
+  for (int i = 0; i < 14; ++i) Tree(beach, at(west + 12 + i * 20 + Range(-4, 4), -106 - Range(0, 6)), Range(8, 11), TreeKind::Palm);
   for (int i = 0; i < 9; ++i) {
     const Vector3 foot = at(west + 30 + i * 28 + Range(-5, 5), -118 - Range(0, 8));
     Post(beach, "Umbrella Pole", foot, 0.08f, 2.6f, assets_.metal, Solid::None);

@@ -24,6 +24,8 @@ class TownAtmosphere;
 
 namespace content {
 
+enum class TreeKind { Park, Jungle, Palm };
+
 // What a built piece takes part in.
 enum class Solid { None, Box, Trigger };
 
@@ -115,7 +117,9 @@ class TownBuilder {
                            int layer = Layers::Props);
   engine::GameObject& Ball(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
                            const engine::Vector3& size, const std::shared_ptr<engine::Material>& material);
-  void Tree(engine::Transform& parent, const engine::Vector3& base, float height, bool palm = false);
+  // `walkedAround`: it stands where people walk, so the navmesh leaves room round its trunk.
+  void Tree(engine::Transform& parent, const engine::Vector3& base, float height, TreeKind kind = TreeKind::Park,
+            bool walkedAround = true);
   engine::Transform& Place(engine::Transform& parent, std::string_view name, const engine::Vector3& position,
                            float yaw = 0);
   engine::GameObject& Trigger(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
