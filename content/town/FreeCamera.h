@@ -16,9 +16,9 @@ namespace content {
 class FreeCamera : public engine::Behaviour {
   ENGINE_COMPONENT(FreeCamera, engine::Behaviour)
  public:
-  float speed = 20;         // metres per second
-  float fastFactor = 5;     // with Left Shift
-  float lookSpeed = 30;     // degrees per unit of mouse axis
+  float speed = 20;      // metres per second
+  float fastFactor = 5;  // with Left Shift
+  float lookSpeed = 30;  // degrees per unit of mouse axis
   std::vector<engine::Ref<engine::Transform>> viewpoints;
 
   // Puts the camera on viewpoint `index` (0-based); out of range does nothing.

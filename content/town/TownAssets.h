@@ -26,8 +26,8 @@ class TownAssets {
   TownAssets();
 
   // Surfaces.
-  std::shared_ptr<engine::Material> grass, jungleFloor, sand, wetSand, dirt, rock, asphalt, road, zebra, runway, paving, concrete,
-      plaza, water, pond;
+  std::shared_ptr<engine::Material> grass, jungleFloor, sand, wetSand, dirt, rock, asphalt, road, zebra, runway, paving,
+      concrete, plaza, water, pond;
   // Buildings and structures.
   std::shared_ptr<engine::Material> facade, brick, roof, houseRoof, glass, metal, darkMetal, wood, rust;
   // Nature and street furniture.

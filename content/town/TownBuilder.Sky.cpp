@@ -1,7 +1,8 @@
 // Sky, sun and weather: the day sky to start with, the weather manager that switches to night
 // and rain, the air that goes with each sky, and the rain itself.
-#include "content/town/TownAtmosphere.h"
 #include "content/town/TownBuilder.h"
+
+#include "content/town/TownAtmosphere.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"

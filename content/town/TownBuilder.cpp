@@ -193,6 +193,7 @@ GameObject& TownBuilder::Trigger(Transform& parent, std::string_view name, const
   go.transform().SetParent(&parent, false);
   go.transform().SetPosition(centre);
   go.SetTag(tag);
+  go.SetLayer(Layers::Triggers);
   auto& box = go.AddComponent<BoxCollider>();
   box.SetSize(size);
   box.SetIsTrigger(true);
