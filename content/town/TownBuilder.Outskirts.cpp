@@ -136,8 +136,8 @@ void TownBuilder::BuildAirport(Transform& parent) {
        {0.5f, 0.5f, 0.55f, 1})
       .SetTag(Tags::Buildings);
   Cube(airport, "Terminal Canopy", {0, kKerb + 5, 246}, {60, 0.4f, 4}, assets_.metal, Solid::None);
-  Post(airport, "Control Tower", {-70, kStreet, 255}, 5, 28, assets_.concrete, Solid::Box, Layers::Default);
-  Cube(airport, "Control Tower Cab", {-70, kStreet + 30, 255}, {8, 4, 8}, assets_.glass);
+  Post(airport, "Control Tower", {-105, kStreet, 282}, 5, 28, assets_.concrete, Solid::Box, Layers::Default);
+  Cube(airport, "Control Tower Cab", {-105, kStreet + 30, 282}, {8, 4, 8}, assets_.glass);
   for (float x : {180.0f, 232.0f}) {
     Cube(airport, "Hangar", {x, kStreet + 6, 281}, {44, 12, 30}, assets_.metal);
     Draw(airport, "Hangar Roof", TownAssets::Cylinder(), assets_.metal, {x, kStreet + 12, 281},

@@ -28,7 +28,7 @@ void TownBuilder::BuildPlaces() {
       {{-120, 90, -40}, {20, 20, 120}},         // over downtown
       {{-120, 12, -190}, {-220, 2, -110}},      // the beach from the water
       {{-300, 30, 100}, {-420, 5, 190}},        // over the jungle to the stunt clearing
-      {{40, 40, 200}, {60, 0, 320}},            // the airport
+      {{-150, 50, 190}, {60, 0, 320}},          // the airport
       {{300, 28, -270}, {300, 0, -110}},        // the warzone shore from the sea
       {{0, 260, -230}, {0, 0, 60}},             // the town from high above the harbour
   };
