@@ -28,6 +28,8 @@ class FreeCamera : public engine::Behaviour {
   void Update() override;
 
  private:
+  // Takes yaw and pitch from the present rotation.
+  void ReadAngles();
   float yaw_ = 0, pitch_ = 0;
 };
 

@@ -19,6 +19,7 @@ namespace {
 constexpr float kFloor = 3.5f;  // storey height, one row of windows
 constexpr float kWindow = 4;    // window pitch along a facade
 constexpr float kLotDepth = 0.45f;
+constexpr float kCorridor = 10;  // street centre line to the back of its sidewalk
 const Color kRoofTint(0.5f, 0.5f, 0.53f, 1);
 
 float Snap(float v, float step) { return std::max(step, std::round(v / step) * step); }
@@ -42,7 +43,7 @@ void TownBuilder::BuildBlock(int col, int row) {
   };
   const float x0 = static_cast<float>(gridX_[col]), x1 = static_cast<float>(gridX_[col + 1]);
   const float z0 = static_cast<float>(gridZ_[row]), z1 = static_cast<float>(gridZ_[row + 1]);
-  const float size = (x1 - x0) - 20;
+  const float size = (x1 - x0) - 2 * kCorridor;
   const Vector3 centre((x0 + x1) / 2, kKerb, (z0 + z1) / 2);
   Transform& block = Group("Block " + std::to_string(col) + "-" + std::to_string(row), blockGroup_);
   const BlockKind kind = kKinds[row][col];
@@ -55,7 +56,8 @@ void TownBuilder::BuildBlock(int col, int row) {
   if (kind == BlockKind::Houses) {
     Slab(block, "Lawns", lotCentre, lotSize, assets_.grass, 10, 10);
     Walkable(lotCentre, lotSize);
-    // Three rows of houses facing the streets north and south; the hero's home on the south-west corner.
+    // Two rows of three houses, facing the streets north and south; the hero's home on the
+    // south-west corner.
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 2; ++j) {
         const float x = centre.x - size / 3 + i * size / 3;
