@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// CPU time of this thread: on a shared machine it counts our work, not the waits.
+double ThreadMs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -121,16 +129,19 @@ int main(int argc, char** argv) {
 
     // The empty town ticking: physics steps, every component, culling for the camera.
     for (int i = 0; i < 10; ++i) engine.Frame(0.02);
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (int i = 0; i < 300; ++i) {
       const auto t0 = Clock::now();
+      const double c0 = ThreadMs();
       engine.Frame(0.02);
+      cpu.push_back(ThreadMs() - c0);
       times.push_back(MsSince(t0));
     }
     const PresentStats& st = RenderModule::Get().stats();
     std::printf(
-        "headless frame of the empty town with physics: median %.3f ms (goal < 1 ms); %d renderers drawn, %d culled\n",
-        Median(times), st.renderersDrawn, st.renderersCulled);
+        "headless frame of the empty town with physics: median %.3f ms, %.3f ms of CPU (goal < 1 ms); %d renderers "
+        "drawn, %d culled\n",
+        Median(times), Median(cpu), st.renderersDrawn, st.renderersCulled);
   }
 
   // Rendered frames offscreen from each viewpoint.
