@@ -3,8 +3,11 @@
 // frame of the empty town with physics costs (goal under 1 ms), and rendered frames at 1280 x 720
 // offscreen from its viewpoints (goal 30 frames per second or more).
 // Usage: bench_town [--frames N] [--size WxH] [--png-dir DIR]
+#include "content/town/Town.h"
+
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "content/town/Town.h"
 #include "content/town/TownPlaces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -31,6 +33,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// CPU time of this thread: on a shared machine it counts our work, not the waits.
+double ThreadMs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -76,9 +85,12 @@ int main(int argc, char** argv) {
   int frames = 60, width = 1280, height = 720;
   std::string pngDir;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &width, &height);
-    else if (!std::strcmp(argv[i], "--png-dir") && i + 1 < argc) pngDir = argv[++i];
+    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+      frames = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
+      std::sscanf(argv[++i], "%dx%d", &width, &height);
+    else if (!std::strcmp(argv[i], "--png-dir") && i + 1 < argc)
+      pngDir = argv[++i];
     else {
       std::fprintf(stderr, "usage: %s [--frames N] [--size WxH] [--png-dir DIR]\n", argv[0]);
       return 2;
@@ -103,26 +115,33 @@ int main(int argc, char** argv) {
     const Ref<content::Town> town = content::Town::Find();
     std::printf("town build: %.1f ms (goal < 1000 ms); scene load with the navmesh bake %.1f ms\n", cold.buildMs,
                 cold.loadMs);
-    std::printf("objects: %zu (%d mesh renderers, %d colliders, %zu lanes, %zu junctions, %zu parking spots, %zu places)\n",
-                engine.objects().size(), renderers, colliders, town->lanes->lanes.size(), town->lanes->junctions.size(),
-                town->parkingSpots.size(), town->places().size());
+    std::printf(
+        "objects: %zu (%d mesh renderers, %d colliders, %zu lanes, %zu junctions, %zu parking spots, %zu places)\n",
+        engine.objects().size(), renderers, colliders, town->lanes->lanes.size(), town->lanes->junctions.size(),
+        town->parkingSpots.size(), town->places().size());
     std::printf("navmesh: %s, %d tiles, %d polygons, bake %.1f ms\n", bake.baked ? "baked" : "NOT BAKED", bake.tiles,
                 bake.polygons, bake.seconds * 1000);
     const Loaded warm = LoadTown(engine, false);
-    std::printf("scene switch to the town again (navmesh from the cache: %s): build %.1f ms, frame with the switch %.1f ms; %zu objects\n",
-                NavMesh::lastBake().fromCache ? "yes" : "no", warm.buildMs, warm.loadMs, engine.objects().size());
+    std::printf(
+        "scene switch to the town again (navmesh from the cache: %s): build %.1f ms, frame with the switch %.1f ms; "
+        "%zu objects\n",
+        NavMesh::lastBake().fromCache ? "yes" : "no", warm.buildMs, warm.loadMs, engine.objects().size());
 
     // The empty town ticking: physics steps, every component, culling for the camera.
     for (int i = 0; i < 10; ++i) engine.Frame(0.02);
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (int i = 0; i < 300; ++i) {
       const auto t0 = Clock::now();
+      const double c0 = ThreadMs();
       engine.Frame(0.02);
+      cpu.push_back(ThreadMs() - c0);
       times.push_back(MsSince(t0));
     }
     const PresentStats& st = RenderModule::Get().stats();
-    std::printf("headless frame of the empty town with physics: median %.3f ms (goal < 1 ms); %d renderers drawn, %d culled\n",
-                Median(times), st.renderersDrawn, st.renderersCulled);
+    std::printf(
+        "headless frame of the empty town with physics: median %.3f ms, %.3f ms of CPU (goal < 1 ms); %d renderers "
+        "drawn, %d culled\n",
+        Median(times), Median(cpu), st.renderersDrawn, st.renderersCulled);
   }
 
   // Rendered frames offscreen from each viewpoint.
@@ -159,8 +178,7 @@ int main(int argc, char** argv) {
     std::printf("  %-22s %6.1f fps (%5.2f ms), %4d draw calls, %5d instances, %7lld triangles\n",
                 view.gameObject().name().c_str(), 1000 / ms, ms, fs.drawCalls, fs.instances,
                 static_cast<long long>(fs.triangles));
-    if (!pngDir.empty())
-      gfx::WritePng(pngDir + "/" + view.gameObject().name() + ".png", dev.CaptureFrame());
+    if (!pngDir.empty()) gfx::WritePng(pngDir + "/" + view.gameObject().name() + ".png", dev.CaptureFrame());
   }
   std::printf("viewpoints: average %.1f fps, slowest %.1f fps (goal >= 30)\n", 1000 * town->viewpoints.size() / sum,
               1000 / worst);

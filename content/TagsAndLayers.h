@@ -8,24 +8,25 @@
 namespace content {
 
 struct Layers {
-  static constexpr int Default = 0;        // the town: ground, roads, buildings, walls (ground and wall casts)
+  static constexpr int Default = 0;  // the town: ground, roads, buildings, walls (ground and wall casts)
   static constexpr int TransparentFX = 1;
   static constexpr int IgnoreRaycast = 2;  // a vehicle held in the hero's hand
   static constexpr int Water = 4;          // water volumes, tagged "Water"
   static constexpr int UI = 5;
-  static constexpr int Player = 8;         // the hero and its hit colliders; vehicle entry triggers react to it
-  static constexpr int Enemy = 9;          // what weapons and damage dealers hit: soldiers, enemies
-  static constexpr int Pedestrian = 10;    // walkers: stop a dash, never block a vehicle exit
-  static constexpr int Props = 12;         // lamp posts, trees, bollards: block exits and dashes, are no ground
-  static constexpr int Traffic = 17;       // traffic vehicles
-  static constexpr int Door = 29;          // vehicle door colliders found by the rider's door probe
-  static constexpr int Vehicle = 30;       // the player's vehicles and rides
+  static constexpr int Player = 8;       // the hero and its hit colliders; vehicle entry triggers react to it
+  static constexpr int Enemy = 9;        // what weapons and damage dealers hit: soldiers, enemies
+  static constexpr int Pedestrian = 10;  // walkers: stop a dash, never block a vehicle exit
+  static constexpr int Triggers = 11;    // zones that tell the hero where he is (home, rides): never ground or wall
+  static constexpr int Props = 12;       // lamp posts, trees, bollards: block exits and dashes, are no ground
+  static constexpr int Traffic = 17;     // traffic vehicles
+  static constexpr int Door = 29;        // vehicle door colliders found by the rider's door probe
+  static constexpr int Vehicle = 30;     // the player's vehicles and rides
 
   struct Entry {
     int layer;
     std::string_view name;
   };
-  static constexpr std::array<Entry, 12> kNames{{
+  static constexpr std::array<Entry, 13> kNames{{
       {Default, "Default"},
       {TransparentFX, "TransparentFX"},
       {IgnoreRaycast, "Ignore Raycast"},
@@ -34,6 +35,7 @@ struct Layers {
       {Player, "Player"},
       {Enemy, "Enemy"},
       {Pedestrian, "Pedestrian"},
+      {Triggers, "Triggers"},
       {Props, "Props"},
       {Traffic, "Traffic"},
       {Door, "Door"},
@@ -48,8 +50,8 @@ struct Layers {
       {IgnoreRaycast, Player},  // the vehicle in the hero's hand must not shove the hero
   }};
   // Layers that collide with nothing but the listed ones.
-  static constexpr int kUIMask = 0;                 // UI never touches the world
-  static constexpr int kDoorMask = 1 << Player;     // doors answer only the hero walking up
+  static constexpr int kUIMask = 0;              // UI never touches the world
+  static constexpr int kDoorMask = 1 << Player;  // doors answer only the hero walking up
 
   // Names the layers and sets the matrix in the current engine's physics world.
   static void Apply();
@@ -80,9 +82,9 @@ struct Tags {
   static constexpr std::string_view Fail = "Fail";
 
   static constexpr std::array<std::string_view, 22> kAll{
-      Untagged,  MainCamera, Player,    PlayerDolphin, Enemy,     Pedestrian,      Robot, TrafficCar,
-      TrafficCarDoor, DummyCar, CPCCarDoor, Vehicle, MotorCycle, Home, Buildings, WallRun,
-      GrapplingTarget, Water, Bullet, Flare, FinishPoint, Fail};
+      Untagged,        MainCamera, Player,     PlayerDolphin, Enemy,       Pedestrian, Robot,     TrafficCar,
+      TrafficCarDoor,  DummyCar,   CPCCarDoor, Vehicle,       MotorCycle,  Home,       Buildings, WallRun,
+      GrapplingTarget, Water,      Bullet,     Flare,         FinishPoint, Fail};
 };
 
 }  // namespace content

@@ -14,7 +14,9 @@ namespace content {
 
 using namespace engine;
 
-void FreeCamera::Start() {
+void FreeCamera::Start() { ReadAngles(); }
+
+void FreeCamera::ReadAngles() {
   const Vector3 e = transform().eulerAngles();
   yaw_ = e.y;
   pitch_ = e.x > 180 ? e.x - 360 : e.x;
@@ -24,7 +26,7 @@ void FreeCamera::JumpTo(int index) {
   if (index < 0 || index >= static_cast<int>(viewpoints.size()) || !viewpoints[index]) return;
   const Transform& v = *viewpoints[index];
   transform().SetPositionAndRotation(v.position(), v.rotation());
-  Start();
+  ReadAngles();
   Log::Info("Free camera: " + v.gameObject().name());
 }
 

@@ -16,9 +16,9 @@ namespace content {
 class FreeCamera : public engine::Behaviour {
   ENGINE_COMPONENT(FreeCamera, engine::Behaviour)
  public:
-  float speed = 20;         // metres per second
-  float fastFactor = 5;     // with Left Shift
-  float lookSpeed = 30;     // degrees per unit of mouse axis
+  float speed = 20;      // metres per second
+  float fastFactor = 5;  // with Left Shift
+  float lookSpeed = 30;  // degrees per unit of mouse axis
   std::vector<engine::Ref<engine::Transform>> viewpoints;
 
   // Puts the camera on viewpoint `index` (0-based); out of range does nothing.
@@ -28,6 +28,8 @@ class FreeCamera : public engine::Behaviour {
   void Update() override;
 
  private:
+  // Takes yaw and pitch from the present rotation.
+  void ReadAngles();
   float yaw_ = 0, pitch_ = 0;
 };
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "kits/traffic/LaneNetwork.h"
@@ -22,8 +22,8 @@ class Transform;
 
 namespace content {
 
-class Town : public engine::Behaviour {
-  ENGINE_COMPONENT(Town, engine::Behaviour)
+class Town : public engine::Component {
+  ENGINE_COMPONENT(Town, engine::Component)
  public:
   static constexpr std::uint32_t kDefaultSeed = 7031;
   // Height of the streets above the sea, whose surface is the plane y = 0.

@@ -15,20 +15,24 @@ namespace {
 
 // Smooth value noise in [0, 1], repeating every `period` cells, so tiled textures have no seam.
 float Hash(int x, int y, std::uint32_t salt) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + salt * 2246822519u;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + salt * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }
 float Noise(float x, float y, int period, std::uint32_t salt) {
   const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
   const float fx = x - x0, fy = y - y0;
-  auto at = [&](int i, int j) { return Hash(((i % period) + period) % period, ((j % period) + period) % period, salt); };
+  auto at = [&](int i, int j) {
+    return Hash(((i % period) + period) % period, ((j % period) + period) % period, salt);
+  };
   const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
   const float a = Mathf::Lerp(at(x0, y0), at(x0 + 1, y0), sx), b = Mathf::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);
   return Mathf::Lerp(a, b, sy);
 }
 
-std::shared_ptr<Texture2D> Paint(const char* name, int w, int h, FilterMode filter, const std::function<Color(int, int)>& f) {
+std::shared_ptr<Texture2D> Paint(const char* name, int w, int h, FilterMode filter,
+                                 const std::function<Color(int, int)>& f) {
   auto tex = std::make_shared<Texture2D>(w, h);
   tex->SetName(name);
   tex->SetFilterMode(filter);
@@ -42,7 +46,8 @@ std::shared_ptr<Texture2D> Paint(const char* name, int w, int h, FilterMode filt
 std::shared_ptr<Texture2D> Mottled(const char* name, float depth, std::uint32_t salt) {
   constexpr int kSize = 64;
   return Paint(name, kSize, kSize, FilterMode::Trilinear, [=](int x, int y) {
-    const float n = 0.6f * Noise(x / 8.0f, y / 8.0f, kSize / 8, salt) + 0.4f * Noise(x / 3.0f, y / 3.0f, 64 / 3 + 1, salt + 7);
+    const float n =
+        0.6f * Noise(x / 8.0f, y / 8.0f, kSize / 8, salt) + 0.4f * Noise(x / 3.0f, y / 3.0f, 64 / 3 + 1, salt + 7);
     const float v = 1 - depth + depth * n;
     return Color(v, v, v, 1);
   });
@@ -155,6 +160,7 @@ TownAssets::TownAssets() {
   });
 
   grass = Make("Town Grass", {0.4f, 0.56f, 0.3f, 1}, grassTex);
+  jungleFloor = Make("Town Jungle Floor", {0.26f, 0.38f, 0.19f, 1}, grassTex);
   sand = Make("Town Sand", {0.87f, 0.79f, 0.6f, 1}, sandTex);
   wetSand = Make("Town Shore", {0.7f, 0.64f, 0.5f, 1}, sandTex);
   dirt = Make("Town Dirt", {0.55f, 0.43f, 0.31f, 1}, roughTex);
@@ -189,6 +195,12 @@ TownAssets::TownAssets() {
   lampPost = Make("Town Lamp Post", {0.2f, 0.21f, 0.23f, 1});
   lampGlass = Make("Town Lamp", {0.95f, 0.92f, 0.8f, 1});
   bench = Make("Town Bench", {0.45f, 0.3f, 0.2f, 1});
+  auto streak = Paint("Rain Streak", 8, 32, FilterMode::Bilinear, [](int x, int y) {
+    const float across = 1 - std::abs(x - 3.5f) / 1.5f, along = std::sin((y + 0.5f) / 32 * 3.14159f);
+    return Color(1, 1, 1, Mathf::Clamp01(across) * along);
+  });
+  streak->SetWrapMode(TextureWrapMode::Clamp);
+  rain = Make("Town Rain", {0.8f, 0.85f, 0.92f, 0.7f}, streak, ShaderKind::Particle);
   const Color paintColours[] = {{0.8f, 0.18f, 0.15f, 1}, {0.16f, 0.36f, 0.72f, 1}, {0.95f, 0.76f, 0.15f, 1},
                                 {0.2f, 0.6f, 0.3f, 1},   {0.95f, 0.5f, 0.12f, 1},  {0.95f, 0.95f, 0.95f, 1},
                                 {0.9f, 0.4f, 0.65f, 1},  {0.5f, 0.3f, 0.7f, 1}};
@@ -204,9 +216,11 @@ std::shared_ptr<Mesh> TownAssets::Cube() { return Mesh::Primitive(PrimitiveType:
 std::shared_ptr<Mesh> TownAssets::Cylinder() { return Mesh::Primitive(PrimitiveType::Cylinder); }
 std::shared_ptr<Mesh> TownAssets::Sphere() { return Mesh::Primitive(PrimitiveType::Sphere); }
 
-std::shared_ptr<Mesh> TownAssets::Box(const Vector3& size, float cellWide, float cellHigh, BoxTop top, const Color& topTint) {
-  const auto key = std::make_tuple(Cm(size.x), Cm(size.y), Cm(size.z), Cm(cellWide), Cm(cellHigh), static_cast<int>(top),
-                                   static_cast<std::uint32_t>(Color32(topTint).r) << 16 | Color32(topTint).g << 8 | Color32(topTint).b);
+std::shared_ptr<Mesh> TownAssets::Box(const Vector3& size, float cellWide, float cellHigh, BoxTop top,
+                                      const Color& topTint) {
+  const auto key = std::make_tuple(
+      Cm(size.x), Cm(size.y), Cm(size.z), Cm(cellWide), Cm(cellHigh), static_cast<int>(top),
+      static_cast<std::uint32_t>(Color32(topTint).r) << 16 | Color32(topTint).g << 8 | Color32(topTint).b);
   if (auto it = boxes_.find(key); it != boxes_.end()) return it->second;
   const Vector3 h = size * 0.5f;
   MeshWriter w;
@@ -224,14 +238,15 @@ std::shared_ptr<Mesh> TownAssets::Box(const Vector3& size, float cellWide, float
     const Vector3 centre = s.normal * s.depth;
     const Vector3 r = s.right * (s.width * 0.5f);
     const float uRight = s.width / cellWide;
-    const Vector3 p[4] = {centre - r - Vector3(0, h.y, 0), centre - r + Vector3(0, h.y, 0), centre + r + Vector3(0, h.y, 0),
-                          centre + r - Vector3(0, h.y, 0)};
+    const Vector3 p[4] = {centre - r - Vector3(0, h.y, 0), centre - r + Vector3(0, h.y, 0),
+                          centre + r + Vector3(0, h.y, 0), centre + r - Vector3(0, h.y, 0)};
     const Vector2 t[4] = {{0, 0}, {0, vTop}, {uRight, vTop}, {uRight, 0}};
     w.Quad(0, p, s.normal, t, Color::white);
   }
   const Vector3 p[4] = {{-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}};
   if (top == BoxTop::Tiled) {
-    const Vector2 t[4] = {{0, 0}, {0, size.z / cellWide}, {size.x / cellWide, size.z / cellWide}, {size.x / cellWide, 0}};
+    const Vector2 t[4] = {
+        {0, 0}, {0, size.z / cellWide}, {size.x / cellWide, size.z / cellWide}, {size.x / cellWide, 0}};
     w.Quad(0, p, Vector3::up, t, topTint);
   } else {
     // A texel of the wall between windows: the roof takes its colour from the tint alone.

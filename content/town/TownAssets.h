@@ -26,12 +26,14 @@ class TownAssets {
   TownAssets();
 
   // Surfaces.
-  std::shared_ptr<engine::Material> grass, sand, wetSand, dirt, rock, asphalt, road, zebra, runway, paving, concrete,
-      plaza, water, pond;
+  std::shared_ptr<engine::Material> grass, jungleFloor, sand, wetSand, dirt, rock, asphalt, road, zebra, runway, paving,
+      concrete, plaza, water, pond;
   // Buildings and structures.
   std::shared_ptr<engine::Material> facade, brick, roof, houseRoof, glass, metal, darkMetal, wood, rust;
   // Nature and street furniture.
   std::shared_ptr<engine::Material> trunk, lampPost, lampGlass, bench;
+  // Falling rain: a thin vertical streak on each camera-facing particle.
+  std::shared_ptr<engine::Material> rain;
   // Facade tints over one window texture, leaf greens, and bright paints for containers and
   // rides: several materials over the same texture still draw as one batch per mesh.
   std::vector<std::shared_ptr<engine::Material>> facades, leafColours, paints;

@@ -1,12 +1,14 @@
 // The blocks between the streets: office and apartment buildings of several heights (the tall
 // ones with roof anchors for the grappling hook, some with a wall-run wall on the street side),
 // the bank, the central park, a small park and the houses around the hero's home.
+#include "content/town/TownBuilder.h"
+
 #include <cmath>
 #include <string>
 
-#include "content/town/TownBuilder.h"
 #include "content/town/TownPlaces.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace content {
 
@@ -14,9 +16,10 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFloor = 3.5f;     // storey height, one row of windows
-constexpr float kWindow = 4;       // window pitch along a facade
+constexpr float kFloor = 3.5f;  // storey height, one row of windows
+constexpr float kWindow = 4;    // window pitch along a facade
 constexpr float kLotDepth = 0.45f;
+constexpr float kCorridor = 10;  // street centre line to the back of its sidewalk
 const Color kRoofTint(0.5f, 0.5f, 0.53f, 1);
 
 float Snap(float v, float step) { return std::max(step, std::round(v / step) * step); }
@@ -40,7 +43,7 @@ void TownBuilder::BuildBlock(int col, int row) {
   };
   const float x0 = static_cast<float>(gridX_[col]), x1 = static_cast<float>(gridX_[col + 1]);
   const float z0 = static_cast<float>(gridZ_[row]), z1 = static_cast<float>(gridZ_[row + 1]);
-  const float size = (x1 - x0) - 20;
+  const float size = (x1 - x0) - 2 * kCorridor;
   const Vector3 centre((x0 + x1) / 2, kKerb, (z0 + z1) / 2);
   Transform& block = Group("Block " + std::to_string(col) + "-" + std::to_string(row), blockGroup_);
   const BlockKind kind = kKinds[row][col];
@@ -53,7 +56,8 @@ void TownBuilder::BuildBlock(int col, int row) {
   if (kind == BlockKind::Houses) {
     Slab(block, "Lawns", lotCentre, lotSize, assets_.grass, 10, 10);
     Walkable(lotCentre, lotSize);
-    // Three rows of houses facing the streets north and south; the hero's home on the south-west corner.
+    // Two rows of three houses, facing the streets north and south; the hero's home on the
+    // south-west corner.
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 2; ++j) {
         const float x = centre.x - size / 3 + i * size / 3;
@@ -77,8 +81,8 @@ void TownBuilder::BuildBlock(int col, int row) {
       BuildBank(block, {centre.x - size / 2 + 16, kKerb, centre.z});
       // Two towers behind it, on the east half.
       for (float dz : {-1.0f, 1.0f})
-        BuildBuilding(block, {centre.x + size / 4 + 1, kKerb, centre.z + dz * size / 4}, {24, Snap(Range(40, 60), 7), 24},
-                      true, Vector3::right);
+        BuildBuilding(block, {centre.x + size / 4 + 1, kKerb, centre.z + dz * size / 4},
+                      {24, Snap(Range(40, 60), 7), 24}, true, Vector3::right);
       break;
     }
     default: break;
@@ -147,8 +151,11 @@ Vector3 TownBuilder::BuildBuilding(Transform& parent, const Vector3& base, const
     const float cx = (Below(2) ? 1 : -1) * (size.x / 2 - 1.5f), cz = (Below(2) ? 1 : -1) * (size.z / 2 - 1.5f);
     const Vector3 foot = roof + Vector3(cx, 0, cz);
     Post(parent, "Anchor Mast", foot, 0.2f, 2.5f, assets_.metal, Solid::None);
-    GameObject& anchor = Ball(parent, "Grappling Anchor", foot + Vector3(0, 2.8f, 0), {0.8f, 0.8f, 0.8f}, assets_.paints[0]);
+    GameObject& anchor =
+        Ball(parent, "Grappling Anchor", foot + Vector3(0, 2.8f, 0), {0.8f, 0.8f, 0.8f}, assets_.paints[0]);
     anchor.SetTag(Tags::GrapplingTarget);
+    // Solid, so the hook's line of sight ends on the anchor itself.
+    anchor.AddComponent<SphereCollider>().SetRadius(0.5f);
   }
   // A wall for wall running: a brick face the length of the street side, proud of the facade.
   if (wallRun && size.y >= 4 * kFloor) {
@@ -168,16 +175,16 @@ void TownBuilder::BuildBank(Transform& parent, const Vector3& base) {
   // Facing west, over the street to the park: a stone hall with columns and a pediment.
   Transform& bank = Group(places::kBank, &parent);
   const Vector3 size(24, 14, 40);
-  GameObject& hall = Draw(bank, "Bank Hall", assets_.Box(size, kWindow, 7, BoxTop::Plain, kRoofTint), assets_.facades[4],
-                          base + Vector3(0, size.y / 2, 0));
+  GameObject& hall = Draw(bank, "Bank Hall", assets_.Box(size, kWindow, 7, BoxTop::Plain, kRoofTint),
+                          assets_.facades[4], base + Vector3(0, size.y / 2, 0));
   hall.SetTag(Tags::Buildings);
   hall.AddComponent<BoxCollider>().SetSize(size);
   Obstacle(base + Vector3(0, size.y / 2, 0), size);
   const float front = base.x - size.x / 2;
   Cube(bank, "Bank Steps", {front - 2, kKerb + 0.3f, base.z}, {4, 0.6f, 30}, assets_.concrete);
   for (int i = 0; i < 6; ++i)
-    Post(bank, "Bank Column", {front - 3, kKerb + 0.6f, base.z - 12.5f + i * 5}, 1.2f, 11, assets_.facades[0], Solid::Box,
-         Layers::Default);
+    Post(bank, "Bank Column", {front - 3, kKerb + 0.6f, base.z - 12.5f + i * 5}, 1.2f, 11, assets_.facades[0],
+         Solid::Box, Layers::Default);
   Cube(bank, "Bank Pediment", {front - 2.5f, kKerb + 12.6f, base.z}, {5, 2.4f, 32}, assets_.facades[0]);
   Cube(bank, "Bank Sign", {front - 5.1f, kKerb + 12.6f, base.z}, {0.2f, 1.2f, 10}, assets_.paints[2], Solid::None);
   town_->AddPlace(bank);
@@ -195,7 +202,9 @@ void TownBuilder::BuildPark(Transform& parent, const Vector3& centre, float size
       Slab(parent, "Lawn", c, s, assets_.grass, 10, 10);
       Walkable(c, s);
       for (int i = 0; i < (central ? 6 : 4); ++i)
-        Tree(parent, c + Vector3(Range(-quarter / 2 + 3, quarter / 2 - 3), kLotDepth / 2, Range(-quarter / 2 + 3, quarter / 2 - 3)),
+        Tree(parent,
+             c + Vector3(Range(-quarter / 2 + 3, quarter / 2 - 3), kLotDepth / 2,
+                         Range(-quarter / 2 + 3, quarter / 2 - 3)),
              Range(7, 11));
     }
   const Vector3 ns(path, kLotDepth, size), ew(quarter, kLotDepth, path);
@@ -242,7 +251,7 @@ void TownBuilder::BuildHouse(Transform& parent, const Vector3& base, float yaw, 
   if (!home) return;
   const Vector3 front = turn * Vector3::back;
   GameObject& door = Trigger(house, places::kHomeTrigger, base + front * (size.z / 2 + 1.5f) + Vector3(0, 1.2f, 0),
-                            {3, 2.4f, 3}, Tags::Home);
+                             {3, 2.4f, 3}, Tags::Home);
   town_->AddPlace(door.transform());
   town_->AddPlace(house);
   Place(*places_, "Teleport Home", base + front * (size.z / 2 + 9), yaw + 180);

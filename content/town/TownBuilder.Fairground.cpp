@@ -2,11 +2,12 @@
 // sky wheel and ten more rides, the little train that goes round it, stalls and the bottle
 // shooting booth. Each ride is a group named for its ride type with a "Trigger" where the hero
 // is offered the ride and an "Exit" where the hero steps off.
+#include "content/town/TownBuilder.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "content/town/TownBuilder.h"
 #include "content/town/TownPlaces.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -75,8 +76,8 @@ void TownBuilder::BuildFairground() {
       const float a = i * kPi / 4;
       const Vector3 at = b + Vector3(std::sin(a) * 5, 0, std::cos(a) * 5);
       Post(ride, "Carousel Rod", at + Vector3(0, 0.8f, 0), 0.1f, 5.8f, assets_.metal, Solid::None);
-      Cube(ride, "Carousel Horse", at + Vector3(0, 2, 0), {0.6f, 1.1f, 1.6f}, assets_.paints[static_cast<std::size_t>(i % 8)],
-           Solid::None, a * 180 / kPi + 90);
+      Cube(ride, "Carousel Horse", at + Vector3(0, 2, 0), {0.6f, 1.1f, 1.6f},
+           assets_.paints[static_cast<std::size_t>(i % 8)], Solid::None, a * 180 / kPi + 90);
     }
     Obstacle(b + Vector3(0, 3.5f, 0), {14, 7, 14});
   }
@@ -87,10 +88,10 @@ void TownBuilder::BuildFairground() {
     for (int i = 0; i < 8; ++i) {
       const float a = i * 45.0f;
       const Quaternion turn = Quaternion::Euler(0, a, 0);
-      Draw(ride, "Octopus Arm", TownAssets::Cube(), assets_.paints[3], b + Vector3(0, 5, 0) + turn * Vector3(0, -1.5f, 4.4f),
-           turn * Quaternion::Euler(20, 0, 0), {0.5f, 0.5f, 9});
-      Cube(ride, "Octopus Car", b + turn * Vector3(0, 2.2f, 8.6f), {2, 1.2f, 2}, assets_.paints[static_cast<std::size_t>(i % 8)],
-           Solid::Box, a);
+      Draw(ride, "Octopus Arm", TownAssets::Cube(), assets_.paints[3],
+           b + Vector3(0, 5, 0) + turn * Vector3(0, -1.5f, 4.4f), turn * Quaternion::Euler(20, 0, 0), {0.5f, 0.5f, 9});
+      Cube(ride, "Octopus Car", b + turn * Vector3(0, 2.2f, 8.6f), {2, 1.2f, 2},
+           assets_.paints[static_cast<std::size_t>(i % 8)], Solid::Box, a);
     }
     Obstacle(b + Vector3(0, 3, 0), {20, 6, 20});
   }
@@ -135,8 +136,8 @@ void TownBuilder::BuildFairground() {
       const float a = i * kPi / 3;
       const Vector3 at = b + Vector3(std::sin(a) * 5, 0.4f, std::cos(a) * 5);
       Post(ride, "Cup Saucer", at, 3.6f, 0.2f, assets_.paints[5], Solid::None);
-      Post(ride, "Cup", at + Vector3(0, 0.2f, 0), 2.8f, 1.3f, assets_.paints[static_cast<std::size_t>(i % 8)], Solid::Box,
-           Layers::Default);
+      Post(ride, "Cup", at + Vector3(0, 0.2f, 0), 2.8f, 1.3f, assets_.paints[static_cast<std::size_t>(i % 8)],
+           Solid::Box, Layers::Default);
     }
     Obstacle(b + Vector3(0, 1, 0), {16, 2, 16});
   }
@@ -146,8 +147,9 @@ void TownBuilder::BuildFairground() {
     Cube(ride, "Slide Tower", b + Vector3(12, 7, 0), {4, 14, 4}, assets_.wood);
     for (int i = 0; i < 3; ++i) {
       const float x = 8 - i * 8.0f, y = 12.5f - i * 4;
-      Draw(ride, "Slide Chute", TownAssets::Cube(), assets_.paints[1], b + Vector3(x, y, 0), Quaternion::Euler(-27, 90, 0),
-           {2, 0.5f, 9}).AddComponent<BoxCollider>();
+      Draw(ride, "Slide Chute", TownAssets::Cube(), assets_.paints[1], b + Vector3(x, y, 0),
+           Quaternion::Euler(-27, 90, 0), {2, 0.5f, 9})
+          .AddComponent<BoxCollider>();
     }
     Cube(ride, "Splash Pool Rim", b + Vector3(-18, 0.4f, 0), {14, 0.8f, 10}, assets_.concrete);
     Cube(ride, "Splash Pool", b + Vector3(-18, 0.82f, 0), {13, 0.05f, 9}, assets_.pond, Solid::None);
@@ -165,7 +167,8 @@ void TownBuilder::BuildFairground() {
       Obstacle(foot + Vector3(0, 6, 0), {0.8f, 12, 0.8f});
       if (i == 4) continue;
       for (float side : {-1.2f, 1.2f}) {
-        Cube(ride, "Chair Lift Cable", foot + Vector3(17.5f, 11.8f, side), {35, 0.08f, 0.08f}, assets_.darkMetal, Solid::None);
+        Cube(ride, "Chair Lift Cable", foot + Vector3(17.5f, 11.8f, side), {35, 0.08f, 0.08f}, assets_.darkMetal,
+             Solid::None);
         for (int k = 1; k < 4; ++k)
           Cube(ride, "Chair", foot + Vector3(k * 8.75f, 10.4f, side), {1, 0.8f, 0.8f},
                assets_.paints[static_cast<std::size_t>((i + k) % 8)], Solid::None);
@@ -180,8 +183,7 @@ void TownBuilder::BuildFairground() {
     Cube(ride, "Station Roof", b + Vector3(0, 3.1f, 0), {4, 0.25f, 9}, assets_.paints[0], Solid::None);
     const Vector3 stops[] = {{241, kKerb, 120}, {241, kKerb, 182}, {305, kKerb, 182},
                              {394, kKerb, 130}, {360, kKerb, 70},  {394, kKerb, -30}};
-    for (std::size_t i = 0; i < places::kTramWaypoints.size(); ++i)
-      Place(ride, places::kTramWaypoints[i], stops[i]);
+    for (std::size_t i = 0; i < places::kTramWaypoints.size(); ++i) Place(ride, places::kTramWaypoints[i], stops[i]);
     Place(ride, places::kTramExit, b + Vector3(4, 0, -6), 90);
     Place(*places_, "Spot Tram", b + Vector3(3, 0, 4), 0);
   }
@@ -219,14 +221,16 @@ void TownBuilder::BuildFerrisWheel(Transform& parent, const Vector3& base) {
   for (float side : {-2.5f, 2.5f})
     for (float lean : {-1.0f, 1.0f}) {
       Draw(wheel, "Wheel Leg", TownAssets::Cube(), assets_.metal, base + Vector3(lean * 7, kHub / 2, side),
-           Quaternion::Euler(0, 0, lean * 15.5f), {1, kHub + 1, 1}).AddComponent<BoxCollider>();
+           Quaternion::Euler(0, 0, lean * 15.5f), {1, kHub + 1, 1})
+          .AddComponent<BoxCollider>();
       Obstacle(base + Vector3(lean * 13, 1.5f, side), {2, 3, 2});
     }
   Draw(wheel, "Wheel Axle", TownAssets::Cylinder(), assets_.darkMetal, hub, Quaternion::Euler(90, 0, 0), {2, 3, 2});
   for (int i = 0; i < kSegments; ++i) {
     const float a = (i + 0.5f) * 2 * kPi / kSegments;
-    Draw(wheel, "Wheel Rim", TownAssets::Cube(), assets_.paints[5], hub + Vector3(std::cos(a), std::sin(a), 0) * kRadius,
-         Quaternion::Euler(0, 0, a * 180 / kPi), {0.6f, 2 * kPi * kRadius / kSegments + 0.2f, 0.6f});
+    Draw(wheel, "Wheel Rim", TownAssets::Cube(), assets_.paints[5],
+         hub + Vector3(std::cos(a), std::sin(a), 0) * kRadius, Quaternion::Euler(0, 0, a * 180 / kPi),
+         {0.6f, 2 * kPi * kRadius / kSegments + 0.2f, 0.6f});
   }
   for (int i = 0; i < kCars; ++i) {
     const float a = i * 2 * kPi / kCars;
@@ -251,7 +255,8 @@ void TownBuilder::BuildRollerCoaster(Transform& parent, const Vector3& centre) {
     const Vector3 p0 = track(i), p1 = track(i + 1);
     const Vector3 d = p1 - p0;
     Draw(ride, "Coaster Track", TownAssets::Cube(), assets_.paints[0], (p0 + p1) * 0.5f, Quaternion::LookRotation(d),
-         {2, 0.4f, d.magnitude() + 0.3f}).AddComponent<BoxCollider>();
+         {2, 0.4f, d.magnitude() + 0.3f})
+        .AddComponent<BoxCollider>();
     if (i % 2 == 0) {
       Post(ride, "Coaster Pillar", {p0.x, kKerb, p0.z}, 0.5f, p0.y - kKerb - 0.2f, assets_.metal);
       Obstacle({p0.x, kKerb + 2, p0.z}, {0.8f, 4, 0.8f});

@@ -1,9 +1,10 @@
 // Around the town: the jungle to the west with the off-road ground, the duck pond and the stunt
 // course clearing, and the airport to the north.
+#include "content/town/TownBuilder.h"
+
 #include <cmath>
 #include <string>
 
-#include "content/town/TownBuilder.h"
 #include "content/town/TownPlaces.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -56,20 +57,21 @@ void TownBuilder::BuildJungle(Transform& parent) {
   BuildDuckPond(jungle, {(kPond.x0 + kPond.x1) / 2, kStreet, (kPond.z0 + kPond.z1) / 2});
 
   // The jungle itself: tall trees on a jittered grid, clear of the roads, fields and pond.
-  constexpr float kStep = 16;
+  constexpr float kStep = 13;
   for (float x = kJungle.x0 + 8; x < kJungle.x1; x += kStep)
     for (float z = kJungle.z0 + 8; z < kJungle.z1; z += kStep) {
       const float tx = x + Range(-5, 5), tz = z + Range(-5, 5);
-      const float height = Range(10, 18);
-      const bool palm = Below(100) < 30;
+      const float height = Range(11, 20);
+      const TreeKind kind = Below(100) < 15 ? TreeKind::Palm : TreeKind::Jungle;
       if (kOffRoad.Contains(tx, tz, 4) || kStuntClearing.Contains(tx, tz, 4) || kPond.Contains(tx, tz, 8) ||
           kJungleTrack.Contains(tx, tz, 4) || kCoastRoad.Contains(tx, tz, 4) || std::abs(tz - 80) < 14)
         continue;
-      Tree(jungle, {tx, kStreet, tz}, height, palm);
+      Tree(jungle, {tx, kStreet, tz}, height, kind, false);
     }
   for (int i = 0; i < 16; ++i) {
     const Vector3 at(Range(kJungle.x0, kJungle.x1 - 20), kStreet + 0.6f, Range(kJungle.z0 + 40, kJungle.z1));
-    if (kStuntClearing.Contains(at.x, at.z, 6) || kOffRoad.Contains(at.x, at.z, 6) || kPond.Contains(at.x, at.z, 6)) continue;
+    if (kStuntClearing.Contains(at.x, at.z, 6) || kOffRoad.Contains(at.x, at.z, 6) || kPond.Contains(at.x, at.z, 6))
+      continue;
     const Vector3 size(Range(2, 5), Range(1.5f, 3), Range(2, 5));
     Cube(jungle, "Rock", at, size, assets_.rock, Solid::Box, Range(0, 90));
   }
@@ -89,14 +91,15 @@ void TownBuilder::BuildDuckPond(Transform& parent, const Vector3& centre) {
   // A walled pond on the ground, shallow enough for ducks to float and the hero to wade.
   const float w = kPond.x1 - kPond.x0, d = kPond.z1 - kPond.z0, wall = 0.8f, rim = 0.7f;
   for (float side : {-1.0f, 1.0f}) {
-    Cube(parent, "Pond Wall", centre + Vector3(side * (w / 2 - wall / 2), rim / 2, 0), {wall, rim, d}, assets_.concrete);
+    Cube(parent, "Pond Wall", centre + Vector3(side * (w / 2 - wall / 2), rim / 2, 0), {wall, rim, d},
+         assets_.concrete);
     Cube(parent, "Pond Wall", centre + Vector3(0, rim / 2, side * (d / 2 - wall / 2)), {w - 2 * wall, rim, wall},
          assets_.concrete);
   }
   const float surface = kStreet + 0.5f;
   const Vector3 inner(w - 2 * wall, surface - (kStreet - 0.05f), d - 2 * wall);
-  GameObject& water = Trigger(parent, "Duck Pond", centre + Vector3(0, (surface + kStreet - 0.05f) / 2 - kStreet, 0), inner,
-                              Tags::Water);
+  GameObject& water = Trigger(parent, "Duck Pond", centre + Vector3(0, (surface + kStreet - 0.05f) / 2 - kStreet, 0),
+                              inner, Tags::Water);
   water.SetLayer(Layers::Water);
   Draw(parent, "Duck Pond Surface", assets_.Flat(inner.x, inner.z, 10), assets_.pond, {centre.x, surface, centre.z});
   Obstacle(centre + Vector3(0, rim / 2, 0), {w, rim, d});
@@ -116,7 +119,8 @@ void TownBuilder::BuildAirport(Transform& parent) {
   flatGround("Taxiway", 90, apronZ1, 110, runwayZ - runwayWidth / 2, assets_.asphalt);
   flatGround("Car Park", -135, 242, -60, 262, assets_.asphalt);
   for (int i = 0; i < 12; ++i)
-    Cube(airport, "Car Park Line", {-130 + i * 6.0f, kStreet + 0.01f, 252}, {0.15f, 0.02f, 5}, assets_.paints[5], Solid::None);
+    Cube(airport, "Car Park Line", {-130 + i * 6.0f, kStreet + 0.01f, 252}, {0.15f, 0.02f, 5}, assets_.paints[5],
+         Solid::None);
   // The runway runs east-west; its texture's across-direction is the mesh's x, hence the turn.
   GameObject& runway = Draw(airport, "Runway", assets_.Flat(runwayWidth, 480, runwayWidth), assets_.runway,
                             {40, kStreet, runwayZ}, Quaternion::Euler(0, 90, 0));
@@ -128,15 +132,16 @@ void TownBuilder::BuildAirport(Transform& parent) {
   const Vector3 forecourt(0, kKerb - 0.225f, 245), forecourtSize(100, 0.45f, 6);
   Slab(airport, "Terminal Forecourt", forecourt, forecourtSize, assets_.paving, 2, 2);
   Walkable(forecourt, forecourtSize);
-  Slab(airport, "Terminal", {0, kKerb + 6, 255}, {92, 12, 14}, assets_.facades[1], 4, 4, BoxTop::Plain, {0.5f, 0.5f, 0.55f, 1})
+  Slab(airport, "Terminal", {0, kKerb + 6, 255}, {92, 12, 14}, assets_.facades[1], 4, 4, BoxTop::Plain,
+       {0.5f, 0.5f, 0.55f, 1})
       .SetTag(Tags::Buildings);
   Cube(airport, "Terminal Canopy", {0, kKerb + 5, 246}, {60, 0.4f, 4}, assets_.metal, Solid::None);
-  Post(airport, "Control Tower", {-70, kStreet, 255}, 5, 28, assets_.concrete, Solid::Box, Layers::Default);
-  Cube(airport, "Control Tower Cab", {-70, kStreet + 30, 255}, {8, 4, 8}, assets_.glass);
+  Post(airport, "Control Tower", {-105, kStreet, 282}, 5, 28, assets_.concrete, Solid::Box, Layers::Default);
+  Cube(airport, "Control Tower Cab", {-105, kStreet + 30, 282}, {8, 4, 8}, assets_.glass);
   for (float x : {180.0f, 232.0f}) {
     Cube(airport, "Hangar", {x, kStreet + 6, 281}, {44, 12, 30}, assets_.metal);
-    Draw(airport, "Hangar Roof", TownAssets::Cylinder(), assets_.metal, {x, kStreet + 12, 281}, Quaternion::Euler(90, 0, 0),
-         {44, 15, 14});
+    Draw(airport, "Hangar Roof", TownAssets::Cylinder(), assets_.metal, {x, kStreet + 12, 281},
+         Quaternion::Euler(90, 0, 0), {44, 15, 14});
     Cube(airport, "Hangar Door", {x, kStreet + 5, 265.9f}, {36, 10, 0.2f}, assets_.darkMetal, Solid::None);
   }
 

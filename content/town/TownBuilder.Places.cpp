@@ -1,8 +1,9 @@
 // The last places (the robot's and the motorcycle's spots, the car chase start, development
 // viewpoints) and the ordered lists the town hands out.
+#include "content/town/TownBuilder.h"
+
 #include <string>
 
-#include "content/town/TownBuilder.h"
 #include "content/town/TownPlaces.h"
 #include "engine/core/Log.h"
 
@@ -21,15 +22,15 @@ void TownBuilder::BuildPlaces() {
     Vector3 from, at;
   };
   const View views[] = {
-      {{-4, kStreet + 1.7f, 14}, {0, 8, 140}},        // street level up the avenue between the park and the bank
-      {{10, 55, -340}, {50, 0, -130}},                 // above the harbour
-      {{250, 30, -75}, {320, 15, 110}},                // the fairground from its south-west corner
-      {{-120, 90, -40}, {20, 20, 120}},                // over downtown
-      {{-120, 12, -190}, {-220, 2, -110}},             // the beach from the water
-      {{-300, 30, 100}, {-420, 5, 190}},               // over the jungle to the stunt clearing
-      {{40, 40, 200}, {60, 0, 320}},                   // the airport
-      {{300, 28, -270}, {300, 0, -110}},               // the warzone shore from the sea
-      {{0, 260, -230}, {0, 0, 60}},                    // the town from high above the harbour
+      {{-4, kStreet + 1.7f, 14}, {0, 8, 140}},  // street level up the avenue between the park and the bank
+      {{10, 55, -340}, {50, 0, -130}},          // above the harbour
+      {{250, 30, -75}, {320, 15, 110}},         // the fairground from its south-west corner
+      {{-120, 90, -40}, {20, 20, 120}},         // over downtown
+      {{-120, 12, -190}, {-220, 2, -110}},      // the beach from the water
+      {{-300, 30, 100}, {-420, 5, 190}},        // over the jungle to the stunt clearing
+      {{-150, 50, 190}, {60, 0, 320}},          // the airport
+      {{300, 28, -270}, {300, 0, -110}},        // the warzone shore from the sea
+      {{0, 260, -230}, {0, 0, 60}},             // the town from high above the harbour
   };
   static_assert(std::size(views) == places::kViewpoints.size());
   Transform& viewpoints = Group("Viewpoints", places_);

@@ -1,9 +1,10 @@
 // The street network: carriageways and junctions, sidewalks and crossings, the lanes traffic
 // drives on (right-hand traffic), kerbside parking bays and street lights.
+#include "content/town/TownBuilder.h"
+
 #include <cmath>
 #include <string>
 
-#include "content/town/TownBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
@@ -19,13 +20,13 @@ using kit::traffic::Lane;
 
 namespace {
 
-constexpr float kHalfRoad = 6;        // carriageway: 2.5 m bays, two 3.5 m lanes, 2.5 m bays
-constexpr float kCorridor = 10;       // centre line to the back of the sidewalk
+constexpr float kHalfRoad = 6;   // carriageway: 2.5 m bays, two 3.5 m lanes, 2.5 m bays
+constexpr float kCorridor = 10;  // centre line to the back of the sidewalk
 constexpr float kSidewalkWidth = kCorridor - kHalfRoad;
 constexpr float kLaneOffset = 1.75f;  // lane centre right of the centre line
 constexpr float kBayOffset = 4.75f;   // parking bay centre
 constexpr float kBayLength = 6;
-constexpr float kCrossing = 4;        // zebra length, right after a junction
+constexpr float kCrossing = 4;  // zebra length, right after a junction
 constexpr float kRoadDepth = 0.4f, kSidewalkDepth = 0.45f;
 constexpr float kLampSpacing = 25, kLampHeight = 6;
 constexpr float kCitySpeed = 13.9f, kCoastSpeed = 16.7f, kSlowSpeed = 11.1f;
@@ -78,7 +79,8 @@ void TownBuilder::LayOutRoads() {
   for (std::size_t i = 0; i < gridX_.size(); ++i)
     for (std::size_t j = 0; j < gridZ_.size(); ++j) grid[i][j] = AddNode(gridX_[i], gridZ_[j]);
   for (std::size_t j = 0; j < gridZ_.size(); ++j)
-    for (std::size_t i = 0; i + 1 < gridX_.size(); ++i) AddEdge(grid[i][j], grid[i + 1][j], j == 0 ? kCoastSpeed : kCitySpeed);
+    for (std::size_t i = 0; i + 1 < gridX_.size(); ++i)
+      AddEdge(grid[i][j], grid[i + 1][j], j == 0 ? kCoastSpeed : kCitySpeed);
   for (std::size_t i = 0; i < gridX_.size(); ++i)
     for (std::size_t j = 0; j + 1 < gridZ_.size(); ++j) AddEdge(grid[i][j], grid[i][j + 1], kCitySpeed);
   // Out of the grid: the coast road to the off-road ground and to the warzone shore, the jungle
@@ -121,8 +123,10 @@ void TownBuilder::BuildRoadSurface(const Edge& e) {
   box.SetSize({2 * kHalfRoad, kRoadDepth, length});
   box.SetCenter({0, -kRoadDepth / 2, 0});
   // Pedestrians cross on the zebras.
-  if (crossA) Walkable(a + d * (kHalfRoad + kCrossing / 2) - Vector3(0, 0.05f, 0), {2 * kHalfRoad, 0.1f, kCrossing}, turn);
-  if (crossB) Walkable(b - d * (kHalfRoad + kCrossing / 2) - Vector3(0, 0.05f, 0), {2 * kHalfRoad, 0.1f, kCrossing}, turn);
+  if (crossA)
+    Walkable(a + d * (kHalfRoad + kCrossing / 2) - Vector3(0, 0.05f, 0), {2 * kHalfRoad, 0.1f, kCrossing}, turn);
+  if (crossB)
+    Walkable(b - d * (kHalfRoad + kCrossing / 2) - Vector3(0, 0.05f, 0), {2 * kHalfRoad, 0.1f, kCrossing}, turn);
 
   // Sidewalks on both sides, between the corner pieces of the junctions (or up to a plaza).
   const float t0 = Degree(e.a) == 1 ? kHalfRoad : kCorridor;
@@ -143,8 +147,8 @@ void TownBuilder::BuildNodeSurface(int n) {
   if (Degree(n) == 1) {
     // A turning plaza past the end of the road, as wide as the road and its sidewalks.
     const Vector3 into = -Along(edges_[node.edges[0]], n);
-    Cube(*roadGroup_, "Turning Plaza", p + into * 2 + down, {2 * kCorridor, kRoadDepth, 16}, assets_.asphalt, Solid::Box,
-         YawOf(into));
+    Cube(*roadGroup_, "Turning Plaza", p + into * 2 + down, {2 * kCorridor, kRoadDepth, 16}, assets_.asphalt,
+         Solid::Box, YawOf(into));
     return;
   }
   Cube(*roadGroup_, "Junction", p + down, {2 * kHalfRoad, kRoadDepth, 2 * kHalfRoad}, assets_.asphalt);
@@ -163,7 +167,8 @@ void TownBuilder::BuildNodeSurface(int n) {
     for (int e : node.edges) open = open || Vector3::Dot(Along(edges_[e], n), dir) > 0.9f;
     if (open) continue;
     const bool alongX = std::abs(dir.x) > 0.5f;
-    piece(dir * mid, alongX ? Vector3(kSidewalkWidth, kSidewalkDepth, 2 * kHalfRoad) : Vector3(2 * kHalfRoad, kSidewalkDepth, kSidewalkWidth));
+    piece(dir * mid, alongX ? Vector3(kSidewalkWidth, kSidewalkDepth, 2 * kHalfRoad)
+                            : Vector3(2 * kHalfRoad, kSidewalkDepth, kSidewalkWidth));
   }
 }
 
@@ -198,8 +203,10 @@ void TownBuilder::BuildLanes() {
     const Vector3 d = (b - a).normalized(), r = RightOf(d);
     const std::string ab = std::to_string(e.a) + ">" + std::to_string(e.b);
     const std::string ba = std::to_string(e.b) + ">" + std::to_string(e.a);
-    e.forward = lane("Lane " + ab, {a + d * kHalfRoad + r * kLaneOffset, b - d * kHalfRoad + r * kLaneOffset}, e.speedLimit);
-    e.backward = lane("Lane " + ba, {b - d * kHalfRoad - r * kLaneOffset, a + d * kHalfRoad - r * kLaneOffset}, e.speedLimit);
+    e.forward =
+        lane("Lane " + ab, {a + d * kHalfRoad + r * kLaneOffset, b - d * kHalfRoad + r * kLaneOffset}, e.speedLimit);
+    e.backward =
+        lane("Lane " + ba, {b - d * kHalfRoad - r * kLaneOffset, a + d * kHalfRoad - r * kLaneOffset}, e.speedLimit);
   }
   for (int n = 0; n < static_cast<int>(nodes_.size()); ++n) ConnectJunction(n);
 }

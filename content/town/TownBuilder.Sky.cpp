@@ -1,7 +1,8 @@
 // Sky, sun and weather: the day sky to start with, the weather manager that switches to night
 // and rain, the air that goes with each sky, and the rain itself.
-#include "content/town/TownAtmosphere.h"
 #include "content/town/TownBuilder.h"
+
+#include "content/town/TownAtmosphere.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -30,19 +31,18 @@ void TownBuilder::BuildSky() {
   auto& main = drops.main();
   main.playOnAwake = false;
   main.loop = true;
-  main.startLifetime = 1.1f;
-  main.startSpeed = MinMaxCurve(16, 20);
-  main.startSize = MinMaxCurve(0.05f, 0.09f);
-  main.startColor = Color(0.75f, 0.8f, 0.88f, 0.55f);
+  main.startLifetime = 0.9f;
+  main.startSpeed = MinMaxCurve(18, 22);
+  main.startSize = MinMaxCurve(0.35f, 0.6f);
   main.gravityModifier = 0.5f;
   main.simulationSpace = ParticleSystemSimulationSpace::World;
-  main.maxParticles = 3000;
-  drops.emission().rateOverTime = 2400;
+  main.maxParticles = 3500;
+  drops.emission().rateOverTime = 3600;
   auto& shape = drops.shape();
   shape.shapeType = ParticleSystemShapeType::Box;
-  shape.scale = {70, 70, 1};
-  rain.AddComponent<ParticleSystemRenderer>();
-  rain.AddComponent<StayAboveCamera>().height = 14;
+  shape.scale = {44, 44, 1};
+  rain.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(assets_.rain);
+  rain.AddComponent<StayAboveCamera>().height = 12;
 
   WeatherManager& manager = weather.gameObject().AddComponent<WeatherManager>();
   manager.directionalLight = Ref<Light>(light);

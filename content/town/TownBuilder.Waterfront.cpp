@@ -1,10 +1,11 @@
 // The waterfront south of the coast road: the promenade, the beach, the harbour with its quay,
 // piers, containers, cranes and breakwater, the warzone shore where landing craft come in, and
 // the open sea (a water volume whose surface is the plane y = 0) over a sea floor.
+#include "content/town/TownBuilder.h"
+
 #include <cmath>
 #include <string>
 
-#include "content/town/TownBuilder.h"
 #include "content/town/TownPlaces.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,7 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr float kShoreNorth = -100, kShoreSouth = -210;  // a sloping shore runs between these
-constexpr float kShoreBottom = -2.6f;                     // its height at the south edge
+constexpr float kShoreBottom = -2.6f;                    // its height at the south edge
 constexpr float kSeaFloor = -10;
 constexpr float kSeaWest = -1100, kSeaEast = 1100, kSeaSouth = -1200;
 
@@ -62,7 +63,9 @@ void TownBuilder::Shore(Transform& parent, std::string_view name, float west, fl
   const Vector3 size(east - west, 1, std::sqrt(drop * drop + run * run));
   const Vector3 topMiddle((west + east) / 2, (kKerb + kShoreBottom) / 2, (kShoreNorth + kShoreSouth) / 2);
   const Vector3 centre = topMiddle - tilt * Vector3::up * 0.5f;
-  Draw(parent, name, assets_.Box(size, 8, 8, BoxTop::Tiled), material, centre, tilt).AddComponent<BoxCollider>().SetSize(size);
+  Draw(parent, name, assets_.Box(size, 8, 8, BoxTop::Tiled), material, centre, tilt)
+      .AddComponent<BoxCollider>()
+      .SetSize(size);
   Walkable(centre, size, tilt);
 }
 
@@ -72,7 +75,8 @@ void TownBuilder::BuildBeach(Transform& parent) {
   Shore(beach, "Beach Sand", west, east, assets_.sand);
 
   auto at = [](float x, float z) { return Vector3(x, ShoreHeight(z), z); };
-  for (int i = 0; i < 14; ++i) Tree(beach, at(west + 12 + i * 20 + Range(-4, 4), -106 - Range(0, 6)), Range(8, 11), true);
+  for (int i = 0; i < 14; ++i)
+    Tree(beach, at(west + 12 + i * 20 + Range(-4, 4), -106 - Range(0, 6)), Range(8, 11), TreeKind::Palm);
   for (int i = 0; i < 9; ++i) {
     const Vector3 foot = at(west + 30 + i * 28 + Range(-5, 5), -118 - Range(0, 8));
     Post(beach, "Umbrella Pole", foot, 0.08f, 2.6f, assets_.metal, Solid::None);
@@ -140,9 +144,9 @@ void TownBuilder::BuildHarbour(Transform& parent) {
       .SetTag(Tags::Buildings);
   Obstacle({-15, kKerb + 6, -118}, {34, 12, 22});
   Cube(harbour, "Helipad", {135, kKerb + 0.02f, -120}, {14, 0.04f, 14}, assets_.asphalt, Solid::None);
-  for (const auto& [offset, size] : {std::pair{Vector3(-2, 0, 0), Vector3(0.8f, 0.05f, 6)},
-                                     std::pair{Vector3(2, 0, 0), Vector3(0.8f, 0.05f, 6)},
-                                     std::pair{Vector3(0, 0, 0), Vector3(4, 0.05f, 0.8f)}})
+  for (const auto& [offset, size] :
+       {std::pair{Vector3(-2, 0, 0), Vector3(0.8f, 0.05f, 6)}, std::pair{Vector3(2, 0, 0), Vector3(0.8f, 0.05f, 6)},
+        std::pair{Vector3(0, 0, 0), Vector3(4, 0.05f, 0.8f)}})
     Cube(harbour, "Helipad Mark", Vector3(135, kKerb + 0.03f, -120) + offset, size, assets_.paints[5], Solid::None);
 
   // The breakwater across the harbour mouth, with the lighthouse on its west end.
@@ -151,7 +155,8 @@ void TownBuilder::BuildHarbour(Transform& parent) {
   const Vector3 light(-26, 2.5f, -256);
   Post(harbour, "Lighthouse", light, 4, 18, assets_.paints[5], Solid::Box, Layers::Default);
   Post(harbour, "Lighthouse Band", light + Vector3(0, 9, 0), 4.1f, 3, assets_.paints[0], Solid::None);
-  GameObject& lamp = Ball(harbour, "Lighthouse Lamp", light + Vector3(0, 19.2f, 0), {2.6f, 2.4f, 2.6f}, assets_.lampGlass);
+  GameObject& lamp =
+      Ball(harbour, "Lighthouse Lamp", light + Vector3(0, 19.2f, 0), {2.6f, 2.4f, 2.6f}, assets_.lampGlass);
   Light& beam = lamp.AddComponent<Light>();
   beam.SetColor({1, 0.9f, 0.7f, 1});
   beam.SetRange(40);

@@ -1,6 +1,7 @@
 #include "content/town/TownBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/town/TownAtmosphere.h"
 #include "content/town/TownPlaces.h"
@@ -60,13 +61,17 @@ Town& TownBuilder::Build() {
   town_->seed = seed_;
   places_ = &Group("Places", root_);
 
-  // Everything dry stands on one sheet of ground just below the streets.
-  constexpr float kWest = -1100, kEast = 1100, kSouth = -100, kNorth = 1000;
-  GameObject& ground = Draw(*root_, "Ground", assets_.Flat(kEast - kWest, kNorth - kSouth, 10), assets_.grass,
-                            {(kWest + kEast) / 2, kStreet - 0.05f, (kSouth + kNorth) / 2});
+  // Everything dry stands on one sheet of ground just below the streets: jungle floor west of
+  // the town, grass everywhere else.
+  constexpr float kWest = -1100, kEast = 1100, kSouth = -100, kNorth = 1000, kJungleEdge = -185;
+  const float groundY = kStreet - 0.05f;
+  GameObject& ground = Draw(*root_, "Ground", assets_.Flat(kEast - kJungleEdge, kNorth - kSouth, 10), assets_.grass,
+                            {(kJungleEdge + kEast) / 2, groundY, (kSouth + kNorth) / 2});
+  Draw(*root_, "Jungle Floor", assets_.Flat(kJungleEdge - kWest, kNorth - kSouth, 10), assets_.jungleFloor,
+       {(kWest + kJungleEdge) / 2, groundY, (kSouth + kNorth) / 2});
   BoxCollider& groundBox = ground.AddComponent<BoxCollider>();
   groundBox.SetSize({kEast - kWest, 4, kNorth - kSouth});
-  groundBox.SetCenter({0, -2, 0});
+  groundBox.SetCenter({(kWest + kEast) / 2 - (kJungleEdge + kEast) / 2, -2, 0});
 
   BuildSky();
   LayOutRoads();
@@ -136,19 +141,43 @@ GameObject& TownBuilder::Ball(Transform& parent, std::string_view name, const Ve
   return Draw(parent, name, TownAssets::Sphere(), material, centre, Quaternion::identity, size);
 }
 
-void TownBuilder::Tree(Transform& parent, const Vector3& base, float height, bool palm) {
-  const float trunkHeight = palm ? height * 0.9f : height * 0.45f;
-  const float trunkWidth = palm ? 0.35f : 0.25f + height * 0.03f;
+void TownBuilder::Tree(Transform& parent, const Vector3& base, float height, TreeKind kind, bool walkedAround) {
+  const float trunkHeight = height * (kind == TreeKind::Palm ? 0.9f : kind == TreeKind::Jungle ? 0.55f : 0.45f);
+  const float trunkWidth = kind == TreeKind::Palm ? 0.35f : 0.25f + height * 0.03f;
   Post(parent, "Tree Trunk", base, trunkWidth, trunkHeight, assets_.trunk);
-  if (palm) {
-    Ball(parent, "Palm Leaves", base + Vector3(0, trunkHeight, 0), {height * 0.55f, height * 0.14f, height * 0.55f},
-         Pick(assets_.leafColours));
-  } else {
-    const float crown = height * 0.55f + Range(-0.5f, 0.5f);
-    Ball(parent, "Tree Crown", base + Vector3(0, trunkHeight + crown * 0.35f, 0), {crown, crown * 1.1f, crown},
-         Pick(assets_.leafColours));
+  const Vector3 top = base + Vector3(0, trunkHeight, 0);
+  const auto& leaves = Pick(assets_.leafColours);
+  switch (kind) {
+    case TreeKind::Palm: {
+      // Fronds drooping out from the top of the trunk.
+      const float length = height * 0.38f, start = Range(0, 60);
+      for (int k = 0; k < 6; ++k) {
+        const float yaw = start + k * 60 + Range(-10, 10), droop = Range(18, 32);
+        const Quaternion turn = Quaternion::Euler(0, yaw, 0) * Quaternion::Euler(droop, 0, 0);
+        Draw(parent, "Palm Frond", TownAssets::Cube(), leaves, top + turn * Vector3(0, 0, length / 2), turn,
+             {1.1f, 0.08f, length});
+      }
+      Ball(parent, "Palm Crown", top, {1.1f, 0.9f, 1.1f}, assets_.trunk);
+      break;
+    }
+    case TreeKind::Jungle: {
+      // A wide crown of three clumps, the middle one highest.
+      const float crown = height * 0.5f;
+      Ball(parent, "Tree Crown", top + Vector3(0, crown * 0.3f, 0), {crown, crown * 0.8f, crown}, leaves);
+      const float turn = Range(0, 6.28f);
+      for (float side : {-1.0f, 1.0f}) {
+        const Vector3 off(std::cos(turn) * side * crown * 0.4f, 0, std::sin(turn) * side * crown * 0.4f);
+        Ball(parent, "Tree Crown", top + off, {crown * 0.75f, crown * 0.6f, crown * 0.75f}, Pick(assets_.leafColours));
+      }
+      break;
+    }
+    case TreeKind::Park: {
+      const float crown = height * 0.55f + Range(-0.5f, 0.5f);
+      Ball(parent, "Tree Crown", top + Vector3(0, crown * 0.35f, 0), {crown, crown * 1.1f, crown}, leaves);
+      break;
+    }
   }
-  Obstacle(base + Vector3(0, trunkHeight / 2, 0), {trunkWidth, trunkHeight, trunkWidth});
+  if (walkedAround) Obstacle(base + Vector3(0, trunkHeight / 2, 0), {trunkWidth, trunkHeight, trunkWidth});
 }
 
 Transform& TownBuilder::Place(Transform& parent, std::string_view name, const Vector3& position, float yaw) {
@@ -164,6 +193,7 @@ GameObject& TownBuilder::Trigger(Transform& parent, std::string_view name, const
   go.transform().SetParent(&parent, false);
   go.transform().SetPosition(centre);
   go.SetTag(tag);
+  go.SetLayer(Layers::Triggers);
   auto& box = go.AddComponent<BoxCollider>();
   box.SetSize(size);
   box.SetIsTrigger(true);

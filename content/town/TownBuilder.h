@@ -24,6 +24,8 @@ class TownAtmosphere;
 
 namespace content {
 
+enum class TreeKind { Park, Jungle, Palm };
+
 // What a built piece takes part in.
 enum class Solid { None, Box, Trigger };
 
@@ -63,8 +65,8 @@ class TownBuilder {
   engine::Vector3 Along(const Edge& e, int from) const;
 
   // ---- the rest of the world
-  void BuildSky();          // TownBuilder.Sky.cpp
-  void BuildBlocks();       // TownBuilder.Blocks.cpp
+  void BuildSky();     // TownBuilder.Sky.cpp
+  void BuildBlocks();  // TownBuilder.Blocks.cpp
   void BuildBlock(int col, int row);
   void BuildPark(engine::Transform& parent, const engine::Vector3& centre, float size, bool central);
   void BuildPlots(engine::Transform& parent, const engine::Vector3& centre, float size, int minFloors, int maxFloors,
@@ -74,23 +76,23 @@ class TownBuilder {
                                 bool wallRun, const engine::Vector3& street);
   void BuildHouse(engine::Transform& parent, const engine::Vector3& base, float yaw, bool home);
   void BuildBank(engine::Transform& parent, const engine::Vector3& base);
-  void BuildWaterfront();   // TownBuilder.Waterfront.cpp
+  void BuildWaterfront();  // TownBuilder.Waterfront.cpp
   void BuildHarbour(engine::Transform& parent);
   void BuildBeach(engine::Transform& parent);
   void BuildWarzoneShore(engine::Transform& parent);
   // A shore sloping from the promenade down under the sea, between two x.
   void Shore(engine::Transform& parent, std::string_view name, float west, float east,
              const std::shared_ptr<engine::Material>& material);
-  void BuildFairground();   // TownBuilder.Fairground.cpp
+  void BuildFairground();  // TownBuilder.Fairground.cpp
   void BuildFerrisWheel(engine::Transform& parent, const engine::Vector3& base);
   void BuildRollerCoaster(engine::Transform& parent, const engine::Vector3& centre);
   engine::Transform& Ride(engine::Transform& parent, std::string_view name, const engine::Vector3& base,
                           const engine::Vector3& exitOffset, float triggerSize);
-  void BuildOutskirts();    // TownBuilder.Outskirts.cpp
+  void BuildOutskirts();  // TownBuilder.Outskirts.cpp
   void BuildJungle(engine::Transform& parent);
   void BuildDuckPond(engine::Transform& parent, const engine::Vector3& centre);
   void BuildAirport(engine::Transform& parent);
-  void BuildPlaces();       // TownBuilder.Places.cpp
+  void BuildPlaces();  // TownBuilder.Places.cpp
 
   // ---- pieces (TownBuilder.cpp)
   engine::Transform& Group(std::string_view name, engine::Transform* parent);
@@ -106,18 +108,21 @@ class TownBuilder {
                            Solid solid = Solid::Box, float yaw = 0, int layer = Layers::Default);
   // A cube with its texture laid out in metres (cells across and up), centred on `centre`.
   engine::GameObject& Slab(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
-                           const engine::Vector3& size, const std::shared_ptr<engine::Material>& material, float cellWide,
-                           float cellHigh, BoxTop top = BoxTop::Tiled, const engine::Color& topTint = engine::Color::white,
-                           float yaw = 0);
+                           const engine::Vector3& size, const std::shared_ptr<engine::Material>& material,
+                           float cellWide, float cellHigh, BoxTop top = BoxTop::Tiled,
+                           const engine::Color& topTint = engine::Color::white, float yaw = 0);
   // An upright cylinder standing on `base`.
-  engine::GameObject& Post(engine::Transform& parent, std::string_view name, const engine::Vector3& base, float diameter,
-                           float height, const std::shared_ptr<engine::Material>& material, Solid solid = Solid::Box,
-                           int layer = Layers::Props);
+  engine::GameObject& Post(engine::Transform& parent, std::string_view name, const engine::Vector3& base,
+                           float diameter, float height, const std::shared_ptr<engine::Material>& material,
+                           Solid solid = Solid::Box, int layer = Layers::Props);
   engine::GameObject& Ball(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
                            const engine::Vector3& size, const std::shared_ptr<engine::Material>& material);
-  void Tree(engine::Transform& parent, const engine::Vector3& base, float height, bool palm = false);
+  // `walkedAround`: it stands where people walk, so the navmesh leaves room round its trunk.
+  void Tree(engine::Transform& parent, const engine::Vector3& base, float height, TreeKind kind = TreeKind::Park,
+            bool walkedAround = true);
   engine::Transform& Place(engine::Transform& parent, std::string_view name, const engine::Vector3& position,
                            float yaw = 0);
+  // A trigger zone on the triggers layer (water volumes move themselves to the water layer).
   engine::GameObject& Trigger(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
                               const engine::Vector3& size, std::string_view tag = "Untagged");
   // Navigation: a box whose top pedestrians and soldiers walk on, and one they walk around.

@@ -156,14 +156,14 @@ bool ConvertAudio(int sdlFormat, int channels, int frequency, const void* bytes,
 }
 
 bool DecodeWavFile(const std::string& path, int frequency, DecodedAudio& out, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) {
     error = SDL_GetError();
     return false;
   }
-  bool ok = ConvertAudio(spec.format, spec.channels, spec.freq, buffer, length, frequency, out, error);
+  bool ok = ConvertAudio(format.format, format.channels, format.freq, buffer, length, frequency, out, error);
   SDL_FreeWAV(buffer);
   return ok;
 }

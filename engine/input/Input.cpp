@@ -122,8 +122,8 @@ bool Input::AxisExists(std::string_view name) {
   InputModule* m = M();
   return m && m->HasAxis(name);
 }
-void Input::AddAxis(const AxisSpec& spec) {
-  if (InputModule* m = M()) m->AddAxis(spec);
+void Input::AddAxis(const AxisSpec& axis) {
+  if (InputModule* m = M()) m->AddAxis(axis);
 }
 void Input::RemoveAxis(std::string_view name) {
   if (InputModule* m = M()) m->RemoveAxis(name);

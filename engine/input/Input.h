@@ -90,7 +90,7 @@ class Input {
   static ButtonState GetButtonState(std::string_view name);
   static bool AxisExists(std::string_view name);
   // The table starts with the built-in axes; content adds entries or replaces a name.
-  static void AddAxis(const AxisSpec& spec);  // unknown key names are logged and left out
+  static void AddAxis(const AxisSpec& axis);  // unknown key names are logged and left out
   static void RemoveAxis(std::string_view name);
   static void ResetAxes();
 

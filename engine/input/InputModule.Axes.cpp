@@ -72,41 +72,41 @@ void InputModule::CollectAxisCodes(const std::vector<std::string>& names, bool g
   }
 }
 
-void InputModule::AddAxis(const AxisSpec& spec) {
+void InputModule::AddAxis(const AxisSpec& axis) {
   AxisEntry e;
-  e.spec = spec;
-  CollectAxisCodes(spec.positive, false, e.positive, spec.name);
-  CollectAxisCodes(spec.gamepadPositive, true, e.positive, spec.name);
-  CollectAxisCodes(spec.negative, false, e.negative, spec.name);
-  CollectAxisCodes(spec.gamepadNegative, true, e.negative, spec.name);
-  if (spec.source == AxisSource::Gamepad) {
-    if (auto a = PadAxisCode(spec.gamepadAxis)) e.padAxis = *a;
-    else ErrorOnce("Input: no gamepad axis '" + spec.gamepadAxis + "' for axis '" + spec.name + "'");
+  e.axis = axis;
+  CollectAxisCodes(axis.positive, false, e.positive, axis.name);
+  CollectAxisCodes(axis.gamepadPositive, true, e.positive, axis.name);
+  CollectAxisCodes(axis.negative, false, e.negative, axis.name);
+  CollectAxisCodes(axis.gamepadNegative, true, e.negative, axis.name);
+  if (axis.source == AxisSource::Gamepad) {
+    if (auto a = PadAxisCode(axis.gamepadAxis)) e.padAxis = *a;
+    else ErrorOnce("Input: no gamepad axis '" + axis.gamepadAxis + "' for axis '" + axis.name + "'");
   }
-  axisIndex_[spec.name].push_back(static_cast<int>(axes_.size()));
+  axisIndex_[axis.name].push_back(static_cast<int>(axes_.size()));
   axes_.push_back(std::move(e));
 }
 
 void InputModule::RemoveAxis(std::string_view name) {
   std::vector<AxisEntry> kept;
   for (auto& e : axes_)
-    if (e.spec.name != name) kept.push_back(std::move(e));
+    if (e.axis.name != name) kept.push_back(std::move(e));
   axes_ = std::move(kept);
   axisIndex_.clear();
-  for (std::size_t i = 0; i < axes_.size(); ++i) axisIndex_[axes_[i].spec.name].push_back(static_cast<int>(i));
+  for (std::size_t i = 0; i < axes_.size(); ++i) axisIndex_[axes_[i].axis.name].push_back(static_cast<int>(i));
 }
 
 void InputModule::ResetAxes() {
   axes_.clear();
   axisIndex_.clear();
-  for (const auto& spec : DefaultAxes()) AddAxis(spec);
+  for (const auto& axis : DefaultAxes()) AddAxis(axis);
 }
 
 bool InputModule::HasAxis(std::string_view name) const { return axisIndex_.count(name) > 0; }
 
 void InputModule::UpdateAxes(float dt) {
   for (auto& e : axes_) {
-    const AxisSpec& s = e.spec;
+    const AxisSpec& s = e.axis;
     const float sign = s.invert ? -1.0f : 1.0f;
     switch (s.source) {
       case AxisSource::Buttons: {

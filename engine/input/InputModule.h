@@ -75,7 +75,7 @@ class InputModule : public Module {
   void SetSimulateTouches(bool on) { simulateTouches_ = on; }
 
   // Axis table.
-  void AddAxis(const AxisSpec& spec);
+  void AddAxis(const AxisSpec& axis);
   void RemoveAxis(std::string_view name);
   void ResetAxes();
   bool HasAxis(std::string_view name) const;
@@ -114,7 +114,7 @@ class InputModule : public Module {
 
  private:
   struct AxisEntry {
-    AxisSpec spec;
+    AxisSpec axis;
     std::vector<input::Code> positive, negative;
     int padAxis = -1;
     float value = 0;  // smoothed

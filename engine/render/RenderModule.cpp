@@ -367,7 +367,9 @@ void RenderModule::DrawCamera(Camera& camera) {
   items_.clear();
   for (MeshRenderer* r : meshRenderers_.items) {
     if (!(mask & (1 << (r->gameObject().layer() & 31)))) continue;
-    if (!r->Prepare(gpu_, scratchMesh_, presentFrame_)) continue;
+    // Cull on the cached bounds first: a town of thousands of static pieces only builds the
+    // draw items of what this camera sees.
+    if (!r->RefreshPose()) continue;
     const Vector3& c = r->worldBounds_.center;
     const float radius = r->radius_;
     bool outside = false;
@@ -384,6 +386,7 @@ void RenderModule::DrawCamera(Camera& camera) {
       ++stats_.renderersCulled;
       continue;
     }
+    if (!r->Prepare(gpu_, scratchMesh_, presentFrame_)) continue;
     ++stats_.renderersDrawn;
     r->MarkVisible(presentFrame_);
     items_.insert(items_.end(), r->items_.begin(), r->items_.end());

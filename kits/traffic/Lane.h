@@ -15,10 +15,10 @@ class Junction;
 class Lane : public engine::Component {
   ENGINE_COMPONENT(Lane, engine::Component)
  public:
-  float speedLimit = 13.9f;                    // m/s (50 km/h)
-  std::vector<engine::Ref<Lane>> next;         // where a vehicle may go on from the end
-  engine::Ref<Junction> junction;              // the junction this lane crosses, if any
-  bool deadEnd = false;                        // marked as ending with no way on
+  float speedLimit = 13.9f;             // m/s (50 km/h)
+  std::vector<engine::Ref<Lane>> next;  // where a vehicle may go on from the end
+  engine::Ref<Junction> junction;       // the junction this lane crosses, if any
+  bool deadEnd = false;                 // marked as ending with no way on
 
   // At least two points; fewer are refused (false) and the lane keeps its old ones.
   bool SetPoints(std::vector<engine::Vector3> points);

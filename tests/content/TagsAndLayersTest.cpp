@@ -16,9 +16,9 @@ TEST(TagsAndLayers, NamesTheLayersAtTheNumbersTheGamesMasksUse) {
     const char* name;
     int layer;
   };
-  const Case cases[] = {{"Default", 0}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5},      {"Player", 8},
-                        {"Enemy", 9},   {"Pedestrian", 10},    {"Props", 12}, {"Traffic", 17}, {"Door", 29},
-                        {"Vehicle", 30}};
+  const Case cases[] = {{"Default", 0}, {"Ignore Raycast", 2}, {"Water", 4},       {"UI", 5},
+                        {"Player", 8},  {"Enemy", 9},          {"Pedestrian", 10}, {"Triggers", 11},
+                        {"Props", 12},  {"Traffic", 17},       {"Door", 29},       {"Vehicle", 30}};
   for (const Case& c : cases) EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
   EXPECT_EQ(LayerMask::GetMask({"Water"}), 16);
   EXPECT_EQ(LayerMask::GetMask({"Door"}), 536870912);

@@ -94,7 +94,8 @@ TEST_F(TownTest, EveryLaneLeadsOnAndEveryLaneCanBeReachedFromEveryOther) {
         open.push_back(n);
       }
     }
-    for (std::size_t i = 0; i < lanes.size(); ++i) EXPECT_TRUE(seen[i]) << lanes[i]->gameObject().name() << " is cut off";
+    for (std::size_t i = 0; i < lanes.size(); ++i)
+      EXPECT_TRUE(seen[i]) << lanes[i]->gameObject().name() << " is cut off";
   }
 }
 
@@ -102,7 +103,8 @@ TEST_F(TownTest, LanesAndParkingBaysLieOnTheRoad) {
   auto onRoad = [&](const Vector3& p, const std::string& what) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(p + Vector3(0, 2, 0), Vector3::down, hit, 5)) << what << " has nothing below it";
-    EXPECT_TRUE(UnderGroup(hit.collider->transform(), "Roads")) << what << " is over " << hit.collider->gameObject().name();
+    EXPECT_TRUE(UnderGroup(hit.collider->transform(), "Roads"))
+        << what << " is over " << hit.collider->gameObject().name();
     EXPECT_NEAR(hit.point.y, p.y, 0.05f) << what;
   };
   for (const Ref<Lane>& lane : town->lanes->lanes)
@@ -118,10 +120,9 @@ TEST_F(TownTest, LanesAndParkingBaysLieOnTheRoad) {
 }
 
 TEST_F(TownTest, EveryNamedPlaceIsThereAndTheTeleportsComeInOrder) {
-  std::vector<std::string_view> names{content::places::kPlayerStart, content::places::kBank,
-                                      content::places::kFerrisWheel,  content::places::kHome,
-                                      content::places::kHomeTrigger,  content::places::kTramExit,
-                                      content::places::kWarzoneTarget};
+  std::vector<std::string_view> names{
+      content::places::kPlayerStart, content::places::kBank,     content::places::kFerrisWheel,  content::places::kHome,
+      content::places::kHomeTrigger, content::places::kTramExit, content::places::kWarzoneTarget};
   auto add = [&](const auto& list) { names.insert(names.end(), list.begin(), list.end()); };
   add(content::places::kTeleports);
   add(content::places::kTeleportDrops);
@@ -170,13 +171,13 @@ TEST_F(TownTest, WaterHasASurfaceOverTheHarbourAndThePondButNotOverLand) {
     float height;
   };
   const Case cases[] = {
-      {{80, -3, -170}, true, Town::kSeaLevel},     // the harbour basin between two piers, from under water
-      {{80, 20, -170}, true, Town::kSeaLevel},     // and from above it
-      {{0, 0, -900}, true, Town::kSeaLevel},       // open sea
+      {{80, -3, -170}, true, Town::kSeaLevel},            // the harbour basin between two piers, from under water
+      {{80, 20, -170}, true, Town::kSeaLevel},            // and from above it
+      {{0, 0, -900}, true, Town::kSeaLevel},              // open sea
       {{-300, 0, 10}, true, Town::kStreetHeight + 0.5f},  // the duck pond stands on the ground
-      {{45, 5, -170}, true, Town::kSeaLevel},      // on a pier the sea is still below the deck
-      {{0, 5, 40}, false, 0},                      // downtown
-      {{-300, 5, 40}, false, 0},                   // beside the pond
+      {{45, 5, -170}, true, Town::kSeaLevel},             // on a pier the sea is still below the deck
+      {{0, 5, 40}, false, 0},                             // downtown
+      {{-300, 5, 40}, false, 0},                          // beside the pond
   };
   for (const Case& c : cases) {
     float h = -99;
@@ -204,7 +205,8 @@ TEST_F(TownTest, PedestriansCanWalkFromASidewalkToTheBeachButNotOntoRoofs) {
   EXPECT_EQ(path.status(), NavMeshPathStatus::Complete);
   // The soldiers' run from a landing point up the shore to their target.
   NavMeshHit landing, target;
-  ASSERT_TRUE(NavMesh::SamplePosition(town->Place("Warzone Boat Landing 2")->position(), landing, 1, NavMesh::AllAreas));
+  ASSERT_TRUE(
+      NavMesh::SamplePosition(town->Place("Warzone Boat Landing 2")->position(), landing, 1, NavMesh::AllAreas));
   ASSERT_TRUE(NavMesh::SamplePosition(town->Place("Warzone Target")->position(), target, 1, NavMesh::AllAreas));
   ASSERT_TRUE(NavMesh::CalculatePath(landing.position, target.position, NavMesh::AllAreas, path));
   EXPECT_EQ(path.status(), NavMeshPathStatus::Complete);
@@ -233,8 +235,12 @@ TEST_F(TownTest, TaggedWallsAnchorsAndTheHomeAreWhereTheAbilitiesLookForThem) {
     EXPECT_GT(wall->GetComponent<Collider>()->bounds().size().y, 10);
   }
   for (const Ref<GameObject>& anchor : anchors) {
-    // On a roof: a building right below it.
+    // Seen by a ray aimed at it (the hook's line of sight must end on the anchor).
     RaycastHit hit;
+    const Vector3 eye = anchor->transform().position() + Vector3(0, 40, 0);
+    ASSERT_TRUE(Physics::Raycast(eye, anchor->transform().position() - eye, hit));
+    EXPECT_EQ(&hit.transform->gameObject(), anchor.get());
+    // On a roof: a building right below it.
     ASSERT_TRUE(Physics::Raycast(anchor->transform().position() + Vector3(0, -2.6f, 0), Vector3::down, hit, 1));
     EXPECT_TRUE(hit.collider->CompareTag("Buildings")) << hit.collider->gameObject().name();
   }
@@ -242,6 +248,12 @@ TEST_F(TownTest, TaggedWallsAnchorsAndTheHomeAreWhereTheAbilitiesLookForThem) {
   ASSERT_TRUE(home);
   EXPECT_EQ(home.get(), &town->Place(content::places::kHomeTrigger)->gameObject());
   EXPECT_TRUE(home->GetComponent<Collider>()->isTrigger());
+  // Zones are not ground: a cast for the ground (the default layer) goes through them.
+  EXPECT_EQ(home->layer(), content::Layers::Triggers);
+  RaycastHit ground;
+  ASSERT_TRUE(Physics::Raycast(home->transform().position() + Vector3(0, 5, 0), Vector3::down, ground, 10,
+                               1 << content::Layers::Default));
+  EXPECT_NE(&ground.collider->gameObject(), home.get());
   EXPECT_GT(GameObject::FindGameObjectsWithTag("Buildings").size(), 40u);
 }
 

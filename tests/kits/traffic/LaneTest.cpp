@@ -29,7 +29,7 @@ TEST(Lane, WalksItsPolylineByDistanceClampedToTheEnds) {
     Vector3 point, direction;
   };
   const Case cases[] = {
-      {-3, {0, 0, 0}, Vector3::right}, {0, {0, 0, 0}, Vector3::right},    {4, {4, 0, 0}, Vector3::right},
+      {-3, {0, 0, 0}, Vector3::right},  {0, {0, 0, 0}, Vector3::right},           {4, {4, 0, 0}, Vector3::right},
       {10, {10, 0, 0}, Vector3::right}, {12.5f, {10, 0, 2.5f}, Vector3::forward}, {40, {10, 0, 5}, Vector3::forward},
   };
   for (const Case& c : cases) {
