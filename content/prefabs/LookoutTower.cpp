@@ -51,7 +51,7 @@ GameObject& BuildLookoutTower(const Vector3& base, const Quaternion& facing, flo
   GameObject& foot = GameObject::Create("Ladder Trigger");
   foot.transform().SetParent(&t, false);
   foot.transform().SetLocalPosition({0, 1, ladderZ - 0.8f});
-  foot.SetLayer(Layers::TransparentFX);  // no ray of the hero's aims at it
+  foot.SetLayer(Layers::Triggers);
   BoxCollider& box = foot.AddComponent<BoxCollider>();
   box.SetIsTrigger(true);
   box.SetSize({1.6f, 2, 1.6f});
