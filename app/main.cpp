@@ -7,7 +7,9 @@
 #include "engine/app/Options.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
+#include "hero/RQ_CharacterController.h"
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
 
@@ -36,6 +38,14 @@ int main(int argc, char** argv) {
     kit::AttachToEngine(e, bridge);
     kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
     content::RegisterGame(e, o);
+  };
+  // Where the hero ended, to the millimetre: scripted runs compare it between seeds and builds.
+  hooks.afterRun = [](engine::Engine&) {
+    if (!RQ_CharacterController::instance) return;
+    const engine::Vector3 p = RQ_CharacterController::instance->transform().position();
+    char line[96];
+    std::snprintf(line, sizeof line, "Hero at (%.3f, %.3f, %.3f)", p.x, p.y, p.z);
+    engine::Log::Info(line);
   };
   return engine::RunGame(*options, hooks);
 }

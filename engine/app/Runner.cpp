@@ -155,6 +155,10 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   }
   const bool shotsOk = shots.Finish(frame, device);
   Log::Info("Stopped after " + std::to_string(frame) + " frames in scene '" + engine.activeScene().name() + "'");
+  if (hooks.afterRun) hooks.afterRun(engine);
+  // A run that ends on its frame or time limit quits like a closed window: behaviours hear
+  // it and the settings are saved.
+  Application::Quit();
   engine.settings().Save();
   return shotsOk ? 0 : 1;
 }

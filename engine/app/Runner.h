@@ -14,6 +14,8 @@ struct GameHooks {
   std::function<void(Engine&, const RunOptions&)> registerContent;
   // Called once per frame after the engine frame (development tools).
   std::function<void(Engine&)> afterFrame;
+  // Called once when the run stops, before the engine goes (development tools).
+  std::function<void(Engine&)> afterRun;
 };
 
 // Returns the process exit code.

@@ -11,6 +11,7 @@
 #include "content/Game.h"
 #include "engine/app/Options.h"
 #include "engine/app/Runner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/device/Device.h"
 
@@ -120,6 +121,25 @@ TEST_F(Runner, AWindowRunWithNoDisplayGoesHeadless) {
       ++warnings;
   EXPECT_EQ(warnings, 1) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Stopped after 3 frames in scene 'Demo'"));
+}
+
+struct QuitProbe : engine::Behaviour {
+  std::vector<std::string>* events = nullptr;
+  void OnApplicationQuit() override { events->push_back("quit"); }
+};
+
+TEST_F(Runner, ARunThatEndsOnItsLimitQuitsAfterTheLastHook) {
+  std::vector<std::string> events;
+  engine::GameHooks hooks;
+  hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& opts) { content::RegisterGame(e, opts); };
+  hooks.afterFrame = [&](engine::Engine&) {
+    if (!events.empty()) return;
+    events.push_back("frame");
+    engine::GameObject::Create("probe").AddComponent<QuitProbe>().events = &events;
+  };
+  hooks.afterRun = [&](engine::Engine&) { events.push_back("afterRun"); };
+  EXPECT_EQ(engine::RunGame(Options({"--headless", "--scene", "4", "--frames", "3"}), hooks), 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"frame", "afterRun", "quit"}));
 }
 
 }  // namespace
