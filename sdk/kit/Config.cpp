@@ -1,14 +1,12 @@
 #include "sdk/kit/Config.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "sdk/kit/Env.h"
+#include "sdk/kit/JsonFile.h"
 #include "sdk/kit/KitLog.h"
 
 namespace kit {
@@ -29,55 +27,8 @@ ConfigState& State() {
   return *s;
 }
 
-enum class ReadResult { Ok, Missing, Malformed };
-
-ReadResult ReadObject(const std::string& path, nlohmann::json& out, std::string& problem) {
-  std::ifstream in(path);
-  if (!in) return ReadResult::Missing;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
-  try {
-    out = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // Position only: the parser's own message quotes the text, which may hold a key.
-    std::size_t end = e.byte < text.size() ? e.byte : text.size();
-    long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(end), '\n');
-    problem = "not valid JSON (line " + std::to_string(line) + ")";
-    return ReadResult::Malformed;
-  }
-  if (!out.is_object()) {
-    problem = "not a JSON object";
-    return ReadResult::Malformed;
-  }
-  return ReadResult::Ok;
-}
-
-// Objects merge key by key; anything else replaces.
-void Overlay(nlohmann::json& base, const nlohmann::json& over) {
-  for (auto it = over.begin(); it != over.end(); ++it) {
-    if (it.value().is_object() && base.contains(it.key()) && base[it.key()].is_object())
-      Overlay(base[it.key()], it.value());
-    else
-      base[it.key()] = it.value();
-  }
-}
-
-const nlohmann::json* Find(const nlohmann::json& root, std::string_view dotted) {
-  const nlohmann::json* node = &root;
-  std::size_t start = 0;
-  while (start <= dotted.size()) {
-    std::size_t dot = dotted.find('.', start);
-    std::string key(dotted.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-    if (!node->is_object()) return nullptr;
-    auto it = node->find(key);
-    if (it == node->end()) return nullptr;
-    node = &*it;
-    if (dot == std::string_view::npos) return node;
-    start = dot + 1;
-  }
-  return nullptr;
-}
+using json::ReadResult;
+using json::ReadObject;
 
 }  // namespace
 
@@ -114,7 +65,7 @@ static bool LoadFrom(const std::string& shippedPath, const std::string& override
     nlohmann::json over;
     switch (ReadObject(overridePath, over, problem)) {
       case ReadResult::Ok:
-        Overlay(values, over);
+        json::Overlay(values, over);
         KitLog::Info(kKit, "services override: " + overridePath);
         break;
       case ReadResult::Missing:
@@ -160,7 +111,7 @@ std::string Config::Get(std::string_view dottedPath) {
   std::string why;
   {
     std::lock_guard<std::mutex> lock(s.mutex);
-    const nlohmann::json* v = Find(s.values, dottedPath);
+    const nlohmann::json* v = json::Find(s.values, dottedPath);
     if (v && v->is_string() && !v->get_ref<const std::string&>().empty()) return v->get<std::string>();
     if (!s.reported.insert(field).second) return {};
     why = !v ? "is missing" : v->is_string() ? "is empty" : "is not a text value";
@@ -178,7 +129,7 @@ nlohmann::json Config::Section(std::string_view dottedPath) {
   }
   if (!loaded) Load();
   std::lock_guard<std::mutex> lock(s.mutex);
-  const nlohmann::json* v = Find(s.values, dottedPath);
+  const nlohmann::json* v = json::Find(s.values, dottedPath);
   return v ? *v : nlohmann::json();
 }
 

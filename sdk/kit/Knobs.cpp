@@ -1,12 +1,12 @@
 #include "sdk/kit/Knobs.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
 
 #include "sdk/kit/Env.h"
+#include "sdk/kit/JsonFile.h"
 #include "sdk/kit/KitLog.h"
 
 namespace kit {
@@ -35,22 +35,6 @@ void EnsureLoaded() {
   Knobs::Load(Knobs::ShippedPath());
 }
 
-// Null when absent.
-nlohmann::json Lookup(const nlohmann::json& root, std::string_view dotted) {
-  const nlohmann::json* node = &root;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t dot = dotted.find('.', start);
-    std::string key(dotted.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-    if (!node->is_object()) return nullptr;
-    auto it = node->find(key);
-    if (it == node->end()) return nullptr;
-    node = &*it;
-    if (dot == std::string_view::npos) return *node;
-    start = dot + 1;
-  }
-}
-
 template <class T, class Accept>
 T Read(std::string_view path, T fallback, Accept accept, const char* kind, const std::string& fallbackText) {
   EnsureLoaded();
@@ -58,10 +42,10 @@ T Read(std::string_view path, T fallback, Accept accept, const char* kind, const
   std::string why;
   {
     std::lock_guard<std::mutex> lock(s.mutex);
-    nlohmann::json v = Lookup(s.values, path);
-    if (!v.is_null() && accept(v)) return v.get<T>();
+    const nlohmann::json* v = json::Find(s.values, path);
+    if (v && accept(*v)) return v->get<T>();
     if (!s.reported.insert(std::string(path)).second) return fallback;
-    why = v.is_null() ? "is missing" : std::string("is not ") + kind;
+    why = !v ? "is missing" : std::string("is not ") + kind;
   }
   KitLog::Warning(kKit, "kits.json: '" + std::string(path) + "' " + why + "; using " + fallbackText);
   return fallback;
@@ -76,29 +60,8 @@ std::string NumberText(double v) {
 // Empty problem when the file held a JSON object.
 nlohmann::json ReadFile(const std::string& path, std::string& problem) {
   nlohmann::json values = nlohmann::json::object();
-  std::ifstream in(path);
-  if (!in) {
-    problem = "not found";
-  } else {
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    try {
-      values = nlohmann::json::parse(buffer.str());
-      if (!values.is_object()) problem = "not a JSON object";
-    } catch (const nlohmann::json::parse_error& e) {
-      problem = std::string("not valid JSON: ") + e.what();
-    }
-  }
+  if (json::ReadObject(path, values, problem) == json::ReadResult::Missing) problem = "not found";
   return values;
-}
-
-void Merge(nlohmann::json& base, const nlohmann::json& over) {
-  for (auto it = over.begin(); it != over.end(); ++it) {
-    if (it.value().is_object() && base.contains(it.key()) && base[it.key()].is_object())
-      Merge(base[it.key()], it.value());
-    else
-      base[it.key()] = it.value();
-  }
 }
 
 }  // namespace
@@ -121,7 +84,7 @@ bool Knobs::LoadOverride(const std::string& path) {
   KnobState& s = State();
   {
     std::lock_guard<std::mutex> lock(s.mutex);
-    Merge(s.values, over);
+    json::Overlay(s.values, over);
     s.reported.clear();
   }
   KitLog::Info(kKit, "kits override: " + path);
@@ -167,24 +130,15 @@ nlohmann::json Knobs::Json(std::string_view path) {
   EnsureLoaded();
   KnobState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
-  return Lookup(s.values, path);
+  const nlohmann::json* v = json::Find(s.values, path);
+  return v ? *v : nlohmann::json();
 }
 
 void Knobs::Set(std::string_view path, nlohmann::json value) {
   EnsureLoaded();
   KnobState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
-  nlohmann::json* node = &s.values;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t dot = path.find('.', start);
-    std::string key(path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-    if (!node->is_object()) *node = nlohmann::json::object();
-    node = &(*node)[key];
-    if (dot == std::string_view::npos) break;
-    start = dot + 1;
-  }
-  *node = std::move(value);
+  json::Make(s.values, path) = std::move(value);
 }
 
 void Knobs::Reset() {
