@@ -32,25 +32,11 @@ btMatrix3x3 BasisXY(const btVector3& x, const btVector3& y) {
   return btMatrix3x3(bx.x(), by.x(), bz.x(), bx.y(), by.y(), bz.y(), bx.z(), by.z(), bz.z());
 }
 
-void AddForceAt(BodyNode& b, const Vector3& f, const Vector3& point) {
-  if (b.kinematic) return;
-  b.force += f;
-  b.torque += Vector3::Cross(point - FromBt(b.rbt->getWorldTransform().getOrigin()), f);
-  b.pending = true;
-  b.rbt->activate(true);
-}
-
 void AddTorque(BodyNode& b, const Vector3& t) {
   if (b.kinematic) return;
   b.torque += t;
   b.pending = true;
   b.rbt->activate(true);
-}
-
-Vector3 PointVelocity(const BodyNode& b, const Vector3& p) {
-  if (b.kinematic) return b.kinVelocity;
-  const btVector3 rel = ToBt(p) - b.rbt->getWorldTransform().getOrigin();
-  return FromBt(b.rbt->getLinearVelocity() + b.rbt->getAngularVelocity().cross(rel));
 }
 
 // The physics pose of a body's transform frame.

@@ -13,20 +13,6 @@ namespace {
 // Below this ground speed (m/s) a tyre can hold the car up to its peak grip: parking on a slope.
 constexpr float kParkingSpeed = 1.0f;
 
-void PushAt(BodyNode& b, const Vector3& f, const Vector3& point) {
-  if (b.kinematic) return;
-  b.force += f;
-  b.torque += Vector3::Cross(point - FromBt(b.rbt->getWorldTransform().getOrigin()), f);
-  b.pending = true;
-  b.rbt->activate(true);
-}
-
-Vector3 PointVelocity(const BodyNode& b, const Vector3& p) {
-  if (b.kinematic) return b.kinVelocity;
-  const btVector3 rel = ToBt(p) - b.rbt->getWorldTransform().getOrigin();
-  return FromBt(b.rbt->getLinearVelocity() + b.rbt->getAngularVelocity().cross(rel));
-}
-
 // Tyre force along one axis, solved against the slip it leaves at the end of the sub-step
 // (slip = s0 + k * F), so a light wheel never overshoots: F = -sign(slip) f(|slip|) c. At
 // parking speeds the tyre grips like static friction up to its peak.
@@ -167,8 +153,8 @@ void BulletWorld::StepWheel(WheelCollider& w, ColliderNode& n, float dt) {
   const float fLat = sumLat / static_cast<float>(steps);
   const Vector3 force = up * load + forward * fLong + side * fLat;
   const Vector3 at = contact + up * w.forceAppPointDistance_;
-  PushAt(b, force, at);
-  if (ground) PushAt(*ground, -force, contact);
+  AddForceAt(b, force, at);
+  if (ground) AddForceAt(*ground, -force, contact);
 
   w.grounded_ = true;
   w.travel_ = travel;

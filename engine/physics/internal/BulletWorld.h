@@ -118,6 +118,23 @@ struct BodyNode {
   bool interpolated = false;
 };
 
+// A force at a world point, gathered for the next step (joint springs, tyres). Kinematic bodies
+// take none.
+inline void AddForceAt(BodyNode& b, const Vector3& f, const Vector3& point) {
+  if (b.kinematic) return;
+  b.force += f;
+  b.torque += Vector3::Cross(point - FromBt(b.rbt->getWorldTransform().getOrigin()), f);
+  b.pending = true;
+  b.rbt->activate(true);
+}
+
+// The world velocity of a point moving with the body.
+inline Vector3 PointVelocity(const BodyNode& b, const Vector3& p) {
+  if (b.kinematic) return b.kinVelocity;
+  const btVector3 rel = ToBt(p) - b.rbt->getWorldTransform().getOrigin();
+  return FromBt(b.rbt->getLinearVelocity() + b.rbt->getAngularVelocity().cross(rel));
+}
+
 struct JointNode {
   Joint* joint = nullptr;
   BodyNode* a = nullptr;
