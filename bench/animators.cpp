@@ -2,11 +2,9 @@
 // states, parameter-driven transitions and footstep events; also counts heap allocations
 // made inside the pass (the goal is none).
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/anim/AnimationSystem.h"
@@ -14,28 +12,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "bench/support/CountingNew.h"
 #include "bench/support/Timing.h"
-
-// Counting replacement of the global allocator (GCC sees malloc/free behind new/delete).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-
-using bench::Median;
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
 namespace {
 
+using bench::Median;
 using Clock = std::chrono::steady_clock;
 
 // Brackets the animation pass: runs just before and just after the animation system.
@@ -50,11 +34,11 @@ struct PassTimer : Module {
   int order() const override { return before ? -1000 : 1000; }
   void OnAnimate(float) override {
     if (before) {
-      *allocsAtStart = g_allocations.load();
+      *allocsAtStart = bench::Allocations();
       *start = Clock::now();
     } else {
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - *start).count();
-      const long long made = g_allocations.load() - *allocsAtStart;
+      const long long made = bench::Allocations() - *allocsAtStart;
       samples->push_back(ms);
       allocs->push_back(made);
     }

@@ -2,14 +2,11 @@
 // opening a panel of six buttons (one with the endless scale wave), and the diagnostics overlay
 // composed every frame. Prints the frame cost over an idle frame and the allocations a steady
 // frame makes.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the counting new and delete below pair up
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -19,34 +16,15 @@
 #include "shell/ButtonAnimator.h"
 #include "shell/MobilePerformanceMonitor.h"
 #include "shell/ui/FullImageAnimator.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/support/CountingNew.h"
+#include "bench/support/Timing.h"
 
 using namespace engine;
 
 namespace {
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-template <class F>
-double TimeMs(F&& f) {
-  auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::Median;
+using bench::TimeMs;
 
 RectTransform& UiObject(const char* name, Transform* parent) {
   GameObject& go = GameObject::CreateWith<RectTransform>(name);
@@ -106,9 +84,9 @@ int main() {
   for (bool overlay : {false, true}) {
     monitor.show = overlay;
     busy.clear();
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (int i = 0; i < 600; ++i) busy.push_back(TimeMs([&] { e.Frame(1.0 / 60); }));
-    const double perFrame = static_cast<double>(g_allocations.load() - before) / 600;
+    const double perFrame = static_cast<double>(bench::Allocations() - before) / 600;
     std::printf("busy menu (99 animated buttons, 12 panels of 6)%s: %.3f ms a frame over an idle %.3f ms, %.1f allocations a frame\n",
                 overlay ? " with the diagnostics overlay" : "", Median(busy) - Median(idle), Median(idle), perFrame);
   }

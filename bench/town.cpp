@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "bench/support/Timing.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -41,10 +42,7 @@ double ThreadMs() {
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench::Median;
 
 struct Loaded {
   double buildMs = 0, loadMs = 0;

@@ -1,11 +1,9 @@
 // Cost of many concurrent tweens per frame, of making and finishing tweens, and the
 // allocations a steady frame of tweening makes (none expected).
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,29 +11,16 @@
 #include "engine/core/Log.h"
 #include "kits/tween/Tween.h"
 #include "kits/tween/TweenSystem.h"
+#include "bench/support/CountingNew.h"
 #include "bench/support/Timing.h"
-
-namespace {
-
-using bench::Median;
-using bench::TimeMs;
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 namespace tw = kit::tw;
 
 namespace {
 
-
+using bench::Median;
+using bench::TimeMs;
 
 std::vector<Transform*> MakeObjects(int n) {
   std::vector<Transform*> out;
@@ -66,9 +51,9 @@ int main() {
     }
     e.Frame(0.02);
     std::vector<double> busy;
-    long long before = g_allocations.load();
+    long long before = bench::Allocations();
     for (int i = 0; i < 100; ++i) busy.push_back(TimeMs([&] { e.Frame(0.02); }));
-    long long perFrame = (g_allocations.load() - before) / 100;
+    long long perFrame = (bench::Allocations() - before) / 100;
     double cost = Median(busy) - Median(idle);
     std::printf("10,000 concurrent transform tweens: %.3f ms a frame over an idle frame of %.3f ms (%.0f ns a tween)\n",
                 cost, Median(idle), cost * 1e6 / kTweens);

@@ -1,17 +1,16 @@
 // A frame of a menu with 200 widgets (buttons with labels, icons, a grid, a scroll list):
 // time of the UI's share of the frame and heap allocations per frame, headless.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UI.h"
+#include "bench/support/CountingNew.h"
 #include "bench/support/Timing.h"
 
 using namespace engine;
@@ -19,21 +18,6 @@ using namespace engine;
 namespace {
 
 using bench::Median;
-std::atomic<long long> g_allocations{0};
-}
-
-// Counting every allocation; the pairs below are malloc and free underneath.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 
 RectTransform& Rect(Transform& parent, const std::string& name, Vector2 pos, Vector2 size) {
   GameObject& go = GameObject::CreateWith<RectTransform>(name);
@@ -131,11 +115,11 @@ int main() {
     long long allocations = 0;
     for (int i = 0; i < frames; ++i) {
       before(i);
-      const long long a0 = g_allocations.load();
+      const long long a0 = bench::Allocations();
       const auto t0 = std::chrono::steady_clock::now();
       e.Frame(0.02);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-      allocations += g_allocations.load() - a0;
+      allocations += bench::Allocations() - a0;
     }
     return std::make_pair(Median(ms), static_cast<double>(allocations) / frames);
   };
