@@ -24,6 +24,7 @@
 #include "sdk/kit/Stamps.h"
 #include "sdk/svc/Core.h"
 #include "sdk/wd/Watchdog.h"
+#include "support/KitReset.h"
 
 namespace sdktest {
 
@@ -105,15 +106,8 @@ class SdkTest : public ::testing::Test {
     kit::Env::Reset();
     kit::Env::Current().dataDir = dataDir.string();
     kit::Clock::SetManual(true);
-    kit::Dispatch::Reset();
-    kit::Knobs::Reset();
-    kit::Config::Reset();
-    kit::anaA::Analytics::Reset();
-    kit::anaB::Analytics::Reset();
-    kit::attr::Attribution::Reset();
-    kit::svc::Core::Reset();
+    testsupport::ResetKits();
     kit::crash::Crash::ClearBreadcrumbs();
-    kit::crash::Crash::SetReportUncaughtExceptionsAsFatal(false);
     // Once an earlier test installed the handlers, reports must follow this test's directory.
     if (kit::crash::Crash::HandlersInstalled()) kit::crash::Crash::InstallHandlers(dataDir.string());
   }

@@ -34,28 +34,14 @@
 #include "sdk/wd/Watchdog.h"
 #include "services/ads/Ads_Manager.h"
 #include "services/analytics/HLT_AnalyticsHandler.h"
+#include "support/KitReset.h"
 #include "support/TestEngine.h"
 
 namespace servicestest {
 
 namespace fs = std::filesystem;
 
-inline void ResetKits() {
-  kit::Dispatch::Reset();
-  kit::Knobs::Reset();
-  kit::Config::Reset();
-  kit::adsim::ResetSim();
-  kit::adsim::ResetCards();
-  kit::adsim::ResetBanners();
-  kit::adsA::Sdk::Reset();
-  kit::adsA::Consent::Reset();
-  kit::adsB::Sdk::Reset();
-  kit::anaA::Analytics::Reset();
-  kit::anaB::Analytics::Reset();
-  kit::attr::Attribution::Reset();
-  kit::svc::Core::Reset();
-  kit::crash::Crash::SetReportUncaughtExceptionsAsFatal(false);
-}
+using testsupport::ResetKits;
 
 inline std::vector<nlohmann::json> ReadJsonLines(const fs::path& path) {
   std::vector<nlohmann::json> out;

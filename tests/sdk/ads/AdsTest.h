@@ -18,13 +18,7 @@ namespace adstest {
 class AdsTest : public sdktest::SdkTest {
  protected:
   void SetUp() override {
-    SdkTest::SetUp();
-    kit::adsim::ResetSim();
-    kit::adsim::ResetCards();
-    kit::adsim::ResetBanners();
-    kit::adsA::Sdk::Reset();
-    kit::adsA::Consent::Reset();
-    kit::adsB::Sdk::Reset();
+    SdkTest::SetUp();  // resets every kit, the advert ones too
     kit::Env& env = kit::Env::Current();
     env.setSuspended = [this](bool on) {
       suspended = on;
