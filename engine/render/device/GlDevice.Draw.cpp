@@ -27,15 +27,6 @@ struct ViewBlock {
   float skyTop[4], skyHorizon[4], skyBottom[4], sunDir[4], sunColor[4];
 };
 
-void Multiply(const float* a, const float* b, float* out) {
-  for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 4; ++r) {
-      float s = 0;
-      for (int k = 0; k < 4; ++k) s += a[k * 4 + r] * b[c * 4 + k];
-      out[c * 4 + r] = s;
-    }
-}
-
 // General 4x4 inverse (cofactors); returns the determinant, 0 when singular.
 float Invert(const float* m, float* inv) {
   inv[0] = m[5] * m[10] * m[15] - m[5] * m[11] * m[14] - m[9] * m[6] * m[15] + m[9] * m[7] * m[14] +
@@ -202,7 +193,7 @@ void GlDevice::DrawView(const View& view, std::span<const DrawItem> items, std::
   }
 
   ViewBlock block{};
-  Multiply(view.projection.m, view.view.m, block.viewProj);
+  MultiplyColumnMajor(view.projection.m, view.view.m, block.viewProj);
   const float det = Invert(block.viewProj, block.invViewProj);
   // A mirrored camera (negative determinant) turns clockwise faces anticlockwise on screen.
   const GLenum frontFace = det >= 0 ? GL_CW : GL_CCW;

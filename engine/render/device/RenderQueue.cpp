@@ -27,15 +27,6 @@ void ExtractPlanes(const float* vp, Plane out[6]) {
   }
 }
 
-void Multiply(const float* a, const float* b, float* out) {
-  for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 4; ++r) {
-      float s = 0;
-      for (int k = 0; k < 4; ++k) s += a[k * 4 + r] * b[c * 4 + k];
-      out[c * 4 + r] = s;
-    }
-}
-
 float Det3(const float* m) {
   return m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
          m[8] * (m[1] * m[6] - m[5] * m[2]);
@@ -105,7 +96,7 @@ void RenderQueue::Build(const View& view, std::span<const DrawItem> items, std::
   culled_ = 0;
 
   float vp[16];
-  Multiply(view.projection.m, view.view.m, vp);
+  MultiplyColumnMajor(view.projection.m, view.view.m, vp);
   Plane planes[6];
   ExtractPlanes(vp, planes);
   const Vec3 eye = view.cameraPosition;

@@ -46,6 +46,16 @@ struct Mat4 {
   float* data() { return m; }
 };
 
+// out = a * b, all column-major.
+inline void MultiplyColumnMajor(const float* a, const float* b, float* out) {
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) {
+      float s = 0;
+      for (int k = 0; k < 4; ++k) s += a[k * 4 + r] * b[c * 4 + k];
+      out[c * 4 + r] = s;
+    }
+}
+
 // Resource handles: 0 is "none"; a destroyed resource's handle stays invalid forever
 // (slot and generation), so stale handles are refused instead of hitting a reused slot.
 struct MeshHandle {

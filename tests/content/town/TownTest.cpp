@@ -183,7 +183,9 @@ TEST_F(TownTest, WaterHasASurfaceOverTheHarbourAndThePondButNotOverLand) {
     float h = -99;
     const bool water = Town::WaterSurface(c.at, h);
     EXPECT_EQ(water, c.water) << c.at.x << " " << c.at.z;
-    if (c.water) EXPECT_NEAR(h, c.height, 1e-3f) << c.at.x << " " << c.at.z;
+    if (c.water) {
+      EXPECT_NEAR(h, c.height, 1e-3f) << c.at.x << " " << c.at.z;
+    }
   }
   // Water volumes are triggers on the water layer, tagged as water.
   for (const char* name : {"Sea", "Duck Pond"}) {
