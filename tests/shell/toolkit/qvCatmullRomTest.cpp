@@ -66,7 +66,9 @@ TEST(qvCatmullRom, ClosedCurveComesBackToTheFirstPoint) {
   ExpectExactly(spline.splinePoints[59].position, Vector3(0, 0, 0));
   for (const auto& p : spline.splinePoints) {
     EXPECT_EQ(p.normal.y, 0.0f);
-    if (p.tangent != Vector3::zero) EXPECT_NEAR(p.normal.magnitude(), 0.5f, 1e-5f);
+    if (p.tangent != Vector3::zero) {
+      EXPECT_NEAR(p.normal.magnitude(), 0.5f, 1e-5f);
+    }
   }
 }
 
