@@ -14,9 +14,9 @@ class Canvas;
 // Where and how a graphic is drawn this frame, in screen pixels (origin bottom-left).
 struct UiDrawContext {
   gfx::UiBatch* batch = nullptr;
-  Vector2 corners[4];        // bottom-left, top-left, top-right, bottom-right
-  bool axisAligned = true;   // corners form screenRect exactly (no rotation)
-  Rect screenRect;           // the rect, or the corners' bounds when rotated
+  // A turned widget is drawn upright in its own frame (screenRect at the origin) and the batch
+  // maps it onto the screen, so graphics only ever see an upright rect.
+  Rect screenRect;
   float pixelScale = 1;      // screen pixels per unit of the rect
   Color tint{1, 1, 1, 1};    // transition tint x group alpha
   Vector2 offset;            // effect copies: pixels

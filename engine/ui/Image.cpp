@@ -58,17 +58,6 @@ void Image::Draw(UiDrawContext& ctx) const {
   const Vector2 pivot = rectTransform().pivot();
 
   const bool sliced = type == Type::Sliced && sprite && sprite->border.sqrMagnitude() > 0;
-  if (!ctx.axisAligned && (type == Type::Simple || type == Type::Tiled || (type == Type::Sliced && !sliced))) {
-    // Rotated: the real corners, so a turning needle stays a needle.
-    gfx::Vec2 p[4], t[4];
-    for (int i = 0; i < 4; ++i) p[i] = {ctx.corners[i].x + ctx.offset.x, ctx.corners[i].y + ctx.offset.y};
-    t[0] = {uv.x, uv.y};
-    t[1] = {uv.x, uv.y + uv.h};
-    t[2] = {uv.x + uv.w, uv.y + uv.h};
-    t[3] = {uv.x + uv.w, uv.y};
-    batch.AddQuad(p, t, c, tex);
-    return;
-  }
   if (sliced) {
     // Borders scale with the canvas so a button looks the same at every resolution.
     const float k = ctx.pixelScale * UnitsPerPixel(*sprite);

@@ -199,9 +199,16 @@ void UIModule::Draw(gfx::UiBatch& batch, size_t from, size_t to) {
       clipOn = n.clipped;
       current = n.clip;
     }
-    for (int k = 0; k < 4; ++k) ctx.corners[k] = n.corners[k];
-    ctx.axisAligned = n.axisAligned;
     ctx.screenRect = n.screenRect;
+    const bool framed = !n.axisAligned;
+    if (framed) {
+      // Drawn upright in its own frame; the batch turns every vertex onto the real corners.
+      const float w = Vector2::Distance(n.corners[0], n.corners[3]), h = Vector2::Distance(n.corners[0], n.corners[1]);
+      gfx::Vec2 c[4];
+      for (int k = 0; k < 4; ++k) c[k] = {n.corners[k].x, n.corners[k].y};
+      batch.SetFrame(c, w, h);
+      ctx.screenRect = Rect(0, 0, w, h);
+    }
     ctx.pixelScale = n.pixelScale;
     ctx.tint = n.graphic->tintColor();
     ctx.tint.a *= n.alpha;
@@ -211,6 +218,7 @@ void UIModule::Draw(gfx::UiBatch& batch, size_t from, size_t to) {
       if ((part->uiKind() & kUiEffect) && part->isActiveAndEnabled())
         static_cast<const Shadow*>(part)->DrawEffect(*n.graphic, ctx);
     n.graphic->Draw(ctx);
+    if (framed) batch.ClearFrame();
   }
   if (clipOn) batch.PopClip();
 }

@@ -33,7 +33,28 @@ Vec2 UvAt(const Rect& rect, const Rect& uv, Vec2 p) {
 
 Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+void UiBatch::SetFrame(const Vec2 c[4], float width, float height) {
+  if (!(width > 0) || !(height > 0)) {
+    frame_.on = false;
+    return;
+  }
+  frame_.on = true;
+  frame_.origin = c[0];
+  frame_.alongX = {c[3].x - c[0].x, c[3].y - c[0].y};
+  frame_.alongY = {c[1].x - c[0].x, c[1].y - c[0].y};
+  frame_.twist = {c[2].x - c[3].x - c[1].x + c[0].x, c[2].y - c[3].y - c[1].y + c[0].y};
+  frame_.invW = 1 / width;
+  frame_.invH = 1 / height;
+}
+
+Vec2 UiBatch::Framed(Vec2 p) const {
+  const float u = p.x * frame_.invW, v = p.y * frame_.invH, uv = u * v;
+  return {frame_.origin.x + frame_.alongX.x * u + frame_.alongY.x * v + frame_.twist.x * uv,
+          frame_.origin.y + frame_.alongX.y * u + frame_.alongY.y * v + frame_.twist.y * uv};
+}
+
 void UiBatch::Clear() {
+  frame_.on = false;
   vertices_.clear();
   indices_.clear();
   commands_.clear();
@@ -75,8 +96,14 @@ UiCommand& UiBatch::CommandFor(const Source& s) {
   return commands_.back();
 }
 
-void UiBatch::Polygon(const Source& s, const Vec2* points, const Vec2* uvs, int count, Color32 color) {
+void UiBatch::Polygon(const Source& s, const Vec2* given, const Vec2* uvs, int count, Color32 color) {
   if (count < 3) return;
+  Vec2 framed[8];
+  const Vec2* points = given;
+  if (frame_.on && count <= 8) {
+    for (int i = 0; i < count; ++i) framed[i] = Framed(given[i]);
+    points = framed;
+  }
   Rect bounds{points[0].x, points[0].y, 0, 0};
   float x1 = points[0].x, y1 = points[0].y;
   for (int i = 1; i < count; ++i) {

@@ -49,6 +49,12 @@ class UiBatch {
 
   void Clear();
 
+  // Turned, mirrored or tilted widgets: what follows is given in the widget's own frame, a
+  // width x height rect at the origin, and lands on these screen corners (bottom-left, top-left,
+  // top-right, bottom-right), so slices, fills and text turn with it. Clips stay on screen.
+  void SetFrame(const Vec2 corners[4], float width, float height);
+  void ClearFrame() { frame_.on = false; }
+
   // Clip rects nest: each is intersected with the one around it.
   void PushClip(const Rect& rect);
   void PopClip();
@@ -79,7 +85,16 @@ class UiBatch {
   UiCommand& CommandFor(const Source& source);
   void Polygon(const Source& source, const Vec2* points, const Vec2* uvs, int count, Color32 color);
 
+  // Bilinear map of the frame rect onto its corners (exact for any four corners).
+  struct Frame {
+    bool on = false;
+    Vec2 origin, alongX, alongY, twist;
+    float invW = 0, invH = 0;
+  };
+  Vec2 Framed(Vec2 p) const;
+
   FontAtlas* fonts_;
+  Frame frame_;
   std::vector<UiVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<UiCommand> commands_;

@@ -134,6 +134,42 @@ TEST_F(DrawTest, SlicedImagesKeepTheirCornersAndNativeSizeFollowsTheSprite) {
   EXPECT_EQ(panel.rectTransform().rect().size(), Vector2(64, 64));
 }
 
+// A turned widget is drawn in its own frame: fills, slices and text turn with it instead of
+// filling its upright bounding box.
+TEST_F(DrawTest, TurnedWidgetsDrawTheirFillsSlicesAndTextInTheirOwnFrame) {
+  Canvas& canvas = MakeCanvas();
+  Image& bar = MakeImage(canvas, "Bar", {0, 0}, {200, 20});
+  bar.type = Image::Type::Filled;
+  bar.fillMethod = Image::FillMethod::Horizontal;
+  bar.SetFillAmount(0.5f);
+  t.Step();
+  const Rect upright = Bounds(UIModule::Get().canvasBatch());
+  EXPECT_NEAR(upright.width, 100, 1e-3f);
+  EXPECT_NEAR(upright.height, 20, 1e-3f);
+
+  // A quarter turn anticlockwise about the centre: the filled half runs from the centre down.
+  bar.rectTransform().SetLocalEulerAngles({0, 0, 90});
+  t.Step();
+  const Rect turned = Bounds(UIModule::Get().canvasBatch());
+  EXPECT_NEAR(turned.width, 20, 1e-3f);
+  EXPECT_NEAR(turned.height, 100, 1e-3f);
+  EXPECT_NEAR(turned.center().x, upright.center().x + 50, 1e-3f);
+  EXPECT_NEAR(turned.yMax(), upright.center().y, 1e-3f);
+
+  // Slices keep the cells they have upright.
+  bar.type = Image::Type::Sliced;
+  bar.sprite = Sprites::Get("RoundedRect");
+  bar.rectTransform().SetLocalEulerAngles({0, 0, 0});
+  t.Step();
+  const std::size_t cells = UIModule::Get().canvasBatch().vertices().size();
+  bar.rectTransform().SetLocalEulerAngles({0, 0, 90});
+  t.Step();
+  EXPECT_EQ(UIModule::Get().canvasBatch().vertices().size(), cells);
+  const Rect sliced = Bounds(UIModule::Get().canvasBatch());
+  EXPECT_NEAR(sliced.width, 20, 1e-3f);
+  EXPECT_NEAR(sliced.height, 200, 1e-3f);
+}
+
 class GuiProbe : public Behaviour {
   ENGINE_COMPONENT(GuiProbe, Behaviour)
  public:
