@@ -2,6 +2,7 @@
 // the on-screen controls and the keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -15,6 +16,11 @@
 #include "hero/CharacterCustomization.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/qvLadderAction.h"
+#include "abilities/qvControlAIMelee.h"
+#include "engine/render/Camera.h"
+#include "kits/outline/Outline.h"
+#include "kits/traffic/Traffic.h"
+#include "kits/vin/VirtualInput.h"
 #include "shell/SavedKeys.h"
 #include "support/TestEngine.h"
 
@@ -46,6 +52,17 @@ class HeroInTown : public ::testing::Test {
     motor = hero->_qvThirdPersonMotor;
   }
   Vector3 position() const { return hero->transform().position(); }
+  // Turns the hero's camera until the middle of the screen lies on `point`.
+  void Aim(const Vector3& point) {
+    auto rig = hero->_HeroCamera;
+    ASSERT_TRUE(rig);
+    for (int i = 0; i < 4; ++i) {
+      const Vector3 to = point - Camera::main()->transform().position();
+      rig->mouseX = std::atan2(to.x, to.z) * Mathf::Rad2Deg;
+      rig->mouseY = -std::asin(to.y / to.magnitude()) * Mathf::Rad2Deg;
+      t->Step(3);
+    }
+  }
 
   std::unique_ptr<engine::testing::TestEngine> t;
   Ref<RQ_CharacterController> hero;
@@ -139,6 +156,37 @@ TEST_F(HeroInTown, ClimbsTheLookoutTowerAndJumpingDownHurts) {
   const int expected = static_cast<int>((drop - motor->fallMinHeight) * motor->fallDamageFactor);
   EXPECT_GT(expected, 0);
   EXPECT_NEAR(100 - motor->currentHealth(), expected, motor->fallDamageFactor);
+}
+
+TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsTheSparringFigure) {
+  Load(2);
+  t->Step(10);
+  Ref<GameObject> car;
+  for (const auto& v : FindObjectsOfType<kit::traffic::Vehicle>())
+    if (!car || (v->transform().position() - position()).sqrMagnitude() <
+                    (car->transform().position() - position()).sqrMagnitude())
+      car = Ref<GameObject>(v->gameObject());
+  ASSERT_TRUE(car);
+  Aim(car->transform().position() + Vector3::up * 0.75f);
+  ASSERT_EQ(hero->currentTarget.get(), car.get());
+  EXPECT_TRUE(car->GetComponent<kit::outline::Outline>()->enabled());
+  kit::vin::SetButtonDown("Lazer");
+  t->Step(3);
+  EXPECT_FALSE(car);
+  EXPECT_EQ(FindObjectOfType<kit::traffic::System>()->removed(), 1);
+  ASSERT_TRUE(hero->laserExplosion);
+  EXPECT_TRUE(hero->laserExplosion->activeInHierarchy());
+
+  Ref<GameObject> figure = GameObject::Find("Sparring Figure");
+  ASSERT_TRUE(figure);
+  auto ai = figure->GetComponent<qvControlAIMelee>();
+  const int before = ai->currentHealth();
+  Aim(figure->transform().position() + Vector3::up * 1.0f);
+  EXPECT_EQ(hero->currentTarget.get(), figure.get());
+  EXPECT_LT(ai->currentHealth(), before);
+  kit::vin::SetButtonUp("Lazer");
+  t->Step(2);
+  EXPECT_FALSE(hero->laserInstance);
 }
 
 TEST_F(HeroInTown, TheBoyPlaysSceneTwoAndTheGirlSceneThreeInTheSavedCostume) {
