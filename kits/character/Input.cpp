@@ -57,7 +57,11 @@ void Input::CameraInput() {
 
 void Input::SprintInput() {
   IMotor* m = motor();
-  m->Sprint(m->useContinuousSprint ? sprintInput.GetButtonDown() : sprintInput.GetButton());
+  // A continuous sprint also starts from a button already held when the hero sets off: the
+  // sprint power holds its button down before the player moves.
+  const bool press = m->useContinuousSprint ? sprintInput.GetButtonDown() || (!m->isSprinting && sprintInput.GetButton())
+                                            : sprintInput.GetButton();
+  m->Sprint(press);
 }
 
 void Input::CrouchInput() {

@@ -254,6 +254,21 @@ TEST(CharacterControllerSprint, TrailOnlyFrom4000MBAndTheSpeedsComeBack) {
   }
 }
 
+TEST(CharacterControllerSprint, APowerSprintStartedStandingStillRunsOnceTheHeroMoves) {
+  HeroScene s;
+  s.controller.StartSprint();
+  s.t.Step(5);
+  EXPECT_FALSE(s.motor.isSprinting);  // no sprint on the spot
+  Input::SetVirtualAxis("Vertical", 1);
+  s.t.StepSeconds(1.5);
+  EXPECT_TRUE(s.motor.isSprinting);
+  EXPECT_GT(s.motor.rigidbody->velocity().magnitude(), 40);
+  Input::SetVirtualAxis("Vertical", 0);
+  s.controller.StopSprint();
+  s.t.Step(3);
+  EXPECT_FALSE(s.motor.isSprinting);
+}
+
 TEST(CharacterControllerGiant, TurnsWithoutTheCameraSprintingAndWithItJumping) {
   HeroScene s;
   s.controller._CharacterState = CharacterState::Giant;
