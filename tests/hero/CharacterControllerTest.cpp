@@ -227,6 +227,42 @@ TEST(CharacterControllerLaser, EnemiesBurnEveryFrameAndOtherPeopleLoseTheOutline
   EXPECT_TRUE(s.skins->RopeBool);
 }
 
+TEST(CharacterControllerLaser, TheBeamSetsWallsOnFireAndTheFireOutlivesTheBeamByTwoSeconds) {
+  HeroScene s;
+  GameObject& wall = GameObject::Create("Wall");
+  wall.SetLayer(kBuildings);
+  wall.transform().SetPosition({0, 1.5f, 30});
+  wall.AddComponent<BoxCollider>().SetSize({20, 10, 1});
+  GameObject& car = s.Car("Car", {0, 1.5f, 20});
+  s.t.Step(2);
+  ASSERT_EQ(s.controller.currentTarget.get(), &car);
+  // The car drives off as the beam comes on: the wall burns and the car is no longer outlined.
+  car.transform().SetPosition({40, 0, 0});
+  kit::vin::SetButtonDown("Lazer");
+  s.t.Step(3);
+  EXPECT_FALSE(s.Outlined(car));
+  EXPECT_EQ(s.controller.currentTarget.get(), &wall);
+  ASSERT_TRUE(s.controller.fireEffectInstance);
+  const Ref<GameObject> fire = s.controller.fireEffectInstance;
+  EXPECT_TRUE(fire->activeSelf());
+  EXPECT_NEAR(fire->transform().position().z, 29.5f, 1e-3f);
+  EXPECT_EQ(s.controller.endPosition, fire->transform().position());
+  EXPECT_EQ(s.controller.lineRenderer->GetPosition(1), s.controller.endPosition);
+
+  kit::vin::SetButtonUp("Lazer");
+  s.t.Step(2);
+  EXPECT_FALSE(s.controller.laserInstance);
+  // Without the beam a wall is nothing to aim at.
+  EXPECT_FALSE(s.controller.currentTarget);
+  const Ray ray = s.skins->targetCamera->ScreenPointToRay(s.skins->crosshair->position());
+  EXPECT_LT((s.controller.endPosition - (ray.origin + ray.direction * 100)).magnitude(), 1e-3f);
+  EXPECT_TRUE(fire);
+  s.t.StepSeconds(1.5);
+  EXPECT_TRUE(fire);
+  s.t.StepSeconds(0.7);
+  EXPECT_FALSE(fire);
+}
+
 TEST(CharacterControllerSprint, TrailOnlyFrom4000MBAndTheSpeedsComeBack) {
   for (int ram : {3999, 4000}) {
     HeroScene s;
