@@ -287,4 +287,25 @@ TEST_F(ChainFixture, InputLayersDriveTheMotorFromTheBindings) {
   EXPECT_EQ(hero.input.sqrMagnitude(), 0);
 }
 
+TEST_F(ChainFixture, AContinuousSprintStartsFromASprintButtonHeldBeforeMoving) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  hero.gameObject().AddComponent<PlainInput>();
+  t.Step(10);
+  ASSERT_TRUE(hero.useContinuousSprint);
+  Input::PressVirtualButton("LeftStickClick");
+  t.Step(5);
+  EXPECT_FALSE(hero.isSprinting);
+  Input::SetVirtualAxis("Vertical", 1);
+  t.Step(5);
+  EXPECT_TRUE(hero.isSprinting);
+  // Released, the sprint goes on while the hero keeps moving, and ends with the stop.
+  Input::ReleaseVirtualButton("LeftStickClick");
+  t.Step(5);
+  EXPECT_TRUE(hero.isSprinting);
+  Input::SetVirtualAxis("Vertical", 0);
+  t.Step(5);
+  EXPECT_FALSE(hero.isSprinting);
+}
+
 }  // namespace
