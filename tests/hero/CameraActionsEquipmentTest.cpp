@@ -160,6 +160,27 @@ TEST(LadderAction, EntersOnTheGroundClimbsAndStepsOffAtTheTop) {
   EXPECT_FALSE(s.motor.customAction);
 }
 
+// A step-on point placed up the ladder: a static one is where the hero steps on; one that
+// follows the hero is moved to his height as he steps on, and he stays down there.
+TEST(LadderAction, AFollowingStepOnPointTakesTheHerosHeight) {
+  for (bool isStatic : {true, false}) {
+    SCOPED_TRACE(isStatic ? "static" : "following");
+    LadderScene s;
+    s.stepOn.transform().SetPosition({0, 2, 1});
+    s.ladderTrigger.isStaticEnterMatchTarget = isStatic;
+    s.t.Step(10);
+    ASSERT_TRUE(s.ladder.targetLadder);
+    const float ground = s.hero.transform().position().y;
+    Input::PressVirtualButton("LadderEnter");
+    s.t.Step(2);
+    Input::ReleaseVirtualButton("LadderEnter");
+    ASSERT_TRUE(s.ladder.isUsingLadder);
+    ASSERT_TRUE(s.t.RunUntil([&] { return !s.ladder.inEnterLadder; }, 100));
+    EXPECT_NEAR(s.hero.transform().position().y, isStatic ? 2 : ground + 0.1f, 0.02f);
+    EXPECT_NEAR(s.hero.transform().position().z, 1, 0.02f);
+  }
+}
+
 TEST(GenericAction, TheNearestTriggerIsOfferedAndItsActionPlays) {
   TestEngine t;
   Ground();
