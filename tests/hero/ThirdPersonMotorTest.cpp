@@ -250,7 +250,7 @@ class ProbeLandingRoll : public qvLandingRoll {
   ENGINE_COMPONENT(ProbeLandingRoll, qvLandingRoll)
  public:
   int entries = 0;
-  void EnterActionState() override { ++entries; }
+  void StartAction() override { ++entries; }
 };
 
 // Falling fast a little above the ground, the landing roll takes over from air control;
@@ -262,10 +262,11 @@ TEST(ThirdPersonMotorAir, AFastFallNearTheGroundStartsTheLandingRollInsteadOfSte
     float height, fallSpeed;
     bool rolls;
   } cases[] = {
-      {"near and fast", true, 1.2f, -12, true},
-      {"not available", false, 1.2f, -12, false},
-      {"falling slowly", true, 1.2f, -3, false},
-      {"too high", true, 4, -12, false},
+      {"2 m up, fast", true, 2, -12, true},
+      {"not available", false, 2, -12, false},
+      {"falling slowly", true, 2, -3, false},
+      {"3 m up", true, 3, -12, false},
+      {"on the ground", true, 0.1f, -12, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,7 +286,7 @@ TEST(ThirdPersonMotorAir, AFastFallNearTheGroundStartsTheLandingRollInsteadOfSte
     EXPECT_EQ(roll.entries > 0, c.rolls);
     const float steered = motor.rigidbody->velocity().z;
     if (c.rolls) EXPECT_NEAR(steered, 0, 1e-4f);
-    else EXPECT_GT(steered, 0.1f);
+    else if (!motor.isGrounded) EXPECT_GT(steered, 0.1f);
   }
 }
 
