@@ -37,6 +37,9 @@ void LadderAction::Crossfade(const std::string& state) {
 void LadderAction::TriggerEnterLadder() {
   IMotor* m = motor();
   if (!m || !targetLadder || !m->rigidbody) return;
+  // Turned to the ladder before the action starts: a motor turns nobody during one.
+  const engine::Transform& on = targetLadder->matchTarget ? *targetLadder->matchTarget : targetLadder->transform();
+  m->RotateToDirection(on.forward(), true);
   isUsingLadder = true;
   inEnterLadder = true;
   m->customAction = true;
@@ -47,8 +50,6 @@ void LadderAction::TriggerEnterLadder() {
   stepFrom_ = transform().position();
   stepTo_ = StepOnPoint();
   stepTime_ = 0;
-  const engine::Transform& on = targetLadder->matchTarget ? *targetLadder->matchTarget : targetLadder->transform();
-  m->RotateToDirection(on.forward(), true);
   Crossfade(targetLadder->enterAnimation);
 }
 

@@ -161,12 +161,14 @@ TEST(LadderAction, EntersOnTheGroundClimbsAndStepsOffAtTheTop) {
 }
 
 // A step-on point placed up the ladder: a static one is where the hero steps on; one that
-// follows the hero is moved to his height as he steps on, and he stays down there.
-TEST(LadderAction, AFollowingStepOnPointTakesTheHerosHeight) {
+// follows the hero is moved to his height as he steps on, and he stays down there. Either way
+// he turns the way the point faces.
+TEST(LadderAction, StepsOnWhereTheStepOnPointSaysFacingIt) {
   for (bool isStatic : {true, false}) {
     SCOPED_TRACE(isStatic ? "static" : "following");
     LadderScene s;
     s.stepOn.transform().SetPosition({0, 2, 1});
+    s.stepOn.transform().SetEulerAngles({0, 90, 0});
     s.ladderTrigger.isStaticEnterMatchTarget = isStatic;
     s.t.Step(10);
     ASSERT_TRUE(s.ladder.targetLadder);
@@ -178,6 +180,7 @@ TEST(LadderAction, AFollowingStepOnPointTakesTheHerosHeight) {
     ASSERT_TRUE(s.t.RunUntil([&] { return !s.ladder.inEnterLadder; }, 100));
     EXPECT_NEAR(s.hero.transform().position().y, isStatic ? 2 : ground + 0.1f, 0.02f);
     EXPECT_NEAR(s.hero.transform().position().z, 1, 0.02f);
+    EXPECT_GT(s.hero.transform().forward().x, 0.99f);
   }
 }
 
@@ -194,6 +197,8 @@ TEST(GenericAction, TheNearestTriggerIsOfferedAndItsActionPlays) {
   nearBox.SetSize({3, 3, 3});
   auto& lever = near.AddComponent<chr::ActionTrigger>();
   lever.actionInput = chr::InputBinding("", "", "Use");
+  lever.useTriggerRotation = true;
+  near.transform().SetEulerAngles({0, 90, 0});
   GameObject& far = GameObject::Create("Door");
   far.transform().SetPosition({0, 1, 1.4f});
   auto& farBox = far.AddComponent<BoxCollider>();
@@ -214,6 +219,7 @@ TEST(GenericAction, TheNearestTriggerIsOfferedAndItsActionPlays) {
   EXPECT_EQ(pressed, 1);
   EXPECT_TRUE(actions.doingAction);
   EXPECT_TRUE(motor.customAction);
+  EXPECT_GT(hero.transform().forward().x, 0.99f);  // turned the way the lever faces
   // No animator to play it: the action ends and gives the hero back.
   t.Step(1);
   EXPECT_FALSE(actions.doingAction);
