@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/animators/HeroAnimator.h"
+#include "engine/input/Input.h"
 #include "hero/qvAnimatorParameters.h"
 #include "hero/qvThirdPersonMotorExtension.h"
 #include "kits/character/AnimatorStateListener.h"
@@ -419,6 +420,39 @@ TEST(HeroInput, RollNeedsADirectionAndSwimmersAttackOffTheGround) {
   // The chain's top is found as the hero's third-person input.
   EXPECT_TRUE(h.GetComponent<qvThirdPersonInput>());
   EXPECT_TRUE(h.GetComponent<kit::chr::IMotor>());
+}
+
+// The melee input's frame: locking the basic input stops movement but not blocking; locking
+// the melee input, or a state that allows no attack, stops blocking.
+TEST(HeroInput, BasicAndMeleeLocksStopTheirOwnPartOfTheFrame) {
+  TestEngine t;
+  Ground();
+  GameObject& h = BareHero();
+  auto& motor = h.AddComponent<qvThirdPersonController>();
+  auto& input = h.AddComponent<qvShooterMeleeInput>();
+  t.Step(20);
+  ASSERT_TRUE(motor.isGrounded);
+  Input::SetVirtualAxis("Vertical", 1);
+  Input::PressVirtualButton("Block");
+  input.SetLockBasicInput(true);
+  t.Step(2);
+  EXPECT_EQ(motor.input.y, 0);
+  EXPECT_TRUE(input.isBlocking);
+  input.SetLockBasicInput(false);
+  t.Step(2);
+  EXPECT_EQ(motor.input.y, 1);
+  input.SetLockMeleeInput(true);
+  t.Step(1);
+  EXPECT_TRUE(input.LockMeleeInput());
+  EXPECT_FALSE(input.isBlocking);
+  input.SetLockMeleeInput(false);
+  t.Step(1);
+  EXPECT_TRUE(input.isBlocking);
+  motor.isCrouching = true;
+  t.Step(1);
+  EXPECT_FALSE(input.isBlocking);
+  Input::SetVirtualAxis("Vertical", 0);
+  Input::ReleaseVirtualButton("Block");
 }
 
 }  // namespace
