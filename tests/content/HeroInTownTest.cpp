@@ -15,6 +15,7 @@
 #include "hero/CharacterCustomization.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/qvLadderAction.h"
+#include "kits/character/AnimatorStateListener.h"
 #include "shell/SavedKeys.h"
 #include "support/TestEngine.h"
 
@@ -150,6 +151,10 @@ TEST_F(HeroInTown, TheBoyPlaysSceneTwoAndTheGirlSceneThreeInTheSavedCostume) {
   EXPECT_EQ(costume->girlBodyRenderer->sharedMaterial(), costume->girlBodyMaterial[2]);
   Load(2);
   EXPECT_TRUE(hero->GetComponentInChildren<CharacterCustomization>()->isBoy);
+  // The body's animator layer found its state listener although the prefab adds it later.
+  auto listener = hero->GetComponent<kit::chr::AnimatorStateListener>();
+  ASSERT_TRUE(listener);
+  EXPECT_TRUE(listener->IsRegistered(*motor));
 }
 
 }  // namespace
