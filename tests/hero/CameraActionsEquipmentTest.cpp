@@ -204,11 +204,13 @@ TEST(GenericAction, TheNearestTriggerIsOfferedAndItsActionPlays) {
   auto& farBox = far.AddComponent<BoxCollider>();
   farBox.SetIsTrigger(true);
   farBox.SetSize({3, 3, 3});
-  far.AddComponent<chr::ActionTrigger>();
-  int validated = 0, entered = 0, pressed = 0;
+  auto& door = far.AddComponent<chr::ActionTrigger>();
+  int validated = 0, entered = 0, pressed = 0, left = 0, doorEntered = 0;
   lever.OnValidate.AddListener([&](GameObject* who) { validated += who == &hero; });
   lever.OnPlayerEnter.AddListener([&](GameObject* who) { entered += who == &hero; });
+  lever.OnPlayerExit.AddListener([&](GameObject* who) { left += who == &hero; });
   lever.onPressActionInput.AddListener([&] { ++pressed; });
+  door.OnPlayerEnter.AddListener([&](GameObject*) { ++doorEntered; });
   t.Step(10);
   EXPECT_EQ(actions.actions.size(), 2u);
   EXPECT_EQ(actions.triggerAction.get(), &lever);
@@ -224,6 +226,13 @@ TEST(GenericAction, TheNearestTriggerIsOfferedAndItsActionPlays) {
   t.Step(1);
   EXPECT_FALSE(actions.doingAction);
   EXPECT_FALSE(motor.customAction);
+  // Nearer the door, still inside both: the door is offered and the lever hears it is left.
+  Input::ReleaseVirtualButton("Use");
+  hero.transform().SetPosition({0, 0, 1.3f});
+  t.Step(3);
+  EXPECT_EQ(actions.triggerAction.get(), &door);
+  EXPECT_EQ(doorEntered, 1);
+  EXPECT_EQ(left, 1);
 }
 
 }  // namespace
