@@ -286,8 +286,11 @@ TEST(ThirdPersonMotorAir, AFastFallNearTheGroundStartsTheLandingRollInsteadOfSte
     t.Step(1);
     EXPECT_EQ(roll.entries > 0, c.rolls);
     const float steered = motor.rigidbody->velocity().z;
-    if (c.rolls) EXPECT_NEAR(steered, 0, 1e-4f);
-    else if (!motor.isGrounded) EXPECT_GT(steered, 0.1f);
+    if (c.rolls) {
+      EXPECT_NEAR(steered, 0, 1e-4f);
+    } else if (!motor.isGrounded) {
+      EXPECT_GT(steered, 0.1f);
+    }
   }
 }
 
