@@ -14,9 +14,9 @@ class qvLandingRoll : public kit::chr::Behaviour {
   bool isOnAction = false;
   bool noDamageWhileAction = true;
   bool noActiveRagdollWhileAction = true;
-  float maxActionGroundDistance = 1.5f;  // the roll starts when the ground is this near
-  // Starts the roll, guarded by its own start condition and by not being on action.
-  virtual void EnterActionState() {}
+  float maxActionGroundDistance = 2.5f;  // the roll starts only when the ground is nearer than this
+  // Starts the roll; the motor calls it from its air control. Does nothing while rolling.
+  virtual void StartAction() {}
 };
 
 }  // namespace com::tarvel::games

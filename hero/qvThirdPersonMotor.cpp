@@ -67,7 +67,7 @@ void qvThirdPersonMotor::TakeDamage(kit::chr::DamageRecord& damage) {
 void qvThirdPersonMotor::AirControl() {
   if (IsLandingRollAvailable() && !isGrounded && verticalVelocity <= fallMinVerticalVelocity &&
       groundDistance > groundMinDistance && groundDistance < kvxLandingRoll->maxActionGroundDistance) {
-    kvxLandingRoll->EnterActionState();
+    kvxLandingRoll->StartAction();
     return;
   }
   Base::AirControl();

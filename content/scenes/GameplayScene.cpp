@@ -12,6 +12,8 @@
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/QualityObjects.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
 #include "engine/render/Camera.h"
 #include "hero/RQ_DistanceTracker.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
@@ -141,6 +143,10 @@ void BuildGameplay(bool girl, bool freeCamera) {
   skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
   RQ_DistanceTracker& tracker = GameObject::Create("DistanceTracker").AddComponent<RQ_DistanceTracker>();
   BuildDistancePanel(canvas, tracker);
+  AudioSource& jingle = tracker.gameObject().AddComponent<AudioSource>();
+  jingle.SetPlayOnAwake(false);
+  tracker.audioSource = Ref<AudioSource>(jingle);
+  tracker.taskCompleteSound = AudioSynth::Make("task_success", 44100);
 
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);

@@ -131,13 +131,13 @@ void GenericTriggerAction::TriggerAnimation() {
   IMotor* m = motor();
   if (!triggerAction || !m) return;
   triggerAction->onPressActionInput.Invoke();
+  // Turned before the action starts: a motor turns nobody during one.
+  if (triggerAction->useTriggerRotation) m->RotateToDirection(triggerAction->transform().forward(), true);
   doingAction = true;
   entered_ = false;
   waited_ = 0;
   m->customAction = true;
   m->input = {};
-  if (triggerAction->useTriggerRotation)
-    m->RotateToDirection(triggerAction->transform().forward(), true);
   if (engine::Animator* a = AnimatorOf(cc_.get()); a && a->hasController() && !triggerAction->playAnimation.empty())
     a->CrossFadeInFixedTime(triggerAction->playAnimation, 0.1f, 0);
 }

@@ -37,6 +37,9 @@ void LadderAction::Crossfade(const std::string& state) {
 void LadderAction::TriggerEnterLadder() {
   IMotor* m = motor();
   if (!m || !targetLadder || !m->rigidbody) return;
+  // Turned to the ladder before the action starts: a motor turns nobody during one.
+  const engine::Transform& on = targetLadder->matchTarget ? *targetLadder->matchTarget : targetLadder->transform();
+  m->RotateToDirection(on.forward(), true);
   isUsingLadder = true;
   inEnterLadder = true;
   m->customAction = true;
@@ -44,13 +47,16 @@ void LadderAction::TriggerEnterLadder() {
   m->isSprinting = false;
   wasKinematic_ = m->rigidbody->isKinematic();
   m->rigidbody->SetIsKinematic(true);
-  const Vector3 pos = transform().position();
-  const engine::Transform& on = targetLadder->matchTarget ? *targetLadder->matchTarget : targetLadder->transform();
-  stepFrom_ = pos;
-  stepTo_ = Vector3(on.position().x, engine::Mathf::Max(pos.y, on.position().y), on.position().z);
+  stepFrom_ = transform().position();
+  stepTo_ = StepOnPoint();
   stepTime_ = 0;
-  m->RotateToDirection(on.forward(), true);
   Crossfade(targetLadder->enterAnimation);
+}
+
+Vector3 LadderAction::StepOnPoint() const {
+  if (!targetLadder) return stepFrom_;
+  const engine::Transform& on = targetLadder->matchTarget ? *targetLadder->matchTarget : targetLadder->transform();
+  return Vector3(on.position().x, engine::Mathf::Max(stepFrom_.y, on.position().y), on.position().z);
 }
 
 void LadderAction::ExitLadder(const engine::Transform* at) {
@@ -93,6 +99,8 @@ void LadderAction::FixedUpdate() {
   if (!m || !m->rigidbody) return;
   const float dt = engine::Time::deltaTime();
   if (inEnterLadder || inExitLadder) {
+    // Whoever started the entry may have moved the step-on point right after it.
+    if (inEnterLadder && stepTime_ == 0) stepTo_ = StepOnPoint();
     stepTime_ += dt;
     const float u = engine::Mathf::Clamp01(stepTime_ / stepSeconds);
     m->rigidbody->MovePosition(Vector3::Lerp(stepFrom_, stepTo_, u));

@@ -55,6 +55,7 @@ class LadderAction : public Behaviour {
 
  private:
   void Crossfade(const std::string& state);
+  engine::Vector3 StepOnPoint() const;
   void Finish();
   engine::Ref<IController> cc_;
   engine::Vector3 stepFrom_, stepTo_;

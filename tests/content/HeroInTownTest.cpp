@@ -18,6 +18,7 @@
 #include "hero/qvLadderAction.h"
 #include "abilities/qvControlAIMelee.h"
 #include "engine/render/Camera.h"
+#include "kits/character/AnimatorStateListener.h"
 #include "kits/outline/Outline.h"
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
@@ -198,6 +199,10 @@ TEST_F(HeroInTown, TheBoyPlaysSceneTwoAndTheGirlSceneThreeInTheSavedCostume) {
   EXPECT_EQ(costume->girlBodyRenderer->sharedMaterial(), costume->girlBodyMaterial[2]);
   Load(2);
   EXPECT_TRUE(hero->GetComponentInChildren<CharacterCustomization>()->isBoy);
+  // The body's animator layer found its state listener although the prefab adds it later.
+  auto listener = hero->GetComponent<kit::chr::AnimatorStateListener>();
+  ASSERT_TRUE(listener);
+  EXPECT_TRUE(listener->IsRegistered(*motor));
 }
 
 }  // namespace

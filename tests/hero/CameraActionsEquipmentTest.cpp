@@ -160,6 +160,30 @@ TEST(LadderAction, EntersOnTheGroundClimbsAndStepsOffAtTheTop) {
   EXPECT_FALSE(s.motor.customAction);
 }
 
+// A step-on point placed up the ladder: a static one is where the hero steps on; one that
+// follows the hero is moved to his height as he steps on, and he stays down there. Either way
+// he turns the way the point faces.
+TEST(LadderAction, StepsOnWhereTheStepOnPointSaysFacingIt) {
+  for (bool isStatic : {true, false}) {
+    SCOPED_TRACE(isStatic ? "static" : "following");
+    LadderScene s;
+    s.stepOn.transform().SetPosition({0, 2, 1});
+    s.stepOn.transform().SetEulerAngles({0, 90, 0});
+    s.ladderTrigger.isStaticEnterMatchTarget = isStatic;
+    s.t.Step(10);
+    ASSERT_TRUE(s.ladder.targetLadder);
+    const float ground = s.hero.transform().position().y;
+    Input::PressVirtualButton("LadderEnter");
+    s.t.Step(2);
+    Input::ReleaseVirtualButton("LadderEnter");
+    ASSERT_TRUE(s.ladder.isUsingLadder);
+    ASSERT_TRUE(s.t.RunUntil([&] { return !s.ladder.inEnterLadder; }, 100));
+    EXPECT_NEAR(s.hero.transform().position().y, isStatic ? 2 : ground + 0.1f, 0.02f);
+    EXPECT_NEAR(s.hero.transform().position().z, 1, 0.02f);
+    EXPECT_GT(s.hero.transform().forward().x, 0.99f);
+  }
+}
+
 TEST(GenericAction, TheNearestTriggerIsOfferedAndItsActionPlays) {
   TestEngine t;
   Ground();
@@ -173,16 +197,20 @@ TEST(GenericAction, TheNearestTriggerIsOfferedAndItsActionPlays) {
   nearBox.SetSize({3, 3, 3});
   auto& lever = near.AddComponent<chr::ActionTrigger>();
   lever.actionInput = chr::InputBinding("", "", "Use");
+  lever.useTriggerRotation = true;
+  near.transform().SetEulerAngles({0, 90, 0});
   GameObject& far = GameObject::Create("Door");
   far.transform().SetPosition({0, 1, 1.4f});
   auto& farBox = far.AddComponent<BoxCollider>();
   farBox.SetIsTrigger(true);
   farBox.SetSize({3, 3, 3});
-  far.AddComponent<chr::ActionTrigger>();
-  int validated = 0, entered = 0, pressed = 0;
+  auto& door = far.AddComponent<chr::ActionTrigger>();
+  int validated = 0, entered = 0, pressed = 0, left = 0, doorEntered = 0;
   lever.OnValidate.AddListener([&](GameObject* who) { validated += who == &hero; });
   lever.OnPlayerEnter.AddListener([&](GameObject* who) { entered += who == &hero; });
+  lever.OnPlayerExit.AddListener([&](GameObject* who) { left += who == &hero; });
   lever.onPressActionInput.AddListener([&] { ++pressed; });
+  door.OnPlayerEnter.AddListener([&](GameObject*) { ++doorEntered; });
   t.Step(10);
   EXPECT_EQ(actions.actions.size(), 2u);
   EXPECT_EQ(actions.triggerAction.get(), &lever);
@@ -193,10 +221,18 @@ TEST(GenericAction, TheNearestTriggerIsOfferedAndItsActionPlays) {
   EXPECT_EQ(pressed, 1);
   EXPECT_TRUE(actions.doingAction);
   EXPECT_TRUE(motor.customAction);
+  EXPECT_GT(hero.transform().forward().x, 0.99f);  // turned the way the lever faces
   // No animator to play it: the action ends and gives the hero back.
   t.Step(1);
   EXPECT_FALSE(actions.doingAction);
   EXPECT_FALSE(motor.customAction);
+  // Nearer the door, still inside both: the door is offered and the lever hears it is left.
+  Input::ReleaseVirtualButton("Use");
+  hero.transform().SetPosition({0, 0, 1.3f});
+  t.Step(3);
+  EXPECT_EQ(actions.triggerAction.get(), &door);
+  EXPECT_EQ(doorEntered, 1);
+  EXPECT_EQ(left, 1);
 }
 
 }  // namespace

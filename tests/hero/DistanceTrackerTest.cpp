@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
 #include "engine/ui/UI.h"
 #include "hero/RQ_DistanceTracker.h"
 #include "support/TestEngine.h"
@@ -51,10 +53,15 @@ TEST(DistanceTracker, FirstGoalAt500ThenAFurther600FromThere) {
   s.DriveTo({0, 0, 250});
   EXPECT_FLOAT_EQ(s.bar.value(), 0.5f);
   EXPECT_EQ(s.progress.text, " 250.0 / 500 KM m");
+  AudioSource& source = s.tracker.gameObject().AddComponent<AudioSource>();
+  s.tracker.audioSource = Ref<AudioSource>(source);
+  s.tracker.taskCompleteSound = AudioSynth::Make("task_success", 44100);
   s.DriveTo({0, 0, 490});
   EXPECT_EQ(s.completions, 0);
+  EXPECT_EQ(source.voiceCount(), 0);
   s.DriveTo({0, 0, 500});
   EXPECT_EQ(s.completions, 1);
+  EXPECT_EQ(source.voiceCount(), 1);  // the jingle, once
   EXPECT_EQ(s.tracker.totalDistance, 600);
   EXPECT_TRUE(s.box.activeSelf());
   EXPECT_EQ(s.message.text, "Task Complete!");

@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include "content/animators/HeroAnimator.h"
+#include "engine/input/Input.h"
+#include "hero/qvAnimatorParameters.h"
 #include "hero/qvThirdPersonMotorExtension.h"
+#include "kits/character/AnimatorStateListener.h"
 #include "tests/hero/HeroBodyFixture.h"
 
 using namespace engine;
@@ -242,6 +246,93 @@ TEST(ThirdPersonMotorGround, SkippedWhileFlyingOrSwimmingAndCapsuleKeptWhileRidi
   EXPECT_NEAR(b.motor.capsuleCollider->height(), 1.2f, 1e-4f);
 }
 
+// Counts the motor's requests; the roll itself comes with the ability.
+class ProbeLandingRoll : public qvLandingRoll {
+  ENGINE_COMPONENT(ProbeLandingRoll, qvLandingRoll)
+ public:
+  int entries = 0;
+  void StartAction() override { ++entries; }
+};
+
+// Falling fast a little above the ground, the landing roll takes over from air control;
+// otherwise the hero is steered in the air as usual.
+TEST(ThirdPersonMotorAir, AFastFallNearTheGroundStartsTheLandingRollInsteadOfSteering) {
+  struct Case {
+    const char* name;
+    bool available;
+    float height, fallSpeed;
+    bool rolls;
+  } cases[] = {
+      {"2 m up, fast", true, 2, -12, true},
+      {"not available", false, 2, -12, false},
+      {"falling slowly", true, 2, -3, false},
+      {"3 m up", true, 3, -12, false},
+      {"on the ground", true, 0.1f, -12, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine t;
+    Ground();
+    GameObject& h = BareHero({0, 20, 0});
+    auto& roll = h.AddComponent<ProbeLandingRoll>();
+    auto& motor = h.AddComponent<qvThirdPersonController>();
+    t.Step(2);
+    roll.isAvailable = c.available;
+    roll.entries = 0;
+    motor.transform().SetPosition({0, c.height, 0});
+    motor.rigidbody->SetVelocity({0, c.fallSpeed, 0});
+    motor.input = {0, 1};
+    motor.moveDirection = {0, 0, 1};
+    t.Step(1);
+    EXPECT_EQ(roll.entries > 0, c.rolls);
+    const float steered = motor.rigidbody->velocity().z;
+    if (c.rolls) {
+      EXPECT_NEAR(steered, 0, 1e-4f);
+    } else if (!motor.isGrounded) {
+      EXPECT_GT(steered, 0.1f);
+    }
+  }
+}
+
+// The animator layer: parameters back to rest on request, the death only for the dead, and
+// the animator-state listener registered when the layer is enabled.
+TEST(ThirdPersonAnimator, ResetsInputParametersDiesOnlyWhenDeadAndRegistersItsListener) {
+  TestEngine t;
+  Ground();
+  GameObject& h = BareHero();
+  Animator& animator = h.AddComponent<Animator>();
+  animator.SetRuntimeAnimatorController(content::HeroAnimatorController());
+  auto& listener = h.AddComponent<kit::chr::AnimatorStateListener>();
+  listener.animator = Ref<Animator>(animator);
+  auto& motor = h.AddComponent<qvThirdPersonController>();
+  t.Step(5);
+  motor.SetEnabled(false);
+  motor.SetEnabled(true);
+  EXPECT_TRUE(listener.IsRegistered(motor));
+
+  animator.SetBool("IsCrouching", true);
+  animator.SetBool("IsGrounded", false);
+  animator.SetFloat("InputMagnitude", 1);
+  animator.SetFloat("GroundDistance", 3);
+  motor.ResetInputAnimatorParameters();
+  EXPECT_FALSE(animator.GetBool("IsCrouching"));
+  EXPECT_TRUE(animator.GetBool("IsGrounded"));
+  EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+  EXPECT_EQ(animator.GetFloat("GroundDistance"), 0);
+
+  motor.SetIgnoreFalling(true);
+  EXPECT_TRUE(animator.GetBool(qvAnimatorParameters::IgnoreFalling));
+  EXPECT_EQ(qvAnimatorParameters::IgnoreFalling, Animator::StringToHash("IgnoreFalling"));
+  motor.SetIgnoreFalling(false);
+
+  motor.input = {0, 1};
+  motor.DeadAnimation();  // alive: nothing
+  EXPECT_EQ(motor.input.y, 1);
+  motor.ChangeHealth(0);
+  motor.DeadAnimation();
+  EXPECT_EQ(motor.input.y, 0);
+}
+
 TEST(ThirdPersonController, LockGravityHoldsTheHeroInTheAir) {
   TestEngine t;
   Ground();
@@ -332,6 +423,39 @@ TEST(HeroInput, RollNeedsADirectionAndSwimmersAttackOffTheGround) {
   // The chain's top is found as the hero's third-person input.
   EXPECT_TRUE(h.GetComponent<qvThirdPersonInput>());
   EXPECT_TRUE(h.GetComponent<kit::chr::IMotor>());
+}
+
+// The melee input's frame: locking the basic input stops movement but not blocking; locking
+// the melee input, or a state that allows no attack, stops blocking.
+TEST(HeroInput, BasicAndMeleeLocksStopTheirOwnPartOfTheFrame) {
+  TestEngine t;
+  Ground();
+  GameObject& h = BareHero();
+  auto& motor = h.AddComponent<qvThirdPersonController>();
+  auto& input = h.AddComponent<qvShooterMeleeInput>();
+  t.Step(20);
+  ASSERT_TRUE(motor.isGrounded);
+  Input::SetVirtualAxis("Vertical", 1);
+  Input::PressVirtualButton("Block");
+  input.SetLockBasicInput(true);
+  t.Step(2);
+  EXPECT_EQ(motor.input.y, 0);
+  EXPECT_TRUE(input.isBlocking);
+  input.SetLockBasicInput(false);
+  t.Step(2);
+  EXPECT_EQ(motor.input.y, 1);
+  input.SetLockMeleeInput(true);
+  t.Step(1);
+  EXPECT_TRUE(input.LockMeleeInput());
+  EXPECT_FALSE(input.isBlocking);
+  input.SetLockMeleeInput(false);
+  t.Step(1);
+  EXPECT_TRUE(input.isBlocking);
+  motor.isCrouching = true;
+  t.Step(1);
+  EXPECT_FALSE(input.isBlocking);
+  Input::SetVirtualAxis("Vertical", 0);
+  Input::ReleaseVirtualButton("Block");
 }
 
 }  // namespace

@@ -196,6 +196,69 @@ TEST_F(ChainFixture, InputRunsForwardAlongTheCameraAndSprintIsFaster) {
   EXPECT_GT(hero.transform().forward().z, 0.99f);
 }
 
+TEST_F(ChainFixture, SprintSpendsStaminaUntilItRunsOutThenItComesBack) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  int ended = 0;
+  hero.onStaminaEnd.AddListener([&] { ++ended; });
+  t.Step(10);
+  hero.input = {0, 1};
+  hero.Sprint(true);
+  ASSERT_TRUE(hero.isSprinting);
+  const double started = Time::timeAsDouble();
+  // 200 at 30 a second: a little under seven seconds.
+  ASSERT_TRUE(t.RunUntil(
+      [&] {
+        hero.UpdateMoveDirection(nullptr);
+        hero.Sprint(false);
+        return !hero.isSprinting;
+      },
+      1000));
+  EXPECT_NEAR(Time::timeAsDouble() - started, 200.0 / 30, 0.1);
+  EXPECT_EQ(hero.currentStamina, 0);
+  EXPECT_EQ(ended, 1);
+  hero.Sprint(true);
+  EXPECT_FALSE(hero.isSprinting);  // nothing left
+  t.StepSeconds(0.9);
+  EXPECT_EQ(hero.currentStamina, 0);  // the recovery waits a second
+  t.StepSeconds(1.2);
+  EXPECT_GT(hero.currentStamina, 30);
+}
+
+// Free movement faces where the hero goes; strafing, and "rotate with the camera" while
+// standing, face where the camera looks, and the hero moves along the camera's axes.
+TEST_F(ChainFixture, StrafingAndStandingWithTheCameraFaceTheCamera) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  GameObject& cam = GameObject::Create("Camera");
+  cam.transform().SetEulerAngles({0, 90, 0});  // looking along +x
+  hero.rotateTarget = Ref<Transform>(cam.transform());
+  t.Step(10);
+  auto walk = [&](Vector2 in, int steps) {
+    hero.input = in;
+    for (int i = 0; i < steps; ++i) {
+      hero.UpdateMoveDirection(&cam.transform());
+      t.Step(1);
+    }
+  };
+  walk({-1, 0}, 60);  // to the camera's left: +z
+  EXPECT_GT(hero.transform().forward().z, 0.99f);
+  EXPECT_GT(hero.rigidbody->velocity().z, 1);
+  hero.Strafe();
+  walk({-1, 0}, 60);
+  EXPECT_TRUE(hero.isStrafing);
+  EXPECT_GT(hero.transform().forward().x, 0.99f);  // facing the camera's way, stepping sideways
+  EXPECT_GT(hero.rigidbody->velocity().z, 1);
+  hero.Strafe();
+  walk({0, 0}, 30);
+  cam.transform().SetEulerAngles({0, 180, 0});
+  walk({0, 0}, 60);
+  EXPECT_GT(hero.transform().forward().x, 0.99f);  // standing: left as the strafe left it
+  hero.freeSpeed.rotateWithCamera = true;
+  walk({0, 0}, 60);
+  EXPECT_LT(hero.transform().forward().z, -0.99f);
+}
+
 // Walked along +z onto a slope or a step in front of the hero.
 struct GroundCase {
   const char* name;
