@@ -144,6 +144,11 @@ void InputModule::OnFrameBegin() {
     for (auto& [id, pad] : pads_) v = MaxMagnitude(v, pad.axes[a]);
     padAxes_[a] = v;
   }
+  for (int m = 0; m < 3; ++m) {
+    const ButtonState& b = codes_[kMouse0 + m];
+    if (b.down) mouseClaimed_[m] = mouseFilter_ && mouseFilter_(mousePosition());
+    else if (!b.held && !b.up) mouseClaimed_[m] = false;
+  }
   UpdateVirtuals();
   UpdateAxes(static_cast<float>(step));
 
@@ -253,7 +258,8 @@ void InputModule::UpdateVirtuals() {
       continue;
     }
     sources.assign(1, code);
-    for (Code c : v.keys) sources.push_back(codes_[c]);
+    for (Code c : v.keys)
+      if (!IsMouseCode(c) || !mouseClaimed_[c - kMouse0]) sources.push_back(codes_[c]);
     v.state = CombineButtons(sources.data(), static_cast<int>(sources.size()));
   }
   for (auto& [name, a] : virtualAxes_) {

@@ -94,6 +94,10 @@ class InputModule : public Module {
   bool MapVirtualAxis(std::string_view name, const std::vector<std::string>& negativeKeys,
                       const std::vector<std::string>& positiveKeys, std::string_view gamepadAxis);
   void ClearVirtualMaps();
+  // Decides, when a mouse button goes down, whether the press belongs to what is under the
+  // pointer (an on-screen control): such a press stays out of the desktop maps until it is
+  // released, so clicking a button does not also fire what its mouse key is mapped to.
+  void SetMousePressFilter(std::function<bool(Vector2)> filter) { mouseFilter_ = std::move(filter); }
 
   // Cursor.
   CursorLockMode lockState() const { return lock_; }
@@ -203,6 +207,8 @@ class InputModule : public Module {
   std::vector<TouchRecord> touchRecords_;
   std::vector<Touch> touchView_;
   bool simulateTouches_ = false;
+  std::function<bool(Vector2)> mouseFilter_;
+  std::array<bool, 3> mouseClaimed_{};
   bool mouseTouchDown_ = false;
   struct LastTap {
     double time = -1e9;

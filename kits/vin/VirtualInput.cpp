@@ -6,6 +6,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/ui/UIModule.h"
+#include "kits/vin/OnScreenControls.h"
 #include "sdk/kit/KitLog.h"
 
 namespace kit::vin {
@@ -157,7 +160,22 @@ std::optional<KeyMap> KeyMap::Parse(std::string_view json, std::string& error) {
 
 std::string KeyMap::ShippedPath() { return engine::Application::contentPath() + "/config/input.json"; }
 
+namespace {
+
+// A click on a button, the joystick or a menu is that control's, not a shot. The look pad
+// covers half the screen, so the mouse fires through it.
+bool PressOnControls(engine::Vector2 point) {
+  engine::UIModule* ui = engine::UIModule::Find();
+  if (!ui) return false;
+  if (ui->OverlayCapturesInput()) return true;
+  engine::GameObject* hit = ui->Raycast(point, false);
+  return hit && !hit->GetComponentInParent<TouchPad>();
+}
+
+}  // namespace
+
 void KeyMap::Apply() const {
+  engine::InputModule::Get().SetMousePressFilter(PressOnControls);
   Input::ClearVirtualMaps();
   for (const auto& b : buttons) Input::MapVirtualButton(b.name, b.keys, b.gamepad);
   for (const auto& a : axes) Input::MapVirtualAxis(a.name, a.negative, a.positive, a.gamepad);

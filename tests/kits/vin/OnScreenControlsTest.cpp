@@ -92,4 +92,33 @@ TEST(OnScreenControls, TouchPadTurnsByDragsOnlyWhileItsImageIsEnabled) {
   EXPECT_EQ(kit::vin::GetAxis("Mouse X"), 0);
 }
 
+// With the desktop map, a click on a control is that control's; on the look pad or the open
+// screen the mouse key still fires what it is mapped to.
+TEST(OnScreenControls, AMouseClickOnAControlDoesNotAlsoPressItsMappedButton) {
+  TestEngine t;
+  kit::vin::KeyMap::Defaults().Apply();  // "Shoot" on Mouse0
+  Screen s;
+  s.Square("Jump", 1100, 150, 120).gameObject().AddComponent<kit::vin::Button>().name = "X";
+  s.Square("TouchPad", 500, 400, 300).gameObject().AddComponent<kit::vin::TouchPad>();
+  t.Step(1);
+  const struct {
+    const char* where;
+    float x, y;
+    bool shoots;
+  } cases[] = {{"on the jump button", 1100, 150, false}, {"on the look pad", 500, 400, true}, {"on the open screen", 1000, 600, true}};
+  for (const auto& c : cases) {
+    Input::QueueMouseMove(c.x, c.y);
+    Input::QueueMouseButton(0, true);
+    t.Step(1);
+    EXPECT_EQ(kit::vin::GetButtonDown("Shoot"), c.shoots) << c.where;
+    t.Step(1);
+    EXPECT_EQ(kit::vin::GetButton("Shoot"), c.shoots) << c.where;
+    Input::QueueMouseButton(0, false);
+    t.Step(1);
+    EXPECT_EQ(kit::vin::GetButtonUp("Shoot"), c.shoots) << c.where;
+    t.Step(1);
+    EXPECT_FALSE(kit::vin::GetButton("Shoot")) << c.where;
+  }
+}
+
 }  // namespace
