@@ -156,4 +156,18 @@ TEST_F(MainMenu, TheStartRewardsClaimButtonStillClicks) {
   EXPECT_TRUE(t.log().Contains("Start Reward Claimed: coins_small"));
 }
 
+TEST_F(MainMenu, StayingAfterTheQuitPanelShowsTheMenuThroughItsOwnCamera) {
+  RQ_MainMenu& m = Open();
+  m.EnableExitPannel(true);
+  EXPECT_TRUE(m.ExitGamePannel->activeSelf());
+  EXPECT_TRUE(m.CharacterSelectionCamera->activeSelf());
+  Ref<Button> stay = ButtonAt("Exit Game Panel", "Box/No Button");
+  ASSERT_TRUE(stay);
+  stay->Press();
+  EXPECT_FALSE(m.ExitGamePannel->activeSelf());
+  EXPECT_TRUE(m.MainMenuPannel->activeSelf());
+  EXPECT_TRUE(m.MainMenuCamera->activeSelf());
+  EXPECT_FALSE(m.CharacterSelectionCamera->activeSelf());
+}
+
 }  // namespace
