@@ -93,6 +93,20 @@ TEST_F(MainMenu, ALockedHeroIsOnlyPreviewedUntilItsVideoUnlocksIt) {
   EXPECT_TRUE(m.girl->activeSelf());
 }
 
+TEST_F(MainMenu, BackOnTheMainViewTheStageShowsTheSavedHeroNotABrowsedOne) {
+  RQ_MainMenu& m = Open();
+  SavedKeys::HeroUnlock(3).Set(1);
+  m.SelectCharacter(3);  // girl 2, unlocked: saved
+  m.SelectCharacter(4);  // boy 3, locked: browsed only
+  EXPECT_TRUE(m.boy->activeSelf());
+  m.SelectCharacterBack();
+  EXPECT_TRUE(m.girl->activeSelf());
+  EXPECT_FALSE(m.boy->activeSelf());
+  EXPECT_EQ(BodyOf(m, false), "Body 1");
+  EXPECT_EQ(m.animator->avatar(), m.girlAvatar);
+  EXPECT_TRUE(m.MainMenuPannel->activeSelf());
+}
+
 TEST_F(MainMenu, HeroFourIsTheBoyInCostumeTwoWithHair) {
   RQ_MainMenu& m = Open();
   SavedKeys::HeroUnlock(4).Set(1);
