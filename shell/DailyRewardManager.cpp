@@ -22,9 +22,11 @@ void DailyRewardManager::Start() {
     AudioManager::instance->dailyRewardIndex = 1;
   }
   LoadCurrentReward();
+  // Only our own earlier binding goes: the menu's click sound on the same button stays,
+  // whichever of us started first.
   if (claimButton) {
-    claimButton->onClick.RemoveAllListeners();
-    claimButton->onClick.AddListener([this] { OnClaim(); });
+    if (claimListener_) claimButton->onClick.RemoveListener(claimListener_);
+    claimListener_ = claimButton->onClick.AddListener([this] { OnClaim(); });
   }
 }
 

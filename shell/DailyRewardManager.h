@@ -51,4 +51,5 @@ class DailyRewardManager : public engine::Behaviour {
   bool adGranted_ = false;
   bool adCameUp_ = false;
   int frameHook_ = 0;
+  int claimListener_ = 0;
 };

@@ -315,6 +315,8 @@ void BuildQuit(RQ_MainMenu& menu) {
   OnClick(yes, menu, "QuitGame");
   Button& no = MakeButton(box, "No Button", "STAY", {0.5f, 0}, {190, 60}, {320, 110}, kGood);
   OnClick(no, menu, "Disableexitpanel");
+  // The quit panel stands over the selection camera; left on, it would draw over the menu's.
+  if (menu.CharacterSelectionCamera) OnClick(no, *menu.CharacterSelectionCamera, "SetActive", false);
   menu.ExitGamePannel = Ref<GameObject>(root);
   root.SetActive(false);
 

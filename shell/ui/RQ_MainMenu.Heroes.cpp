@@ -77,6 +77,18 @@ void RQ_MainMenu::SelectCharacter(int index) {
   SetActive(getNowBtn, !unlocked);
 }
 
+// Back on the main view the stage shows the hero the player will play, not a locked one
+// that was only browsed.
+void RQ_MainMenu::ShowSavedHero() {
+  if (!boy || !girl) return;
+  const bool boyModel = SavedKeys::Gender.Get(std::string(SavedKeys::kBoy)) == SavedKeys::kBoy;
+  ShowModel(boyModel);
+  const int saved = SavedKeys::SelectedCharacterIndex.Get();
+  if (!IsHero(saved) || kHeroes[saved].boy != boyModel) return;
+  const auto& customization = boyModel ? boyCustomization : girlCustomization;
+  if (customization) customization->ChangeCostume(kHeroes[saved].costume, kHeroes[saved].hair, boyModel ? "boy" : "girl");
+}
+
 void RQ_MainMenu::GetNow() {
   if (!Ads_Manager::Instance) return;
   Ads_Manager::Instance->ShowRewardedVideo(RewardUserDelegate(*this, [this] { UnlockSingleCharacterViaVideo(); }));

@@ -150,6 +150,7 @@ void RQ_MainMenu::PlayCharacterPanelAnim() {
 }
 
 void RQ_MainMenu::SelectCharacterBack() {
+  ShowSavedHero();
   HideSlotModels();
   SetActive(CharacterSelectionPannel, false);
   EnableMainMenuPannel(true);

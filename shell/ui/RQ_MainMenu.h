@@ -113,6 +113,7 @@ class RQ_MainMenu : public engine::Behaviour {
   void PlaySpin(int slot);
   bool IsSlot(int slot) const { return slot >= 0 && slot < static_cast<int>(_CharactersHandler.size()); }
   void LoadSlotSkin();
+  void ShowSavedHero();
   void OpenConfiguredUrl(const std::string& url, const char* what);
   engine::Routine ExitPanelLoading(bool on);
   engine::Routine WatchSceneLoad(std::shared_ptr<engine::AsyncOperation> op, int scene);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 
 #include "engine/core/Application.h"
@@ -23,8 +25,10 @@ CoinManager& MakeWallet() {
 }
 
 TEST(Coins, AFreshWalletHoldsAThousandThatSurviveARestartAndNeverGoBelowZero) {
-  const std::string dir = (std::filesystem::temp_directory_path() / "herotown-coins-test").string();
-  std::filesystem::remove_all(dir);
+  // A directory of its own: other checkouts may run this test at the same time.
+  std::string pattern = (std::filesystem::temp_directory_path() / "herotown-coins-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string dir = pattern;
   {
     engine::testing::TestEngineOptions o;
     o.dataDir = dir;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "shell/AudioManager.h"
 #include "shell/GameFixture.h"
 #include "shell/SavedKeys.h"
 #include "shell/ui/MenuScript.h"
@@ -19,6 +22,13 @@ class MainMenu : public GameFixture {
     return *RQ_MainMenu::instance;
   }
   // The material the boy's body wears.
+  static Ref<Button> ButtonAt(const char* root, const char* path) {
+    Ref<GameObject> go = GameObject::Find(root);
+    EXPECT_TRUE(go) << root;
+    Ref<Transform> t = go ? go->transform().Find(path) : Ref<Transform>();
+    EXPECT_TRUE(t) << path;
+    return t ? t->GetComponent<Button>() : Ref<Button>();
+  }
   static std::string BodyOf(RQ_MainMenu& m, bool boy) {
     auto& c = boy ? m.boyCustomization : m.girlCustomization;
     auto& r = boy ? c->boyBodyRenderer : c->girlBodyRenderer;
@@ -83,6 +93,20 @@ TEST_F(MainMenu, ALockedHeroIsOnlyPreviewedUntilItsVideoUnlocksIt) {
   EXPECT_TRUE(m.girl->activeSelf());
 }
 
+TEST_F(MainMenu, BackOnTheMainViewTheStageShowsTheSavedHeroNotABrowsedOne) {
+  RQ_MainMenu& m = Open();
+  SavedKeys::HeroUnlock(3).Set(1);
+  m.SelectCharacter(3);  // girl 2, unlocked: saved
+  m.SelectCharacter(4);  // boy 3, locked: browsed only
+  EXPECT_TRUE(m.boy->activeSelf());
+  m.SelectCharacterBack();
+  EXPECT_TRUE(m.girl->activeSelf());
+  EXPECT_FALSE(m.boy->activeSelf());
+  EXPECT_EQ(BodyOf(m, false), "Body 1");
+  EXPECT_EQ(m.animator->avatar(), m.girlAvatar);
+  EXPECT_TRUE(m.MainMenuPannel->activeSelf());
+}
+
 TEST_F(MainMenu, HeroFourIsTheBoyInCostumeTwoWithHair) {
   RQ_MainMenu& m = Open();
   SavedKeys::HeroUnlock(4).Set(1);
@@ -130,6 +154,34 @@ TEST_F(MainMenu, ScoreShowsAThousandWhenNoneWasSaved) {
   t.Step();
   Ref<MenuScript> script = FindObjectOfType<MenuScript>();
   EXPECT_EQ(script->scoreText->text, "1000");
+}
+
+// The start-reward panel rebinds its claim button when it starts; the click sound the menu
+// gave every button must survive that, whichever started first.
+TEST_F(MainMenu, TheStartRewardsClaimButtonStillClicks) {
+  Open();
+  Ref<AudioSource> click = AudioManager::instance->clickAudioSource;
+  ASSERT_EQ(click->voiceCount(), 0);
+  Ref<Button> claim = ButtonAt("Start Reward Panel", "Box/Claim Button");
+  ASSERT_TRUE(claim);
+  claim->Press();
+  EXPECT_EQ(click->voiceCount(), 1);
+  EXPECT_FALSE(GameObject::Find("Start Reward Panel"));  // claimed and closed (Find skips inactive objects)
+  EXPECT_TRUE(t.log().Contains("Start Reward Claimed: coins_small"));
+}
+
+TEST_F(MainMenu, StayingAfterTheQuitPanelShowsTheMenuThroughItsOwnCamera) {
+  RQ_MainMenu& m = Open();
+  m.EnableExitPannel(true);
+  EXPECT_TRUE(m.ExitGamePannel->activeSelf());
+  EXPECT_TRUE(m.CharacterSelectionCamera->activeSelf());
+  Ref<Button> stay = ButtonAt("Exit Game Panel", "Box/No Button");
+  ASSERT_TRUE(stay);
+  stay->Press();
+  EXPECT_FALSE(m.ExitGamePannel->activeSelf());
+  EXPECT_TRUE(m.MainMenuPannel->activeSelf());
+  EXPECT_TRUE(m.MainMenuCamera->activeSelf());
+  EXPECT_FALSE(m.CharacterSelectionCamera->activeSelf());
 }
 
 }  // namespace
