@@ -271,6 +271,8 @@ void Ads_Manager::Start() {
 }
 
 void Ads_Manager::OnDisable() {
+  // A copy removing itself has no banner, and the banner state is the run's manager's.
+  if (Instance.get() != this) return;
   DestroyBannerAd();
   smallBannerStatus = AdLoadingStatus::NotLoaded;
   isSmallBannerLoaded = false;
