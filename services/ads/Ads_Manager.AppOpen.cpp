@@ -82,25 +82,26 @@ const char* ads_detail::SlotShowOp(Slot slot) {
 void Ads_Manager::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) {
     if (focusLost_) return;  // already away
-    // What the game had when it lost focus; during an advert, what it had before the advert.
+    // What the game had when it lost focus. Lost to one of our own adverts, the advert's close
+    // gives the game back its audio, and the time scale is the game's own meanwhile.
     focusLost_ = true;
     focusLostToAdvert_ = advertDepth_ > 0;
-    timeScaleBeforeFocusLoss_ = advertDepth_ > 0 ? timeScaleBeforeAdvert_ : engine::Time::timeScale();
-    audioPausedBeforeFocusLoss_ = advertDepth_ > 0 ? audioPausedBeforeAdvert_ : engine::AudioListener::pause();
+    timeScaleBeforeFocusLoss_ = engine::Time::timeScale();
+    audioPausedBeforeFocusLoss_ = engine::AudioListener::pause();
     return;
   }
   if (!focusLost_) return;  // a second "gained" for one trip away
   focusLost_ = false;
-  // Back as it was: a game paused before the switch stays paused. An advert on screen now puts
-  // things back itself when it closes.
-  if (advertDepth_ == 0) {
-    engine::AudioListener::SetPause(audioPausedBeforeFocusLoss_);
-    engine::Time::SetTimeScale(timeScaleBeforeFocusLoss_);
-  }
   // Coming back from one of our own adverts (or its click) is no return to the foreground.
   if (focusLostToAdvert_) {
     OppenApp_Not_Shown = false;
     return;
+  }
+  // Back as it was: a game paused before the switch stays paused. An advert on screen now puts
+  // the audio back itself when it closes.
+  if (advertDepth_ == 0) {
+    engine::AudioListener::SetPause(audioPausedBeforeFocusLoss_);
+    engine::Time::SetTimeScale(timeScaleBeforeFocusLoss_);
   }
   if (firstOpen) return;
   if (OppenApp_Not_Shown) {

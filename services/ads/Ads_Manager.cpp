@@ -271,6 +271,8 @@ void Ads_Manager::Start() {
 }
 
 void Ads_Manager::OnDisable() {
+  // A copy removing itself has no banner, and the banner state is the run's manager's.
+  if (Instance.get() != this) return;
   DestroyBannerAd();
   smallBannerStatus = AdLoadingStatus::NotLoaded;
   isSmallBannerLoaded = false;
@@ -294,16 +296,15 @@ void Ads_Manager::OnDestroy() {
 
 void Ads_Manager::BeginAdvert() {
   if (advertDepth_++ > 0) return;
-  timeScaleBeforeAdvert_ = engine::Time::timeScale();
   audioPausedBeforeAdvert_ = engine::AudioListener::pause();
 }
 
 void Ads_Manager::EndAdvert() {
   if (advertDepth_ == 0) return;
   if (--advertDepth_ > 0) return;
-  // What the game had before the advert: a pause or fail panel stays paused.
+  // The audio as the game had it. The time scale is never the advert's to set: a pause panel
+  // that stopped time before asking, or the fail panel that stops it right after, stays stopped.
   engine::AudioListener::SetPause(audioPausedBeforeAdvert_);
-  engine::Time::SetTimeScale(timeScaleBeforeAdvert_);
 }
 
 bool Ads_Manager::Online() const {

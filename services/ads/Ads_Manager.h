@@ -296,8 +296,8 @@ class Ads_Manager : public engine::Behaviour {
   void StartConsent();
   void PassConsent(kit::adsA::ConsentStatus status);
 
-  // A full-screen advert is about to be shown: remember the game's time scale and audio pause,
-  // which its close puts back.
+  // A full-screen advert is about to be shown: remember the game's audio pause, which its close
+  // puts back. The time scale stays the game's throughout.
   void BeginAdvert();
   void EndAdvert();
   bool Online() const;
@@ -377,7 +377,6 @@ class Ads_Manager : public engine::Behaviour {
   void RunChecks(double revenue);
 
   int advertDepth_ = 0;
-  float timeScaleBeforeAdvert_ = 1;
   bool audioPausedBeforeAdvert_ = false;
   bool focusLost_ = false;
   bool focusLostToAdvert_ = false;

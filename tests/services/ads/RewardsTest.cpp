@@ -130,23 +130,29 @@ TEST_F(RewardsTest, TheGamesTimeScaleAndAudioPauseAreTheSameAfterEveryAdvert) {
   };
   for (const Path& p : paths) {
     for (float scale : {0.0f, 0.5f, 1.0f}) {
-      SCOPED_TRACE(std::string(p.name) + " at time scale " + std::to_string(scale));
-      TearDown();
-      SetUp();
-      Ads_Manager& m = Manager();
-      StartUp(2);
-      engine::Time::SetTimeScale(scale);  // a pause or fail panel
-      engine::AudioListener::SetPause(scale == 0);
-      p.show(m);
-      ASSERT_NE(Showing(), "none");
-      EXPECT_TRUE(engine::Application::isSuspended());
-      Seconds(p.watch);
-      Close();
-      Seconds(3);  // closed, focus back, delayed rewards, reloads
-      EXPECT_FALSE(engine::Application::isSuspended());
-      EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);
-      EXPECT_EQ(engine::AudioListener::pause(), scale == 0);
-      EXPECT_FALSE(m.IsAdShowing());
+      // A pause panel stops time before it asks for the advert; the fail panel asks first and
+      // stops time in the same call.
+      for (bool stopsAfterAsking : {false, true}) {
+        SCOPED_TRACE(std::string(p.name) + " at time scale " + std::to_string(scale) +
+                     (stopsAfterAsking ? ", set right after the show" : ", set before the show"));
+        TearDown();
+        SetUp();
+        Ads_Manager& m = Manager();
+        StartUp(2);
+        if (!stopsAfterAsking) engine::Time::SetTimeScale(scale);
+        engine::AudioListener::SetPause(scale == 0);
+        p.show(m);
+        if (stopsAfterAsking) engine::Time::SetTimeScale(scale);
+        ASSERT_NE(Showing(), "none");
+        EXPECT_TRUE(engine::Application::isSuspended());
+        Seconds(p.watch);
+        Close();
+        Seconds(3);  // closed, focus back, delayed rewards, reloads
+        EXPECT_FALSE(engine::Application::isSuspended());
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);
+        EXPECT_EQ(engine::AudioListener::pause(), scale == 0);
+        EXPECT_FALSE(m.IsAdShowing());
+      }
     }
   }
 }

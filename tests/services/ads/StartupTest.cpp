@@ -37,8 +37,10 @@ TEST_F(StartupTest, ALaterCopyRemovesItselfAndTheFirstKeepsItsState) {
   Ads_Manager& first = MakeManager([](Ads_Manager& a) {
     Ads_Manager::firstOpen = false;
     a.gameplay_interstitial_sequence = "empty,empty,empty";
+    a.isAdmobBanner = true;
   });
   StartUp(2);
+  ASSERT_TRUE(Ads_Manager::isSmallBannerLoaded);
   first.ShowGameplayAdsInSequence();
   engine::SceneManager::LoadScene(1);
   t->Step();
@@ -53,6 +55,12 @@ TEST_F(StartupTest, ALaterCopyRemovesItselfAndTheFirstKeepsItsState) {
   EXPECT_EQ(engine::Time::timeScale(), 0.5f);  // the copy changed nothing
   EXPECT_FALSE(t->log().Contains("Quillmarks >> Initializing Applovin"));
   EXPECT_EQ(engine::FindObjectsOfType<Ads_Manager>().size(), 1u);
+  // The copy's removal leaves the run's banner loaded and shown.
+  EXPECT_TRUE(Ads_Manager::isSmallBannerLoaded);
+  EXPECT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::Loaded);
+  ASSERT_TRUE(first.banner);
+  first.LoadAdmobSmallBanner();
+  EXPECT_TRUE(t->log().Contains("Quillmarks >> Admob Small Banner Not requested"));
 }
 
 TEST_F(StartupTest, IdentifiersComeFromTheServicesFileAndNeverReachTheLog) {
