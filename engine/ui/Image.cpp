@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/RectTransform.h"
 
@@ -37,7 +38,11 @@ gfx::FillMethod ToGfx(Image::FillMethod m) {
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+  // A NaN (0/0 from an empty bar's maximum) keeps what was shown rather than drawing garbage.
+  if (std::isnan(amount)) return;
+  fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::SetNativeSize() {
   if (!sprite) return;

@@ -22,6 +22,7 @@ float Slider::Clamp(float v) const {
 }
 
 void Slider::Set(float v, bool notify) {
+  if (std::isnan(v)) return;  // no value to clamp: keep the current one
   const float next = Clamp(v);
   if (next == value_) return;
   value_ = next;

@@ -1,4 +1,5 @@
 // Toggles and sliders: change events by click, key and code, clamping, groups, dragging.
+#include <cmath>
 #include <vector>
 
 #include "UiFixture.h"
@@ -75,6 +76,8 @@ TEST_F(ControlsTest, SliderClampsAndReportsOnlyRealChanges) {
   slider.SetValue(-3);
   slider.SetValueWithoutNotify(0.5f);
   slider.SetValue(0.5f);  // unchanged
+  slider.SetValue(std::nanf(""));  // no value: ignored
+  EXPECT_FLOAT_EQ(slider.value(), 0.5f);
   EXPECT_EQ(changes, (std::vector<float>{1, 0}));
   slider.SetMaxValue(10);
   slider.SetWholeNumbers(true);

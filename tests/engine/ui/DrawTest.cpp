@@ -1,6 +1,7 @@
 // What the canvases put in the frame's batches: fills, group alpha, clips, effects, sprites,
 // the overlay GUI from the top-left; and one frame drawn offscreen for real pixels.
 #include <algorithm>
+#include <cmath>
 
 #include "UiFixture.h"
 #include "engine/render/RenderModule.h"
@@ -35,6 +36,8 @@ TEST_F(DrawTest, FillAmountIsClampedAndDrawsThatShareOfTheRect) {
   bar.SetFillAmount(1.7f);
   EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f);
   bar.SetFillAmount(-0.2f);
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f);
+  bar.SetFillAmount(std::nanf(""));  // 0/0 from an empty bar keeps what was shown
   EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f);
   t.Step();
   EXPECT_TRUE(UIModule::Get().canvasBatch().empty());
