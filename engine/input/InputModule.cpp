@@ -144,10 +144,12 @@ void InputModule::OnFrameBegin() {
     for (auto& [id, pad] : pads_) v = MaxMagnitude(v, pad.axes[a]);
     padAxes_[a] = v;
   }
-  for (int m = 0; m < 3; ++m) {
-    const ButtonState& b = codes_[kMouse0 + m];
-    if (b.down) mouseClaimed_[m] = mouseFilter_ && mouseFilter_(mousePosition());
-    else if (!b.held && !b.up) mouseClaimed_[m] = false;
+  // Only the left button: it is the one the UI's pointer follows, so a right or middle press
+  // over a control is nobody's there and keeps its mapped meaning.
+  {
+    const ButtonState& b = codes_[kMouse0];
+    if (b.down) mouseClaimed_ = mouseFilter_ && mouseFilter_(mousePosition());
+    else if (!b.held && !b.up) mouseClaimed_ = false;
   }
   UpdateVirtuals();
   UpdateAxes(static_cast<float>(step));
@@ -259,7 +261,7 @@ void InputModule::UpdateVirtuals() {
     }
     sources.assign(1, code);
     for (Code c : v.keys)
-      if (!IsMouseCode(c) || !mouseClaimed_[c - kMouse0]) sources.push_back(codes_[c]);
+      if (c != kMouse0 || !mouseClaimed_) sources.push_back(codes_[c]);
     v.state = CombineButtons(sources.data(), static_cast<int>(sources.size()));
   }
   for (auto& [name, a] : virtualAxes_) {

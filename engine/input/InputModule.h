@@ -94,8 +94,8 @@ class InputModule : public Module {
   bool MapVirtualAxis(std::string_view name, const std::vector<std::string>& negativeKeys,
                       const std::vector<std::string>& positiveKeys, std::string_view gamepadAxis);
   void ClearVirtualMaps();
-  // Decides, when a mouse button goes down, whether the press belongs to what is under the
-  // pointer (an on-screen control): such a press stays out of the desktop maps until it is
+  // Decides, when the left mouse button goes down, whether the press belongs to what is under
+  // the pointer (an on-screen control): such a press stays out of the desktop maps until it is
   // released, so clicking a button does not also fire what its mouse key is mapped to.
   void SetMousePressFilter(std::function<bool(Vector2)> filter) { mouseFilter_ = std::move(filter); }
 
@@ -208,7 +208,7 @@ class InputModule : public Module {
   std::vector<Touch> touchView_;
   bool simulateTouches_ = false;
   std::function<bool(Vector2)> mouseFilter_;
-  std::array<bool, 3> mouseClaimed_{};
+  bool mouseClaimed_ = false;  // the left button's press belongs to an on-screen control
   bool mouseTouchDown_ = false;
   struct LastTap {
     double time = -1e9;

@@ -119,6 +119,16 @@ TEST(OnScreenControls, AMouseClickOnAControlDoesNotAlsoPressItsMappedButton) {
     t.Step(1);
     EXPECT_FALSE(kit::vin::GetButton("Shoot")) << c.where;
   }
+  // The UI follows the left button only: a right press on the jump button still aims.
+  Input::MapVirtualButton("Aim", {"Mouse1"}, {});
+  Input::QueueMouseMove(1100, 150);
+  Input::QueueMouseButton(1, true);
+  t.Step(1);
+  EXPECT_TRUE(kit::vin::GetButtonDown("Aim"));
+  EXPECT_FALSE(kit::vin::GetButton("X"));
+  Input::QueueMouseButton(1, false);
+  t.Step(1);
+  EXPECT_TRUE(kit::vin::GetButtonUp("Aim"));
 }
 
 }  // namespace
