@@ -121,6 +121,12 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   AudioModule::Get().OpenDevice(headless);
 
   if (hooks.registerContent) hooks.registerContent(engine, options);
+  if (options.scene >= static_cast<int>(engine.buildList().size())) {
+    // A start scene that is not there is a bad flag: an empty run would only hide it.
+    Log::Error("Scene '" + std::to_string(options.scene) + "' is not in the build list");
+    std::fputs(Usage().c_str(), stderr);
+    return 2;
+  }
   engine.LoadSceneNow(options.scene);
 
   Screenshots shots(options.screenshots);

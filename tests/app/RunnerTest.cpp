@@ -102,6 +102,11 @@ TEST_F(Runner, ShotsThatCannotBeTakenFailTheRun) {
       << log.Dump();
 }
 
+TEST_F(Runner, AStartSceneOutsideTheBuildListIsABadFlag) {
+  EXPECT_EQ(Run(Options({"--headless", "--scene", "99", "--frames", "3"})), 2);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene '99' is not in the build list")) << log.Dump();
+}
+
 TEST_F(Runner, AWindowRunWithNoDisplayGoesHeadless) {
   struct SavedEnv {
     const char* name;
