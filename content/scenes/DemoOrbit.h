@@ -1,8 +1,10 @@
 #pragma once
 // Demo scene: carries its object around a vertical circle and spins it, so trails and
 // moving lights have something to follow.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Image.h"
 
 namespace content {
 
@@ -31,6 +33,30 @@ class DemoScroll : public engine::Behaviour {
 
  private:
   float offset_ = 0;
+};
+
+// Demo scene: turns the camera about a point with the on-screen joystick, WASD or a pad's
+// left stick ("Horizontal" round, "Vertical" up and down).
+class DemoLook : public engine::Behaviour {
+  ENGINE_COMPONENT(DemoLook, engine::Behaviour)
+ public:
+  engine::Vector3 target;
+  float degreesPerSecond = 60;
+
+  void Update() override;
+
+ private:
+  float pitch_ = 0;
+};
+
+// Demo scene: a radial fill showing how far a looping sound is through its clip.
+class DemoSoundMeter : public engine::Behaviour {
+  ENGINE_COMPONENT(DemoSoundMeter, engine::Behaviour)
+ public:
+  engine::Ref<engine::AudioSource> source;
+  engine::Ref<engine::Image> fill;
+
+  void Update() override;
 };
 
 }  // namespace content

@@ -1,8 +1,13 @@
 // The demo scene: lit primitives of every kind with a few materials and a texture, the sun
-// and a point light, fog and the sky, a scrolling line, a trail and a particle fountain.
+// and a point light, fog and the sky, a scrolling line, a trail and a particle fountain; a UI
+// panel with a button, a sound panel (toggle, slider, radial fill) and an on-screen joystick
+// that turns the camera.
 #include <cmath>
 
 #include "content/scenes/DemoOrbit.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,6 +18,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/ui/UI.h"
+#include "kits/vin/OnScreenControls.h"
 
 namespace content {
 
@@ -65,8 +71,66 @@ GameObject& Primitive(PrimitiveType type, const char* name, const Vector3& posit
 }  // namespace
 
 
+// The sound panel: a toggle starting and stopping an engine hum, a slider for the master
+// volume and a radial fill following the hum through its loop.
+void BuildSoundPanel(Transform& canvas, AudioSource& hum) {
+  namespace mw = content::ui;
+  RectTransform& panel = mw::Rect(canvas, "Sound Panel", {1, 1}, {-40, -40}, {440, 300});
+  mw::Panel(panel, {0.08f, 0.1f, 0.16f, 0.82f});
+  mw::Label(panel, "Title", "Sound", 36, {0.5f, 1}, {0, -20}, {400, 50}).fontStyle = FontStyle::Bold;
+
+  RectTransform& row = mw::Rect(panel, "Hum Toggle", {0, 1}, {30, -90}, {260, 56});
+  RectTransform& box = mw::Rect(row, "Box", {0, 0.5f}, {0, 0}, {56, 56});
+  Image& boxImage = mw::Panel(box, {0.2f, 0.22f, 0.3f, 1});
+  RectTransform& mark = mw::Fill(box, "Checkmark", 8);
+  Image& markImage = mw::Panel(mark, {0.95f, 0.7f, 0.2f, 1}, "Checkmark");
+  markImage.raycastTarget = false;
+  mw::Label(row, "Label", "Engine hum", 28, {0, 0.5f}, {72, 0}, {190, 56}, TextAnchor::MiddleLeft);
+  Toggle& toggle = row.gameObject().AddComponent<Toggle>();
+  toggle.targetGraphic = Ref<Graphic>(boxImage);
+  toggle.graphic = Ref<Graphic>(markImage);
+  toggle.SetIsOnWithoutNotify(true);
+  Ref<AudioSource> source(hum);
+  toggle.onValueChanged.AddListener([source](bool on) {
+    if (!source) return;
+    if (on) source->Play();
+    else source->Stop();
+  });
+
+  // The meter beside the toggle: a dim ring under the share of the loop played so far.
+  RectTransform& meter = mw::Rect(panel, "Hum Meter", {1, 1}, {-40, -72}, {110, 110});
+  mw::Panel(meter, {1, 1, 1, 0.15f}, "Circle").raycastTarget = false;
+  RectTransform& sweep = mw::Fill(meter, "Sweep");
+  Image& sweepImage = mw::Panel(sweep, {0.3f, 0.8f, 0.45f, 1}, "Circle");
+  sweepImage.raycastTarget = false;
+  sweepImage.type = Image::Type::Filled;
+  sweepImage.fillMethod = Image::FillMethod::Radial360;
+  sweepImage.fillOrigin = 2;  // from the top
+  sweepImage.fillClockwise = true;
+  auto& meterLogic = meter.gameObject().AddComponent<DemoSoundMeter>();
+  meterLogic.source = source;
+  meterLogic.fill = Ref<Image>(sweepImage);
+
+  mw::Label(panel, "Volume Label", "Volume", 28, {0, 0}, {30, 50}, {120, 50}, TextAnchor::MiddleLeft);
+  Slider& volume = mw::MakeSlider(panel, "Volume Slider", {1, 0}, {-30, 50}, {240, 44});
+  volume.SetValueWithoutNotify(AudioListener::volume());
+  volume.onValueChanged.AddListener([](float v) { AudioListener::SetVolume(v); });
+}
+
+// Bottom left: the on-screen joystick; WASD and a pad's left stick feed the same axes.
+void BuildJoystick(Transform& canvas) {
+  namespace mw = content::ui;
+  RectTransform& stick = mw::Rect(canvas, "Demo Joystick", {0, 0}, {60, 60}, {260, 260});
+  mw::Panel(stick, {0.1f, 0.12f, 0.18f, 0.45f}, "Circle");
+  RectTransform& knob = mw::Rect(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {110, 110});
+  mw::Panel(knob, {0.9f, 0.92f, 1, 0.7f}, "Knob").raycastTarget = false;
+  auto& joystick = stick.gameObject().AddComponent<kit::vin::Joystick>();
+  joystick.handle = Ref<RectTransform>(knob);
+  joystick.range = 100;
+}
+
 // A UI panel: a title, a line of text and a button that stops and starts the sparks.
-void BuildDemoPanel(ParticleSystem& sparks) {
+void BuildDemoPanel(ParticleSystem& sparks, AudioSource& uiSound, AudioSource& hum) {
   namespace mw = content::ui;
   GameObject& canvasObject = GameObject::CreateWith<RectTransform>("Demo Canvas");
   canvasObject.AddComponent<Canvas>();
@@ -80,13 +144,17 @@ void BuildDemoPanel(ParticleSystem& sparks) {
   mw::Label(panel, "Title", "herotown render demo", 40, {0.5f, 0.5f}, {0, 95}, {520, 60}).fontStyle = FontStyle::Bold;
   mw::Label(panel, "Caption", "Lit primitives, lines, trails and particles", 26, {0.5f, 0.5f}, {0, 30}, {520, 50}).color = {
       0.8f, 0.85f, 0.95f, 1};
-  Button& button = mw::MakeButton(panel, "Sparks Button", "Sparks on / off", {0.5f, 0.5f}, {0, -70}, {300, 80});
+  Button& button = mw::MakeButton(panel, "Sparks Button", "Sparks on / off", {0.5f, 0.5f}, {0, -70}, {380, 80});
   Ref<ParticleSystem> fountain(sparks);
-  button.onClick.AddListener([fountain] {
+  Ref<AudioSource> clicks(uiSound);
+  button.onClick.AddListener([fountain, clicks] {
+    if (clicks) clicks->PlayOneShot(AudioClips::Get("Click"));
     if (!fountain) return;
     if (fountain->isEmitting()) fountain->Stop();
     else fountain->Play();
   });
+  BuildSoundPanel(canvasObject.transform(), hum);
+  BuildJoystick(canvasObject.transform());
 }
 
 void BuildDemo() {
@@ -110,6 +178,8 @@ void BuildDemo() {
   Camera& cam = camera.AddComponent<Camera>();
   cam.SetClearFlags(CameraClearFlags::Skybox);
   cam.SetFarClipPlane(300);
+  camera.AddComponent<AudioListener>();
+  camera.AddComponent<DemoLook>().target = Vector3(0, 1, 3);
 
   GameObject& sun = GameObject::Create("Directional Light");
   sun.transform().SetEulerAngles({45, -35, 0});
@@ -239,7 +309,17 @@ void BuildDemo() {
   sparkMaterial->SetMainTexture(Spark());
   fountain.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(sparkMaterial);
 
-  BuildDemoPanel(sparks);
+  // Flat sounds: the clicks of the panel and a looping hum the sound panel controls.
+  GameObject& sounds = GameObject::Create("Demo Sounds");
+  AudioSource& uiSound = sounds.AddComponent<AudioSource>();
+  GameObject& humObject = GameObject::Create("Engine Hum");
+  AudioSource& hum = humObject.AddComponent<AudioSource>();
+  hum.SetClip(AudioClips::Get("EngineHum"));
+  hum.SetLoop(true);
+  hum.SetVolume(0.35f);
+  hum.SetPlayOnAwake(true);
+
+  BuildDemoPanel(sparks, uiSound, hum);
 }
 
 }  // namespace content
