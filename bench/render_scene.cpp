@@ -1,5 +1,5 @@
 // BenchScene rendering through the components: 3,000 primitive objects (100 of them moving),
-// sun, point lights, fog and sky, plus 200 UI-like quads, at 1280 x 720 offscreen. Prints
+// sun, point lights, fog and sky, plus a HUD of 200 UI widgets, at 1280 x 720 offscreen. Prints
 // frames per second, and the component layer's own cost per frame on the null device.
 // Usage: bench_render_scene [--frames N] [--size WxH] [--png FILE]
 #include <chrono>
@@ -17,39 +17,95 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/UI.h"
 
 using namespace engine;
 
 namespace {
 
-// Draws UI quads after the world, as the UI module does with its canvases.
-class QuadOverlay : public Module {
+// A HUD of 200 widgets drawn by the UI module after the world: panels, icons, buttons with
+// labels, a filled bar, and 20 labels whose text changes every frame (scores and timers).
+class Ticker : public Behaviour {
+  ENGINE_COMPONENT(Ticker, Behaviour)
  public:
-  int order() const override { return 200; }
-  void OnPresent() override {
-    gfx::Device& device = RenderModule::Get().device();
-    batch_.Clear();
-    for (int i = 0; i < 200; ++i) {
-      const float x = static_cast<float>((i % 20) * 62 + 10), y = static_cast<float>((i / 20) * 20 + 10);
-      batch_.AddQuad({x, y, 56, 14}, {0.1f, 0.1f, 0.15f, 0.6f});
-    }
-    gfx::TextStyle style;
-    style.size = 18;
-    style.color = {1, 1, 1, 1};
-    const float top = static_cast<float>(device.height());
-    for (int i = 0; i < 20; ++i) {
-      const std::string label = "Mission " + std::to_string(i) + "  coins " + std::to_string(frame_ * 3 + i);
-      batch_.AddText(label, {static_cast<float>(20 + (i % 4) * 310), top - 40 - static_cast<float>(i / 4) * 30, 300, 28},
-                     style);
-    }
+  std::vector<Text*> labels;
+  void Update() override {
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      labels[i]->text = "Mission " + std::to_string(i) + "  coins " + std::to_string(frame_ * 3 + static_cast<int>(i));
     ++frame_;
-    device.DrawUI(batch_);
   }
 
  private:
-  gfx::UiBatch batch_{&RenderModule::Get().device().fonts()};
   int frame_ = 0;
 };
+
+RectTransform& Widget(Transform& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject& go = GameObject::CreateWith<RectTransform>(name);
+  auto& rt = static_cast<RectTransform&>(go.transform());
+  rt.SetParent(&parent, false);
+  rt.SetAnchorMin(anchor);
+  rt.SetAnchorMax(anchor);
+  rt.SetPivot(anchor);
+  rt.SetAnchoredPosition(position);
+  rt.SetSizeDelta(size);
+  return rt;
+}
+
+// Returns the number of widgets made.
+int BuildHud() {
+  GameObject& root = GameObject::CreateWith<RectTransform>("HUD");
+  root.AddComponent<Canvas>();
+  CanvasScaler& scaler = root.AddComponent<CanvasScaler>();
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.matchWidthOrHeight = 0.5f;
+  root.AddComponent<GraphicRaycaster>();
+  int widgets = 0;
+  auto& ticker = root.AddComponent<Ticker>();
+  // 20 panels, each with a label that ticks, an icon, a bar and a button with its label.
+  for (int i = 0; i < 20; ++i) {
+    const Vector2 at(20 + static_cast<float>(i % 5) * 376, -20 - static_cast<float>(i / 5) * 130);
+    RectTransform& panel = Widget(root.transform(), "Panel", {0, 1}, at, {360, 120});
+    Image& back = panel.gameObject().AddComponent<Image>();
+    back.sprite = Sprites::Get("RoundedRect");
+    back.type = Image::Type::Sliced;
+    back.color = {0.08f, 0.1f, 0.16f, 0.75f};
+    Text& label = Widget(panel, "Label", {0, 1}, {12, -8}, {330, 36}).gameObject().AddComponent<Text>();
+    label.fontSize = 24;
+    label.alignment = TextAnchor::MiddleLeft;
+    label.raycastTarget = false;
+    ticker.labels.push_back(&label);
+    Image& icon = Widget(panel, "Icon", {0, 0}, {12, 12}, {56, 56}).gameObject().AddComponent<Image>();
+    icon.sprite = Sprites::Get("Circle");
+    icon.color = {0.95f, 0.75f, 0.2f, 1};
+    Image& bar = Widget(panel, "Bar", {0, 0}, {80, 14}, {130, 20}).gameObject().AddComponent<Image>();
+    bar.type = Image::Type::Filled;
+    bar.fillMethod = Image::FillMethod::Horizontal;
+    bar.SetFillAmount(0.3f + 0.03f * static_cast<float>(i));
+    bar.color = {0.3f, 0.8f, 0.4f, 1};
+    RectTransform& buttonRect = Widget(panel, "Button", {1, 0}, {-12, 10}, {130, 48});
+    Image& face = buttonRect.gameObject().AddComponent<Image>();
+    face.sprite = Sprites::Get("RoundedRect");
+    face.type = Image::Type::Sliced;
+    face.color = {0.95f, 0.55f, 0.15f, 1};
+    buttonRect.gameObject().AddComponent<Button>().targetGraphic = Ref<Graphic>(face);
+    Text& caption = Widget(buttonRect, "Caption", {0.5f, 0.5f}, {0, 0}, {130, 48}).gameObject().AddComponent<Text>();
+    caption.text = "PLAY";
+    caption.fontSize = 26;
+    caption.fontStyle = FontStyle::Bold;
+    caption.raycastTarget = false;
+    widgets += 7;
+  }
+  // 60 small icons along the bottom edge, as a minimap's markers and a power bar are.
+  for (int i = 0; i < 60; ++i) {
+    Image& dot = Widget(root.transform(), "Marker", {0, 0}, {20 + static_cast<float>(i) * 31, 20}, {24, 24})
+                     .gameObject()
+                     .AddComponent<Image>();
+    dot.sprite = Sprites::Get("Knob");
+    dot.color = {0.4f + 0.01f * static_cast<float>(i), 0.6f, 1, 0.9f};
+    ++widgets;
+  }
+  return widgets;
+}
 
 struct BenchScene {
   std::vector<Transform*> movers;
@@ -164,8 +220,8 @@ int main(int argc, char** argv) {
   double nullSeconds = 0;
   {
     Engine engine(config);
-    engine.AddModule(std::make_unique<QuadOverlay>());
     BenchScene scene = Build();
+    BuildHud();
     nullSeconds = Measure(engine, scene, frames);
     const PresentStats& st = RenderModule::Get().stats();
     std::printf("component layer (null device): %.3f ms per frame; %d renderers drawn, %d culled\n",
@@ -180,10 +236,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   RenderModule::Get().SetDevice(std::move(device));
-  engine.AddModule(std::make_unique<QuadOverlay>());
   BenchScene scene = Build();
+  const int widgets = BuildHud();
   gfx::Device& dev = RenderModule::Get().device();
-  std::printf("renderer: %s, %d x %d\n", dev.rendererName().c_str(), width, height);
+  std::printf("renderer: %s, %d x %d, %d UI widgets\n", dev.rendererName().c_str(), width, height, widgets);
   const double seconds = Measure(engine, scene, frames);
   const gfx::FrameStats& st = dev.stats();
   std::printf("frame stats: %d draw calls, %d instances, %lld triangles\n", st.drawCalls, st.instances,
