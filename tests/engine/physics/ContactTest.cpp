@@ -213,4 +213,55 @@ TEST_F(Contacts, TriggersNeedABodyAndStaticPairsNeverReport) {
   EXPECT_EQ(Count("Collision"), 0);
 }
 
+// Takes away what it touches from inside the hook.
+class Remover : public Behaviour {
+  ENGINE_COMPONENT(Remover, Behaviour)
+ public:
+  int enters = 0;
+  void OnTriggerEnter(Collider& c) override {
+    ++enters;
+    c.SetEnabled(false);
+  }
+  void OnCollisionEnter(const Collision& c) override {
+    ++enters;
+    DestroyImmediate(&c.collider->gameObject());
+  }
+};
+
+TEST_F(Contacts, RestingPairsKeepStayingWhileTheBodySleeps) {
+  Ground();
+  TriggerZone("zone", {5, 0.5f, 0}, {2, 2, 2});
+  Rigidbody& crate = DynamicBox("crate", {0, 0.5f, 0});
+  Rigidbody& ball = DynamicSphere("ball", {5, 0.5f, 0});
+  ball.SetUseGravity(false);
+  auto& crateLog = crate.gameObject().AddComponent<ContactLog>();
+  auto& ballLog = ball.gameObject().AddComponent<ContactLog>();
+  t.Step(300);
+  ASSERT_TRUE(crate.IsSleeping());
+  ASSERT_TRUE(ball.IsSleeping());
+  const int crateStays = crateLog.Count("CollisionStay"), ballStays = ballLog.Count("TriggerStay");
+  t.Step(50);
+  EXPECT_EQ(crateLog.Count("CollisionStay") - crateStays, 50);
+  EXPECT_EQ(ballLog.Count("TriggerStay") - ballStays, 50);
+  EXPECT_EQ(crateLog.Count("CollisionExit") + ballLog.Count("TriggerExit"), 0);
+}
+
+TEST_F(Contacts, HooksMayDisableOrDestroyWhatTheyTouch) {
+  Physics::SetGravity({0, 0, 0});
+  auto& zone = TriggerZone("zone", {0, 0, 0}, {2, 2, 2}).gameObject().AddComponent<Remover>();
+  Rigidbody& ball = DynamicSphere("ball", {0, 0, 0});
+  ball.gameObject().AddComponent<StepLog>();
+  t.Step(3);
+  EXPECT_EQ(zone.enters, 1);
+  EXPECT_EQ(Count("Exit"), 0);
+  auto& wall = StaticBox("wall", {5, 0, 0}, {1, 4, 4}).gameObject().AddComponent<Remover>();
+  ball.GetComponent<SphereCollider>()->SetEnabled(true);
+  ball.transform().SetPosition({3, 0, 0});
+  ball.SetVelocity({10, 0, 0});
+  t.Step(10);
+  EXPECT_EQ(wall.enters, 1);
+  EXPECT_EQ(GameObject::Find("ball"), nullptr);
+  EXPECT_EQ(Count("Exit"), 0);
+}
+
 }  // namespace

@@ -63,6 +63,11 @@ TEST(ToolkitCasts, BackOffIsTakenOffAndSphereRadiusAdded) {
   ASSERT_TRUE(ray.isDetected);
   EXPECT_FLOAT_EQ(ray.hit.distance, 2.5f) << "cast from 0.5 back";
   EXPECT_FLOAT_EQ(ray.distance, 2.0f);
+  // The direction is used as given: twice as long, twice the step back, but the same back-off taken off.
+  ray.Cast({0, 0, 2}, Physics::DefaultRaycastLayers, kGlobal, nullptr, false);
+  ASSERT_TRUE(ray.isDetected);
+  EXPECT_FLOAT_EQ(ray.hit.distance, 3.0f);
+  EXPECT_FLOAT_EQ(ray.distance, 2.5f);
   qvKVXSphereCast sphere({10, 0, 0}, 0.1f, 5, 0.5f);
   sphere.Cast({0, 0, 1}, Physics::DefaultRaycastLayers, kGlobal, nullptr, false);
   ASSERT_TRUE(sphere.isDetected);
