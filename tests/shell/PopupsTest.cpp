@@ -286,6 +286,25 @@ TEST_F(Buttons, LoadingFillCountsToOneHundredOnceAndSkipsTheIdleAnimation) {
   EXPECT_EQ(slider.value(), 1);
 }
 
+TEST_F(Buttons, ALoadingButtonDestroyedMidFillLeavesItsSliderAlone) {
+  ButtonAnimator& animator = Make(Kind::None);
+  animator.isLoading = true;
+  Slider& slider = UiObject("Slider").gameObject().AddComponent<Slider>();
+  Text& label = UiObject("Label").gameObject().AddComponent<Text>();
+  animator.loadingSlider = Ref<Slider>(slider);
+  animator.loadingText = Ref<Text>(label);
+  rect->gameObject().SetActive(true);
+  t.StepSeconds(3);
+  Destroy(rect->gameObject());
+  t.Step();
+  const float left = slider.value();
+  const std::string shown = label.text;
+  EXPECT_GT(left, 0.4f);
+  t.StepSeconds(4);  // the fill's callbacks would write through the destroyed button
+  EXPECT_EQ(slider.value(), left);
+  EXPECT_EQ(label.text, shown);
+}
+
 TEST_F(Buttons, GunShotFlashesScaleAndAlpha) {
   ButtonAnimator& animator = Make(Kind::None);
   rect->gameObject().SetActive(true);
