@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/UI.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "kits/tween/TweenSystem.h"
 #include "shell/ButtonAnimator.h"
 #include "shell/CanvasSortOrderToggle.h"
@@ -118,6 +119,23 @@ TEST_F(Popups, SortOrderToggleLowersTheMinimapWhileThePanelIsShown) {
   EXPECT_EQ(canvas.sortingOrder, 0);
   panel.SetActive(false);
   EXPECT_EQ(canvas.sortingOrder, 1001);
+
+  // Without a canvas of its own the panel takes the skins handler's minimap canvas.
+  Canvas& handlerMap = UiObject("Handler Minimap").gameObject().AddComponent<Canvas>();
+  handlerMap.sortingOrder = 1001;
+  GameObject& hero = GameObject::Create("Skins Handler");
+  hero.SetActive(false);
+  hero.AddComponent<RQ_HeroPlayerSkinsHandler>()._MiniMapCanvas = Ref<Canvas>(handlerMap);
+  hero.SetActive(true);
+  GameObject& pause = UiObject("Pause Panel").gameObject();
+  pause.SetActive(false);
+  auto& toggle = pause.AddComponent<CanvasSortOrderToggle>();
+  pause.SetActive(true);
+  EXPECT_EQ(toggle.canvas.get(), &handlerMap);
+  EXPECT_EQ(handlerMap.sortingOrder, 0);
+  pause.SetActive(false);
+  EXPECT_EQ(handlerMap.sortingOrder, 1001);
+  RQ_HeroPlayerSkinsHandler::Instance.reset();
 }
 
 class Buttons : public ::testing::Test {
