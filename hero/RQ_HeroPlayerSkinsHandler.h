@@ -4,6 +4,7 @@
 // their own issues.
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "hero/qvThirdPersonCamera.h"
@@ -19,6 +20,7 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   engine::Ref<engine::GameObject> SelectedPlayer;
   engine::Ref<com::tarvel::games::qvThirdPersonCamera> _HeroCamera;
   engine::Ref<engine::Camera> targetCamera;
+  engine::Ref<engine::Canvas> _MiniMapCanvas;  // raised and lowered under panels (CanvasSortOrderToggle)
 
   // Mode flags.
   bool crosshairBool = false;  // targeting off

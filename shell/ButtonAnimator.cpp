@@ -51,6 +51,12 @@ void ButtonAnimator::OnEnable() {
 
 void ButtonAnimator::OnDisable() { KillAll(); }
 
+void ButtonAnimator::OnDestroy() {
+  // The fill runs on the slider, which may live on another object and outlast this button:
+  // its callbacks must not reach a destroyed component.
+  loadingFill_->Kill();
+}
+
 void ButtonAnimator::KillAll() {
   // Fades and fills run on the group and the image, not the rect: stop them too, or the next
   // enable would start a second tween fighting the first.
@@ -214,7 +220,8 @@ void ButtonAnimator::PlayLoadingAnimation() {
   if (!loadingSlider) return;
   loadingSlider->SetValue(0);
   ShowLoadingLabel();
-  tw::Value(*loadingSlider, 1, kLoadingSeconds)
+  loadingFill_->Kill();
+  loadingFill_.value = tw::Value(*loadingSlider, 1, kLoadingSeconds)
       .SetEase(Ease::Linear)
       .OnUpdate([this] { ShowLoadingLabel(); })
       .OnComplete([this] {

@@ -74,6 +74,7 @@ class ButtonAnimator : public engine::Behaviour {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   static void Reflect(engine::TypeBuilder<ButtonAnimator>& t);
 
@@ -84,4 +85,5 @@ class ButtonAnimator : public engine::Behaviour {
   void KillAll();
   engine::detail::Fresh<kit::tw::Tween> flash_;
   engine::detail::Fresh<kit::tw::Tween> fadeInDelay_;
+  engine::detail::Fresh<kit::tw::Tween> loadingFill_;
 };

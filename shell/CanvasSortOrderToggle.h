@@ -8,9 +8,13 @@ class CanvasSortOrderToggle : public engine::Behaviour {
  public:
   int enabledSortingOrder = 0;
   int disabledSortingOrder = 1001;
-  // The minimap canvas; set by the scene that owns both.
+  // The minimap canvas: the skins handler's, taken at creation unless the scene set one.
   engine::Ref<engine::Canvas> canvas;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void TakeCanvas();
 };

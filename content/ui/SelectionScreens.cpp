@@ -19,6 +19,8 @@
 #include "shell/ui/GunDisplayRotate.h"
 #include "shell/ui/HelicopterSelectionManager.h"
 #include "shell/ui/MenuScript.h"
+#include "shell/ui/ScaleTween.h"
+#include "shell/ui/TypewriterText.h"
 #include "shell/ui/VehicleSelectionManager.h"
 #include "shell/ui/WeaponSelectionManager.h"
 
@@ -199,6 +201,8 @@ Frame MakeFrame(const Look& look, const Vector3& at) {
   Text& heading = Label(c, "Heading", look.heading, 64, {0, 1}, {60, -40}, {1100, 90}, TextAnchor::MiddleLeft);
   heading.fontStyle = FontStyle::Bold;
   heading.color = look.accent;
+  // The heading types itself out each time the screen opens.
+  heading.gameObject().AddComponent<TypewriterText>();
 
   // The stat bars pop in row by row each time the screen opens.
   RectTransform& stats = Rect(c, "Stats", {1, 0.5f}, {-60, 80}, {520, 420});
@@ -221,7 +225,11 @@ Frame MakeFrame(const Look& look, const Vector3& at) {
   f.next = &Arrow(c, "Next Button", ">", 300);
   f.buy = &AnimatedButton(c, "Buy Button", "BUY  " + std::to_string(look.price), {-60, 60}, kPrimary,
                           ButtonAnimator::AnimationType::Heartbeat);
-  Panel(Rect(f.buy->transform(), "Coin", {0, 0.5f}, {22, 0}, {60, 60}), Color::white, "Coin").raycastTarget = false;
+  Image& coin = Panel(Rect(f.buy->transform(), "Coin", {0, 0.5f}, {22, 0}, {60, 60}), Color::white, "Coin");
+  coin.raycastTarget = false;
+  ScaleTween& glint = coin.gameObject().AddComponent<ScaleTween>();
+  glint.targetScale = {1.15f, 1.15f, 1};
+  glint.duration = 0.6f;
   f.watchAd = &AnimatedButton(c, "Watch Ad Button", "UNLOCK (VIDEO)", {-540, 60}, kSecondary,
                               ButtonAnimator::AnimationType::Breathing);
   f.select = &AnimatedButton(c, "Select Button", "SELECT", {-60, 60}, kGood, ButtonAnimator::AnimationType::Pulse);

@@ -219,6 +219,22 @@ void FullImageAnimator::RecordPanelPlace(Transform& panel) {
   if (panelPlace_->recorded) return;
   panelPlace_->recorded = true;
   panelPlace_->position = panel.localPosition();
+  if (engine::RectTransform* rect = engine::AsRect(&panel)) {
+    panelPlace_->anchored = true;
+    panelPlace_->anchoredPosition = rect->anchoredPosition();
+  }
+}
+
+Vector3 FullImageAnimator::PanelOpenPlace(Transform& panel) {
+  RecordPanelPlace(panel);
+  engine::RectTransform* rect = panelPlace_->anchored ? engine::AsRect(&panel) : nullptr;
+  if (!rect) return panelPlace_->position;
+  // The local position of the anchored place changes with the parent's size (a resized window).
+  const Vector3 present = panel.localPosition();
+  rect->SetAnchoredPosition(panelPlace_->anchoredPosition);
+  panelPlace_->position = panel.localPosition();
+  panel.SetLocalPosition(present);
+  return panelPlace_->position;
 }
 
 void FullImageAnimator::ShowPanelButtons() {
@@ -229,8 +245,7 @@ void FullImageAnimator::ShowPanelButtons() {
   if (!panel.gameObject().activeSelf()) panel.gameObject().SetActive(true);
   engine::CanvasGroup& group = GroupOf(panel.gameObject());
   group.alpha = 0;
-  RecordPanelPlace(panel);
-  const Vector3 p = panelPlace_->position;
+  const Vector3 p = PanelOpenPlace(panel);
   panel.SetLocalPosition(p);
   panel.SetLocalScale(Vector3::one);
   panel.SetLocalRotation(Quaternion::identity);
@@ -287,10 +302,10 @@ void FullImageAnimator::ShowPanelButtons() {
 void FullImageAnimator::CloseDrawerPanel() {
   if (!buttonPanel) return;
   Transform& panel = *buttonPanel;
-  RecordPanelPlace(panel);
   Vector3 target = panel.localPosition();
-  if (panelOpenStyle == PanelOpenAnimationStyle::DrawerRight) target = panelPlace_->position + Vector3(kDrawerShift, 0, 0);
-  else if (panelOpenStyle == PanelOpenAnimationStyle::DrawerLeft) target = panelPlace_->position - Vector3(kDrawerShift, 0, 0);
+  if (panelOpenStyle == PanelOpenAnimationStyle::DrawerRight) target = PanelOpenPlace(panel) + Vector3(kDrawerShift, 0, 0);
+  else if (panelOpenStyle == PanelOpenAnimationStyle::DrawerLeft) target = PanelOpenPlace(panel) - Vector3(kDrawerShift, 0, 0);
+  else RecordPanelPlace(panel);
   engine::CanvasGroup& group = GroupOf(panel.gameObject());
   // An opening still under way would pull against the close.
   panelSequence->Kill();

@@ -120,7 +120,8 @@ class FullImageAnimator : public engine::Behaviour {
   void ChangeSpriteWithAnimation();
 
   // Where the panel sits when open: taken on its first open (or close) and kept, so a drawer
-  // closed 600 units off screen reopens where it was, not 600 further out.
+  // closed 600 units off screen reopens where it was, not 600 further out. A rect panel keeps
+  // its anchored place, which follows the canvas when the window is resized.
   bool HasPanelOpenPosition() const { return panelPlace_->recorded; }
   engine::Vector3 PanelOpenPosition() const { return panelPlace_->position; }
 
@@ -139,9 +140,13 @@ class FullImageAnimator : public engine::Behaviour {
   struct PanelPlace {
     bool recorded = false;
     engine::Vector3 position;
+    bool anchored = false;  // a rect panel: `anchoredPosition` is the place, `position` follows it
+    engine::Vector2 anchoredPosition;
   };
   engine::RectTransform* Rect();
   void RecordPanelPlace(engine::Transform& panel);
+  // The open place in the panel's present parent rect; the panel itself is left where it is.
+  engine::Vector3 PanelOpenPlace(engine::Transform& panel);
   void AppendChild(kit::tw::Sequence& seq, engine::Transform& parent, engine::Transform& child, int index);
   // Child tweens cut short leave the children mid-way; poses are then taken from the last rest.
   void StopChildTweens(kit::tw::Sequence& which);

@@ -55,11 +55,12 @@ TEST_F(SelectionScreensMenu, EachScreenOpensFromTheMenuWithItsItemsBarsAndButton
     const char* button;
     const char* screen;
     const char* firstItem;
-  } screens[] = {{"Characters Button", "Character Selection", "hero"},
-                 {"Dogs Button", "Dog Selection", "husky"},
-                 {"Helicopters Button", "Helicopter Selection", "scout"},
-                 {"Vehicles Button", "Vehicle Selection", "hatch"},
-                 {"Weapons Button", "Weapon Selection", "pistol"}};
+    const char* heading;
+  } screens[] = {{"Characters Button", "Character Selection", "hero", "CHOOSE YOUR HERO"},
+                 {"Dogs Button", "Dog Selection", "husky", "CHOOSE YOUR DOG"},
+                 {"Helicopters Button", "Helicopter Selection", "scout", "CHOOSE YOUR HELICOPTER"},
+                 {"Vehicles Button", "Vehicle Selection", "hatch", "CHOOSE YOUR CAR"},
+                 {"Weapons Button", "Weapon Selection", "pistol", "CHOOSE YOUR WEAPON"}};
   for (const auto& s : screens) {
     SCOPED_TRACE(s.screen);
     Click(std::string("Menu Canvas/Main Menu Panel/Garage/") + s.button);
@@ -74,7 +75,11 @@ TEST_F(SelectionScreensMenu, EachScreenOpensFromTheMenuWithItsItemsBarsAndButton
     EXPECT_TRUE(Shown(s.firstItem));
     EXPECT_TRUE(Shown("Select Button"));
     EXPECT_FALSE(Shown("Buy Button"));
-    t.StepSeconds(1);
+    // The heading is typed out after the screen opens, each time it opens.
+    Text* heading = GameObject::Find(canvas)->transform().Find("Heading")->GetComponent<Text>().get();
+    EXPECT_TRUE(!heading->enabled() || heading->text.empty()) << heading->text;  // never flashed in full
+    t.StepSeconds(1.5);
+    EXPECT_EQ(heading->text, s.heading);
     auto stats = GameObject::Find(canvas)->transform().Find("Stats");
     int filled = 0;
     for (Transform* row : stats->childrenRaw())

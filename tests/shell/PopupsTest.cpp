@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/UI.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "kits/tween/TweenSystem.h"
 #include "shell/ButtonAnimator.h"
 #include "shell/CanvasSortOrderToggle.h"
@@ -118,6 +119,23 @@ TEST_F(Popups, SortOrderToggleLowersTheMinimapWhileThePanelIsShown) {
   EXPECT_EQ(canvas.sortingOrder, 0);
   panel.SetActive(false);
   EXPECT_EQ(canvas.sortingOrder, 1001);
+
+  // Without a canvas of its own the panel takes the skins handler's minimap canvas.
+  Canvas& handlerMap = UiObject("Handler Minimap").gameObject().AddComponent<Canvas>();
+  handlerMap.sortingOrder = 1001;
+  GameObject& hero = GameObject::Create("Skins Handler");
+  hero.SetActive(false);
+  hero.AddComponent<RQ_HeroPlayerSkinsHandler>()._MiniMapCanvas = Ref<Canvas>(handlerMap);
+  hero.SetActive(true);
+  GameObject& pause = UiObject("Pause Panel").gameObject();
+  pause.SetActive(false);
+  auto& toggle = pause.AddComponent<CanvasSortOrderToggle>();
+  pause.SetActive(true);
+  EXPECT_EQ(toggle.canvas.get(), &handlerMap);
+  EXPECT_EQ(handlerMap.sortingOrder, 0);
+  pause.SetActive(false);
+  EXPECT_EQ(handlerMap.sortingOrder, 1001);
+  RQ_HeroPlayerSkinsHandler::Instance.reset();
 }
 
 class Buttons : public ::testing::Test {
@@ -284,6 +302,25 @@ TEST_F(Buttons, LoadingFillCountsToOneHundredOnceAndSkipsTheIdleAnimation) {
   EXPECT_FALSE(animator.isLoading);
   t.StepSeconds(1);
   EXPECT_EQ(slider.value(), 1);
+}
+
+TEST_F(Buttons, ALoadingButtonDestroyedMidFillLeavesItsSliderAlone) {
+  ButtonAnimator& animator = Make(Kind::None);
+  animator.isLoading = true;
+  Slider& slider = UiObject("Slider").gameObject().AddComponent<Slider>();
+  Text& label = UiObject("Label").gameObject().AddComponent<Text>();
+  animator.loadingSlider = Ref<Slider>(slider);
+  animator.loadingText = Ref<Text>(label);
+  rect->gameObject().SetActive(true);
+  t.StepSeconds(3);
+  Destroy(rect->gameObject());
+  t.Step();
+  const float left = slider.value();
+  const std::string shown = label.text;
+  EXPECT_GT(left, 0.4f);
+  t.StepSeconds(4);  // the fill's callbacks would write through the destroyed button
+  EXPECT_EQ(slider.value(), left);
+  EXPECT_EQ(label.text, shown);
 }
 
 TEST_F(Buttons, GunShotFlashesScaleAndAlpha) {

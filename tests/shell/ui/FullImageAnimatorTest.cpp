@@ -84,6 +84,30 @@ TEST_F(ImageAnimator, DrawersCloseAndReopenAtTheSamePlace) {
   EXPECT_EQ(animator->PanelOpenPosition(), open);
 }
 
+TEST_F(ImageAnimator, ADrawerReopensAtItsAnchoredPlaceAfterTheScreenIsResized) {
+  RectTransform& screen = UiObject("Screen");
+  screen.SetSizeDelta({800, 600});
+  RectTransform& drawer = UiObject("Drawer", &screen);
+  drawer.SetAnchorMin({1, 0.5f});
+  drawer.SetAnchorMax({1, 0.5f});
+  drawer.SetAnchoredPosition({-100, 0});
+  animator->buttonPanel = Ref<Transform>(drawer);
+  animator->panelOpenStyle = Style::DrawerRight;
+  animator->ShowPanelButtons();
+  t.StepSeconds(0.55);
+  ASSERT_NEAR(drawer.localPosition().x, 300, 1e-3f);
+  animator->CloseDrawerPanel();
+  t.StepSeconds(0.45);
+  screen.SetSizeDelta({1000, 600});  // the window got wider while the drawer was closed
+  animator->ShowPanelButtons();
+  t.StepSeconds(0.55);
+  EXPECT_NEAR(drawer.anchoredPosition().x, -100, 1e-3f);
+  EXPECT_NEAR(drawer.localPosition().x, 400, 1e-3f);
+  animator->CloseDrawerPanel();
+  t.StepSeconds(0.45);
+  EXPECT_NEAR(drawer.localPosition().x, 1000, 1e-3f);
+}
+
 TEST_F(ImageAnimator, ClosingAZoomPanelFadesItInPlace) {
   animator->panelOpenStyle = Style::ZoomIn;
   animator->ShowPanelButtons();
