@@ -162,6 +162,21 @@ TEST_F(TownTest, EveryNamedPlaceIsThereAndTheTeleportsComeInOrder) {
   }
   // The ferris wheel is inside its ride, so hiding the wheel leaves the ride's trigger alone.
   EXPECT_TRUE(town->Place(content::places::kFerrisWheel)->IsChildOf(*town->Place("Ride FerrisWheel")));
+  // Structures shown and hidden as a whole stand where they are drawn, for code that aims at them.
+  for (std::string_view name : {content::places::kBank, content::places::kHome, content::places::kFerrisWheel}) {
+    const Transform& structure = *town->Place(name);
+    Bounds drawn;
+    bool first = true;
+    for (const Ref<MeshRenderer>& r : structure.gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
+      if (first) drawn = r->bounds();
+      else drawn.Encapsulate(r->bounds());
+      first = false;
+    }
+    ASSERT_FALSE(first) << name;
+    const Vector3 at = structure.position();
+    EXPECT_TRUE(at.x >= drawn.min().x && at.x <= drawn.max().x && at.z >= drawn.min().z && at.z <= drawn.max().z)
+        << name << " stands at " << at.x << " " << at.z;
+  }
 }
 
 TEST_F(TownTest, WaterHasASurfaceOverTheHarbourShoreAndPondButNotOverLandQuayOrDrySand) {
