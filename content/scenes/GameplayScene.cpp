@@ -57,7 +57,7 @@ void HeroCamera(GameObject& camera) {
 
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
 void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
-  GameObject::Create("Traffic").AddComponent<kit::traffic::System>();
+  GameObject::Create("Traffic").AddComponent<kit::traffic::System>().lanes = town.lanes;
   GameObject& wreck = BuildCarWreckTemplate(*fx.explosion);
   std::vector<Ref<Transform>> bays = town.parkingSpots;
   std::sort(bays.begin(), bays.end(), [&](const Ref<Transform>& a, const Ref<Transform>& b) {

@@ -48,7 +48,7 @@ class Town : public engine::Component {
   void AddPlace(engine::Transform& place);
 
   // The water surface over (x, z) of `position`, from the water volumes (layer "Water", tagged
-  // "Water"); false over dry land.
+  // "Water"); false over dry land, also where the sea runs on under solid ground (the quay).
   static bool WaterSurface(const engine::Vector3& position, float& height);
 
   // The town in the active scene, missing when there is none.

@@ -173,7 +173,9 @@ Vector3 TownBuilder::BuildBuilding(Transform& parent, const Vector3& base, const
 
 void TownBuilder::BuildBank(Transform& parent, const Vector3& base) {
   // Facing west, over the street to the park: a stone hall with columns and a pediment.
+  // Posed on the middle of its floor facing out of its front, so code aiming at the bank aims at it.
   Transform& bank = Group(places::kBank, &parent);
+  bank.SetPositionAndRotation(base, Quaternion::Euler(0, -90, 0));
   const Vector3 size(24, 14, 40);
   GameObject& hall = Draw(bank, "Bank Hall", assets_.Box(size, kWindow, 7, BoxTop::Plain, kRoofTint),
                           assets_.facades[4], base + Vector3(0, size.y / 2, 0));

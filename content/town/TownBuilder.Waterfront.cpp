@@ -60,9 +60,11 @@ void TownBuilder::Shore(Transform& parent, std::string_view name, float west, fl
                         const std::shared_ptr<Material>& material) {
   const float drop = kKerb - kShoreBottom, run = kShoreNorth - kShoreSouth;
   const Quaternion tilt = Quaternion::Euler(-std::atan2(drop, run) * Mathf::Rad2Deg, 0, 0);
-  const Vector3 size(east - west, 1, std::sqrt(drop * drop + run * run));
+  // Deep enough that the dry end is solid down through the sea's surface: no water under the sand.
+  constexpr float kThickness = 4;
+  const Vector3 size(east - west, kThickness, std::sqrt(drop * drop + run * run));
   const Vector3 topMiddle((west + east) / 2, (kKerb + kShoreBottom) / 2, (kShoreNorth + kShoreSouth) / 2);
-  const Vector3 centre = topMiddle - tilt * Vector3::up * 0.5f;
+  const Vector3 centre = topMiddle - tilt * Vector3::up * (kThickness / 2);
   Draw(parent, name, assets_.Box(size, 8, 8, BoxTop::Tiled), material, centre, tilt)
       .AddComponent<BoxCollider>()
       .SetSize(size);

@@ -32,10 +32,15 @@ bool Town::WaterSurface(const Vector3& position, float& height) {
   const Vector3 from(position.x, std::max(position.y, kSeaLevel) + kAbove, position.z);
   for (const RaycastHit& hit : Physics::RaycastAll(from, Vector3::down, Physics::kInfinity, 1 << Layers::Water,
                                                    QueryTriggerInteraction::Collide)) {
-    if (hit.collider && hit.collider->CompareTag(Tags::Water)) {
-      height = hit.point.y;
-      return true;
-    }
+    if (!hit.collider || !hit.collider->CompareTag(Tags::Water)) continue;
+    // The sea runs on under the quay and the dry end of the shores; where solid ground fills the
+    // surface there is no water to swim in or float on.
+    constexpr float kProbe = 0.05f;
+    if (Physics::CheckSphere(Vector3(position.x, hit.point.y - 2 * kProbe, position.z), kProbe, 1 << Layers::Default,
+                             QueryTriggerInteraction::Ignore))
+      return false;
+    height = hit.point.y;
+    return true;
   }
   return false;
 }

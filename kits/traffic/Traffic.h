@@ -3,6 +3,7 @@
 // vehicle and the system that takes vehicles out of the traffic. Lanes, driving and the
 // spawning ring around the player come with the traffic issue.
 #include "engine/core/GameObject.h"
+#include "kits/traffic/LaneNetwork.h"
 
 namespace kit::traffic {
 
@@ -19,6 +20,7 @@ class System : public engine::Behaviour {
   int numberOfVehicles = 20;
   float minDistanceToAdd = 60;
   float removalDistance = 90;
+  engine::Ref<LaneNetwork> lanes;  // the roads the vehicles drive on
 
   // Takes a live traffic vehicle out and destroys it; anything else is left alone.
   bool RemoveVehicle(engine::GameObject& vehicle);

@@ -18,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "kits/traffic/Traffic.h"
 #include "shell/WeatherManager.h"
 #include "support/TestEngine.h"
 
@@ -70,6 +71,10 @@ TEST_F(GameplayTown, BothGameplayScenesStandTheHeroAtTheStartOfTheSameTown) {
   EXPECT_EQ(again->Place(content::places::kPlayerStart)->position(), start);
   EXPECT_EQ(t.engine().objects().size(), objects);
   ASSERT_TRUE(Camera::main());
+  // Traffic is handed the lanes of the town it stands in.
+  Ref<kit::traffic::System> traffic = FindObjectOfType<kit::traffic::System>();
+  ASSERT_TRUE(traffic);
+  EXPECT_EQ(traffic->lanes.get(), again->lanes.get());
 }
 
 TEST_F(GameplayTown, TheWeatherManagerSwitchesSkySunFogLampsAndRain) {

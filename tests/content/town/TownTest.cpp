@@ -162,9 +162,24 @@ TEST_F(TownTest, EveryNamedPlaceIsThereAndTheTeleportsComeInOrder) {
   }
   // The ferris wheel is inside its ride, so hiding the wheel leaves the ride's trigger alone.
   EXPECT_TRUE(town->Place(content::places::kFerrisWheel)->IsChildOf(*town->Place("Ride FerrisWheel")));
+  // Structures shown and hidden as a whole stand where they are drawn, for code that aims at them.
+  for (std::string_view name : {content::places::kBank, content::places::kHome, content::places::kFerrisWheel}) {
+    const Transform& structure = *town->Place(name);
+    Bounds drawn;
+    bool first = true;
+    for (const Ref<MeshRenderer>& r : structure.gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
+      if (first) drawn = r->bounds();
+      else drawn.Encapsulate(r->bounds());
+      first = false;
+    }
+    ASSERT_FALSE(first) << name;
+    const Vector3 at = structure.position();
+    EXPECT_TRUE(at.x >= drawn.min().x && at.x <= drawn.max().x && at.z >= drawn.min().z && at.z <= drawn.max().z)
+        << name << " stands at " << at.x << " " << at.z;
+  }
 }
 
-TEST_F(TownTest, WaterHasASurfaceOverTheHarbourAndThePondButNotOverLand) {
+TEST_F(TownTest, WaterHasASurfaceOverTheHarbourShoreAndPondButNotOverLandQuayOrDrySand) {
   struct Case {
     Vector3 at;
     bool water;
@@ -176,6 +191,10 @@ TEST_F(TownTest, WaterHasASurfaceOverTheHarbourAndThePondButNotOverLand) {
       {{0, 0, -900}, true, Town::kSeaLevel},              // open sea
       {{-300, 0, 10}, true, Town::kStreetHeight + 0.5f},  // the duck pond stands on the ground
       {{45, 5, -170}, true, Town::kSeaLevel},             // on a pier the sea is still below the deck
+      {{-200, 5, -175}, true, Town::kSeaLevel},           // the beach where the sand has gone under
+      {{-200, 5, -108}, false, 0},                        // the dry sand up the beach
+      {{300, 5, -112}, false, 0},                         // the top of the warzone shore
+      {{-15, 5, -104}, false, 0},                         // the quay, solid down to the sea floor
       {{0, 5, 40}, false, 0},                             // downtown
       {{-300, 5, 40}, false, 0},                          // beside the pond
   };
