@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/math/Text.h"
 #include "engine/math/TimeSource.h"
 #include "engine/store/Settings.h"
 #include "engine/store/SettingsStore.h"
@@ -279,7 +280,7 @@ void Engine::SetTimeScale(float scale) {
   float v = scale;
   if (!std::isfinite(v) || v < 0 || v > 100) {
     float w = std::isnan(v) ? clock_.timeScale : (v < 0 ? 0.0f : 100.0f);
-    Log::Warning("Time: time scale " + std::to_string(v) + " out of range, using " + std::to_string(w));
+    Log::Warning("Time: time scale " + ToString(v) + " out of range, using " + ToString(w));
     v = w;
   }
   clock_.timeScale = v;
@@ -289,7 +290,7 @@ void Engine::SetFixedDeltaTime(float step) {
   float v = step;
   if (!(v >= 0.0001f) || v > 1.0f) {
     float w = (v > 1.0f) ? 1.0f : 0.0001f;
-    Log::Warning("Time: fixed step " + std::to_string(v) + " out of range, using " + std::to_string(w));
+    Log::Warning("Time: fixed step " + ToString(v) + " out of range, using " + ToString(w));
     v = w;
   }
   clock_.fixedDeltaTime = v;
