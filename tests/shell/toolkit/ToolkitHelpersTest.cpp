@@ -111,10 +111,23 @@ TEST(qvTime, MotionScaleMovesTheStepAndRefusesZero) {
   qvTime::SetMotionTimeScale(0);
   EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Warning, "qvTime: motion time scale 0 refused; nothing changed"));
   engine::Time::SetTimeScale(0);
   qvTime::ResetMotionTimeScale();
   EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST(qvTime, AZeroOrBrokenPhysicsStepIsRefusedAndTheOldOneKept) {
+  engine::testing::TestEngine t;
+  for (float bad : {0.0f, -0.02f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    qvTime::SetFixedDeltaTime(bad);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f) << bad;
+  }
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Warning, "qvTime: physics step 0 refused; nothing changed"));
+  EXPECT_EQ(t.log().Count(engine::LogLevel::Warning), 4);
+  qvTime::SetFixedDeltaTime(0.01f);
+  EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
 }
 
 TEST(qvTime, UnscaledModeOnlyAwayFromScaleOne) {
