@@ -7,6 +7,7 @@
 #include "shell/toolkit/EightWayTypeExtension.h"
 #include "shell/toolkit/KVXEngine.h"
 #include "shell/toolkit/KVXMath.h"
+#include "shell/toolkit/KVXTransform.h"
 #include "shell/toolkit/qvExtensions.h"
 #include "shell/toolkit/qvFloatMinMax.h"
 #include "shell/toolkit/qvMatchTarget.h"
@@ -61,6 +62,43 @@ TEST(KVXMath, NearZeroRoundingAndRemap) {
   EXPECT_TRUE(KVXMath::ClosestPointToAABB({2, 0.5f, -1}, box) == Vector3(1, 0.5f, 0));
   EXPECT_TRUE(KVXMath::SphereAABBIntersection({2, 0.5f, 0.5f}, 1.0f, box));
   EXPECT_FALSE(KVXMath::SphereAABBIntersection({2.1f, 0.5f, 0.5f}, 1.0f, box));
+}
+
+TEST(KVXTransform, SettersChangeOneComponentAndAMissingTransformIsAnError) {
+  engine::testing::TestEngine t;
+  auto& go = engine::GameObject::Create("wing");
+  engine::Ref<engine::Transform> tr(go.transform());
+  tr->SetLocalEulerAngles({10, 20, 30});
+  tr->SetLocalScale({1, 2, 3});
+  KVXTransform::SetLocalEulerX(tr, 40);
+  KVXTransform::SetLocalEulerZ(tr, 50);
+  KVXTransform::SetLocalScaleZ(tr, 5);
+  Vector3 e = tr->localEulerAngles();
+  EXPECT_NEAR(e.x, 40, 1e-3);
+  EXPECT_NEAR(e.y, 20, 1e-3);
+  EXPECT_NEAR(e.z, 50, 1e-3);
+  EXPECT_TRUE(tr->localScale() == Vector3(1, 2, 5));
+  EXPECT_THROW(KVXTransform::SetLocalEulerX(engine::Ref<engine::Transform>(), 1), engine::MissingReference);
+
+  KVXAABB box = KVXAABB::FromBounds(engine::Bounds({1, 2, 3}, {2, 4, 6}));
+  EXPECT_TRUE(box.min == Vector3(0, 0, 0));
+  EXPECT_TRUE(box.max == Vector3(2, 4, 6));
+}
+
+TEST(ToolkitRecords, RandomValueStaysInsideBothEnds) {
+  engine::testing::TestEngine t;
+  qvFloatMinMax r(1, 3, 0);
+  float lo = 10, hi = -10;
+  for (int i = 0; i < 2000; ++i) {
+    float v = r.RandomValue();
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  EXPECT_GE(lo, 1.0f);
+  EXPECT_LE(hi, 3.0f);
+  EXPECT_LT(lo, 1.05f);
+  EXPECT_GT(hi, 2.95f);
+  EXPECT_FLOAT_EQ(qvFloatMinMax(2, 2, 0).RandomValue(), 2.0f);
 }
 
 TEST(KVXEngine, ScreenTestsAndOffScreenMarker) {
