@@ -334,6 +334,9 @@ void Engine::AwakeComponent(Component& c) {
 void Engine::ApplyEnableState(Behaviour& b) {
   bool want = b.enabled_ && b.awoken_ && b.gameObject_->activeInHierarchy_ && !b.destroyedHookRan_;
   if (want == b.activeAndEnabled_) return;
+  // Once destruction is asked for, only OnDisable and OnDestroy follow: a duplicate manager
+  // that removes itself in Awake must not register itself again in OnEnable.
+  if (want && b.IsPendingDestroy()) return;
   b.activeAndEnabled_ = want;
   if (want) {
     Guard(&b, [&b] { b.EngineEnable(); });

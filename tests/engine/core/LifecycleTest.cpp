@@ -49,7 +49,9 @@ class SelfDestroyer : public Behaviour {
     Note("dup.Awake");
     Destroy(&gameObject());
   }
+  void OnEnable() override { Note("dup.OnEnable"); }
   void Start() override { Note("dup.Start"); }
+  void OnDisable() override { Note("dup.OnDisable"); }
   void OnDestroy() override { Note("dup.OnDestroy"); }
 };
 
