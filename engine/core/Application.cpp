@@ -83,6 +83,8 @@ bool Application::isFocused() { return A().focused; }
 void Application::RaiseFocus(bool hasFocus) {
   A().focused = hasFocus;
   Engine::Current().SendToAllBehaviours([hasFocus](Behaviour& b) { b.OnApplicationFocus(hasFocus); });
+  // Losing focus may be the last thing a player's device lets us do: flush what the game wrote.
+  if (!hasFocus) Engine::Current().settings().Save();
 }
 void Application::RaisePause(bool paused) {
   A().paused = paused;

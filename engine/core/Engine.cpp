@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/math/Text.h"
 #include "engine/math/TimeSource.h"
 #include "engine/store/Settings.h"
 #include "engine/store/SettingsStore.h"
@@ -182,13 +183,15 @@ void Engine::Frame(double realDelta) {
 
 void Engine::RunStartPass() {
   while (!pendingStart_.empty()) {
-    std::vector<Behaviour*> batch;
-    batch.swap(pendingStart_);
-    std::stable_sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) {
+    std::stable_sort(pendingStart_.begin(), pendingStart_.end(), [](Behaviour* a, Behaviour* b) {
       int oa = a->GetType().executionOrder, ob = b->GetType().executionOrder;
       return oa != ob ? oa < ob : a->seq_ < b->seq_;
     });
-    for (Behaviour* b : batch) {
+    // Handles: a Start may destroy a later one of the batch at once.
+    std::vector<Ref<Behaviour>> batch(pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.clear();
+    for (const Ref<Behaviour>& ref : batch) {
+      Behaviour* b = ref.get();
       if (!b) continue;
       b->startQueued_ = false;
       if (b->started_ || !b->activeAndEnabled_ || b->IsPendingDestroy()) continue;
@@ -222,11 +225,13 @@ void Engine::RunHookList(std::uint32_t hook) {
     });
     list.dirty = false;
   }
-  // Items are only added in the Start pass and removed in cleanup, so indexing is stable here.
+  // Items are only added in the Start pass; an immediate destroy inside a hook leaves a hole
+  // (see PruneHookLists), so indexing is stable here.
   const std::size_t n = list.items.size();
+  ++hookRuns_;
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = list.items[i];
-    if (!b->activeAndEnabled_ || b->IsPendingDestroy()) continue;
+    if (!b || !b->activeAndEnabled_ || b->IsPendingDestroy()) continue;
     try {
       switch (hook) {
         case kHookUpdate: b->Update(); break;
@@ -238,6 +243,8 @@ void Engine::RunHookList(std::uint32_t hook) {
       ReportException(e, b);
     }
   }
+  if (--hookRuns_ == 0 && (update_.hasHoles || fixedUpdate_.hasHoles || lateUpdate_.hasHoles || onGUI_.hasHoles))
+    PruneHookLists();
 }
 
 void Engine::RunPhysics() {
@@ -273,7 +280,7 @@ void Engine::SetTimeScale(float scale) {
   float v = scale;
   if (!std::isfinite(v) || v < 0 || v > 100) {
     float w = std::isnan(v) ? clock_.timeScale : (v < 0 ? 0.0f : 100.0f);
-    Log::Warning("Time: time scale " + std::to_string(v) + " out of range, using " + std::to_string(w));
+    Log::Warning("Time: time scale " + ToString(v) + " out of range, using " + ToString(w));
     v = w;
   }
   clock_.timeScale = v;
@@ -283,7 +290,7 @@ void Engine::SetFixedDeltaTime(float step) {
   float v = step;
   if (!(v >= 0.0001f) || v > 1.0f) {
     float w = (v > 1.0f) ? 1.0f : 0.0001f;
-    Log::Warning("Time: fixed step " + std::to_string(v) + " out of range, using " + std::to_string(w));
+    Log::Warning("Time: fixed step " + ToString(v) + " out of range, using " + ToString(w));
     v = w;
   }
   clock_.fixedDeltaTime = v;
@@ -327,6 +334,9 @@ void Engine::AwakeComponent(Component& c) {
 void Engine::ApplyEnableState(Behaviour& b) {
   bool want = b.enabled_ && b.awoken_ && b.gameObject_->activeInHierarchy_ && !b.destroyedHookRan_;
   if (want == b.activeAndEnabled_) return;
+  // Once destruction is asked for, only OnDisable and OnDestroy follow: a duplicate manager
+  // that removes itself in Awake must not register itself again in OnEnable.
+  if (want && b.IsPendingDestroy()) return;
   b.activeAndEnabled_ = want;
   if (want) {
     Guard(&b, [&b] { b.EngineEnable(); });
@@ -472,14 +482,25 @@ void Engine::DestroyComponentNow(Component& c, bool hooks) {
 }
 
 void Engine::PruneHookLists() {
-  auto prune = [](std::vector<Behaviour*>& v) {
-    v.erase(std::remove_if(v.begin(), v.end(), [](Behaviour* b) { return b->destroyedHookRan_ && b->pendingDestroy_; }), v.end());
+  auto dead = [](Behaviour* b) { return !b || (b->destroyedHookRan_ && b->pendingDestroy_); };
+  auto prune = [&](HookList& list) {
+    if (hookRuns_ > 0) {
+      // A list is being walked by index: blank the dead instead of shifting the rest.
+      for (auto& b : list.items)
+        if (b && dead(b)) {
+          b = nullptr;
+          list.hasHoles = true;
+        }
+      return;
+    }
+    list.items.erase(std::remove_if(list.items.begin(), list.items.end(), dead), list.items.end());
+    list.hasHoles = false;
   };
-  prune(update_.items);
-  prune(fixedUpdate_.items);
-  prune(lateUpdate_.items);
-  prune(onGUI_.items);
-  prune(allBehaviours_);
+  prune(update_);
+  prune(fixedUpdate_);
+  prune(lateUpdate_);
+  prune(onGUI_);
+  allBehaviours_.erase(std::remove_if(allBehaviours_.begin(), allBehaviours_.end(), dead), allBehaviours_.end());
   for (auto& b : pendingStart_)
     if (b && b->destroyedHookRan_ && b->pendingDestroy_) b = nullptr;
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());

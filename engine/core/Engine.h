@@ -304,6 +304,8 @@ class Engine {
     bool hasHoles = false;
   };
   HookList update_, fixedUpdate_, lateUpdate_, onGUI_;
+  // Hook lists being walked: an immediate destroy then leaves holes instead of shifting them.
+  int hookRuns_ = 0;
   std::vector<Behaviour*> allBehaviours_;
   bool allBehavioursHoles_ = false;
 

@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,14 +31,17 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitFrames w) {
   state->frames = std::max(1, w.frames);
   return a;
 }
+// A NaN wait (a duration worked out from bad data) would never end; it counts as no wait.
+static double WaitSeconds(float seconds) { return std::isnan(seconds) ? 0.0 : static_cast<double>(seconds); }
+
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
   auto a = Suspend(state, WaitKind::Seconds);
-  state->until = Engine::Current().clock().time + static_cast<double>(w.seconds);
+  state->until = Engine::Current().clock().time + WaitSeconds(w.seconds);
   return a;
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
   auto a = Suspend(state, WaitKind::Realtime);
-  state->until = Engine::Current().clock().unscaledTime + static_cast<double>(w.seconds);
+  state->until = Engine::Current().clock().unscaledTime + WaitSeconds(w.seconds);
   return a;
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForFixedUpdate) {

@@ -33,6 +33,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   if (i < 0) {
     Log::Error("Scene '" + std::string(name) + "' is not in the build list");
     auto op = std::make_shared<AsyncOperation>();
+    op->failed_ = true;  // a caller waiting on it can tell it will never finish
     return op;
   }
   return LoadSceneAsync(i);

@@ -51,6 +51,7 @@ class AsyncOperation {
 
  private:
   friend class Engine;
+  friend struct SceneManager;
   float progress_ = 0;
   bool done_ = false;
   bool failed_ = false;

@@ -49,7 +49,9 @@ class SelfDestroyer : public Behaviour {
     Note("dup.Awake");
     Destroy(&gameObject());
   }
+  void OnEnable() override { Note("dup.OnEnable"); }
   void Start() override { Note("dup.Start"); }
+  void OnDisable() override { Note("dup.OnDisable"); }
   void OnDestroy() override { Note("dup.OnDestroy"); }
 };
 
@@ -204,6 +206,46 @@ TEST_F(Lifecycle, AParentAndItsChildDestroyedInOneFrameGoOnceEach) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "P.OnDestroy"), 1);
   EXPECT_TRUE(t.engine().objects().empty() || std::none_of(t.engine().objects().begin(), t.engine().objects().end(),
                                                           [](GameObject* g) { return g == nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+// Removes another object at once from inside its own hooks, like an editor tool would.
+class ImmediateRemover : public Behaviour {
+  ENGINE_COMPONENT(ImmediateRemover, Behaviour)
+ public:
+  Ref<GameObject> victim;
+  bool inStart = false;
+  void Start() override {
+    if (inStart && victim) DestroyImmediate(victim.get());
+  }
+  void Update() override {
+    if (!inStart && victim) DestroyImmediate(victim.get());
+  }
+};
+
+TEST_F(Lifecycle, AnImmediateDestroyInsideAPassSkipsNobodyElse) {
+  for (bool inStart : {false, true}) {
+    events.clear();
+    TestEngine t;
+    auto& remover = GameObject::Create("remover").AddComponent<ImmediateRemover>();
+    auto& victim = GameObject::Create("victim");
+    victim.AddComponent<Probe>().id = "V";
+    GameObject::Create("bystander").AddComponent<Probe>().id = "B";
+    remover.victim = Ref<GameObject>(victim);
+    remover.inStart = inStart;
+    t.Step(2);
+    EXPECT_FALSE(remover.victim) << inStart;
+    auto has = [&](const std::string& e) { return std::count(events.begin(), events.end(), e); };
+    EXPECT_EQ(has("B.Start@1"), 1) << inStart;
+    EXPECT_EQ(has("B.Update@1"), 1) << inStart;
+    EXPECT_EQ(has("B.Update@2"), 1) << inStart;
+    EXPECT_EQ(has("V.OnDestroy"), 1) << inStart;
+    EXPECT_EQ(has("V.Start@1"), inStart ? 0 : 1) << inStart;
+    EXPECT_EQ(has("V.Update@1"), 0) << inStart;
+  }
 }
 
 }  // namespace

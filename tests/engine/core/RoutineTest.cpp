@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -108,11 +110,13 @@ TEST(Routines, StartingOnAnInactiveObjectIsAnError) {
 TEST(Routines, WaitForSecondsOnGameTimeAndZeroMeansNextFrame) {
   TestEngine t;
   auto& h = GameObject::Create("h").AddComponent<Host>();
-  int at1 = -1, at0 = -1;
+  int at1 = -1, at0 = -1, atNaN = -1;
   h.StartRoutine(h.WaitThenMark(1.0f, &at1));
   h.StartRoutine(h.WaitThenMark(0.0f, &at0));
+  h.StartRoutine(h.WaitThenMark(std::numeric_limits<float>::quiet_NaN(), &atNaN));
   t.Step(60);
   EXPECT_EQ(at0, 1);
+  EXPECT_EQ(atNaN, 1);  // a broken duration never strands the routine
   EXPECT_EQ(at1, 50);  // 50 frames of 0.02 s
   // Standing still at time scale 0.
   int frozen = -1;

@@ -106,6 +106,9 @@ TEST(Scenes, AsyncLoadThatCanNeverHappenSaysSo) {
   t.engine().LoadSceneNow(0);
   auto unknown = SceneManager::LoadSceneAsync(7);
   EXPECT_TRUE(unknown->failed());
+  auto unnamed = SceneManager::LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(unnamed->failed());
+  EXPECT_TRUE(t.log().Contains(LogLevel::Error, "Scene 'Nowhere' is not in the build list"));
   auto replaced = SceneManager::LoadSceneAsync(1);
   EXPECT_FALSE(replaced->failed());
   SceneManager::LoadScene(0);  // a later load takes its place

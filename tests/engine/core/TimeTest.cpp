@@ -48,16 +48,30 @@ TEST(Time, ALongFrameIsCappedAndExcessDropped) {
 }
 
 TEST(Time, BadFixedStepOrTimeScaleIsRefusedWithALine) {
-  TestEngine t;
-  Time::SetFixedDeltaTime(0);
-  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.0001f);
-  Time::SetFixedDeltaTime(std::numeric_limits<float>::quiet_NaN());
-  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.0001f);
-  Time::SetTimeScale(-2);
-  EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-  Time::SetTimeScale(1000);
-  EXPECT_FLOAT_EQ(Time::timeScale(), 100.0f);
-  EXPECT_GE(t.log().Count(LogLevel::Warning), 4);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    bool step;  // else the time scale
+    float value, expected;
+    const char* line;
+  } cases[] = {
+      {true, 0, 0.0001f, "Time: fixed step 0 out of range, using 0.0001"},
+      {true, -0.02f, 0.0001f, "Time: fixed step -0.02 out of range, using 0.0001"},
+      {true, nan, 0.0001f, "Time: fixed step NaN out of range, using 0.0001"},
+      {true, inf, 1.0f, "Time: fixed step Infinity out of range, using 1"},
+      {false, -2, 0.0f, "Time: time scale -2 out of range, using 0"},
+      {false, 1000, 100.0f, "Time: time scale 1000 out of range, using 100"},
+      {false, nan, 1.0f, "Time: time scale NaN out of range, using 1"},
+  };
+  for (const Case& c : cases) {
+    TestEngine t;
+    if (c.step) Time::SetFixedDeltaTime(c.value);
+    else Time::SetTimeScale(c.value);
+    EXPECT_FLOAT_EQ(c.step ? Time::fixedDeltaTime() : Time::timeScale(), c.expected) << c.line;
+    EXPECT_TRUE(t.log().Contains(LogLevel::Warning, c.line)) << c.line;
+    t.Step(3);  // a clamped step or scale never stalls the frame loop
+    EXPECT_EQ(Time::frameCount(), 3);
+  }
 }
 
 TEST(Time, ScaledAndUnscaledClocks) {

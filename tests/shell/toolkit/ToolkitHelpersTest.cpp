@@ -7,6 +7,7 @@
 #include "shell/toolkit/EightWayTypeExtension.h"
 #include "shell/toolkit/KVXEngine.h"
 #include "shell/toolkit/KVXMath.h"
+#include "shell/toolkit/KVXTransform.h"
 #include "shell/toolkit/qvExtensions.h"
 #include "shell/toolkit/qvFloatMinMax.h"
 #include "shell/toolkit/qvMatchTarget.h"
@@ -63,6 +64,43 @@ TEST(KVXMath, NearZeroRoundingAndRemap) {
   EXPECT_FALSE(KVXMath::SphereAABBIntersection({2.1f, 0.5f, 0.5f}, 1.0f, box));
 }
 
+TEST(KVXTransform, SettersChangeOneComponentAndAMissingTransformIsAnError) {
+  engine::testing::TestEngine t;
+  auto& go = engine::GameObject::Create("wing");
+  engine::Ref<engine::Transform> tr(go.transform());
+  tr->SetLocalEulerAngles({10, 20, 30});
+  tr->SetLocalScale({1, 2, 3});
+  KVXTransform::SetLocalEulerX(tr, 40);
+  KVXTransform::SetLocalEulerZ(tr, 50);
+  KVXTransform::SetLocalScaleZ(tr, 5);
+  Vector3 e = tr->localEulerAngles();
+  EXPECT_NEAR(e.x, 40, 1e-3);
+  EXPECT_NEAR(e.y, 20, 1e-3);
+  EXPECT_NEAR(e.z, 50, 1e-3);
+  EXPECT_TRUE(tr->localScale() == Vector3(1, 2, 5));
+  EXPECT_THROW(KVXTransform::SetLocalEulerX(engine::Ref<engine::Transform>(), 1), engine::MissingReference);
+
+  KVXAABB box = KVXAABB::FromBounds(engine::Bounds({1, 2, 3}, {2, 4, 6}));
+  EXPECT_TRUE(box.min == Vector3(0, 0, 0));
+  EXPECT_TRUE(box.max == Vector3(2, 4, 6));
+}
+
+TEST(ToolkitRecords, RandomValueStaysInsideBothEnds) {
+  engine::testing::TestEngine t;
+  qvFloatMinMax r(1, 3, 0);
+  float lo = 10, hi = -10;
+  for (int i = 0; i < 2000; ++i) {
+    float v = r.RandomValue();
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  EXPECT_GE(lo, 1.0f);
+  EXPECT_LE(hi, 3.0f);
+  EXPECT_LT(lo, 1.05f);
+  EXPECT_GT(hi, 2.95f);
+  EXPECT_FLOAT_EQ(qvFloatMinMax(2, 2, 0).RandomValue(), 2.0f);
+}
+
 TEST(KVXEngine, ScreenTestsAndOffScreenMarker) {
   engine::testing::TestEngine t;  // 1280 x 720
   EXPECT_TRUE(KVXEngine::LayerMaskContains(1 << 8, 8));
@@ -111,10 +149,23 @@ TEST(qvTime, MotionScaleMovesTheStepAndRefusesZero) {
   qvTime::SetMotionTimeScale(0);
   EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Warning, "qvTime: motion time scale 0 refused; nothing changed"));
   engine::Time::SetTimeScale(0);
   qvTime::ResetMotionTimeScale();
   EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST(qvTime, AZeroOrBrokenPhysicsStepIsRefusedAndTheOldOneKept) {
+  engine::testing::TestEngine t;
+  for (float bad : {0.0f, -0.02f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    qvTime::SetFixedDeltaTime(bad);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f) << bad;
+  }
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Warning, "qvTime: physics step 0 refused; nothing changed"));
+  EXPECT_EQ(t.log().Count(engine::LogLevel::Warning), 4);
+  qvTime::SetFixedDeltaTime(0.01f);
+  EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
 }
 
 TEST(qvTime, UnscaledModeOnlyAwayFromScaleOne) {
