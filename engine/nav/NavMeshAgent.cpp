@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/nav/NavMeshWorldImpl.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -43,10 +44,29 @@ NavMeshAgent::~NavMeshAgent() {
   if (auto* w = WorldOf(*this)) w->RemoveAgent(*this);
 }
 
-void NavMeshAgent::EngineEnable() { NavMeshWorld::Get().impl().AddAgent(*this); }
+void NavMeshAgent::EngineEnable() {
+  TakeBody();
+  NavMeshWorld::Get().impl().AddAgent(*this);
+}
 
 void NavMeshAgent::EngineDisable() {
   if (auto* w = WorldOf(*this)) w->RemoveAgent(*this);
+  ReleaseBody();
+}
+
+void NavMeshAgent::TakeBody() {
+  auto body = gameObject().GetComponent<Rigidbody>();
+  if (!body || body->isKinematic()) return;
+  // Gravity and contacts would fight the agent over the transform.
+  body->SetIsKinematic(true);
+  madeKinematic_ = true;
+}
+
+void NavMeshAgent::ReleaseBody() {
+  bodyChecked_ = false;
+  if (!madeKinematic_) return;
+  madeKinematic_ = false;
+  if (auto body = gameObject().GetComponent<Rigidbody>(); body && body->isKinematic()) body->SetIsKinematic(false);
 }
 
 // ---------------------------------------------------------------- settings

@@ -103,8 +103,15 @@ class NavMeshAgent : public Behaviour {
   ObstacleAvoidanceType avoidance_ = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
   int avoidancePriority_ = 50;
 
+  // A body on the agent's object is made kinematic while the agent moves it, and given back on
+  // disable if the agent was the one to change it.
+  void TakeBody();
+  void ReleaseBody();
+
   // Run-time state, never copied.
   bool registered_ = false;
+  bool bodyChecked_ = false;  // looked again in the first agent pass after enable
+  bool madeKinematic_ = false;
   int crowdIndex_ = -1;
   Vector3 destination_;
   bool hasDestination_ = false;

@@ -559,7 +559,14 @@ void NavMeshWorld::Impl::WriteTransform(NavMeshAgent& a, float dt) {
 
 void NavMeshWorld::Impl::Update(float dt) {
   if (!crowd) return;
-  for (NavMeshAgent* a : agents) SyncFromTransform(*a);
+  for (NavMeshAgent* a : agents) {
+    if (!a->bodyChecked_) {
+      // Once more after enable: content may add the body after the agent.
+      a->bodyChecked_ = true;
+      a->TakeBody();
+    }
+    SyncFromTransform(*a);
+  }
   if (!(dt > 0)) return;
   for (NavMeshAgent* a : agents)
     if (a->crowdIndex_ >= 0) Steer(*a, dt);

@@ -23,8 +23,18 @@ Tween HandleOf(const Record& r) { return Tween(r.slot, r.generation); }
 
 // ---------------------------------------------------------------- punch and shake shapes
 
+// Swings for `vibrato` a second over `duration`, kept to a sane count: a NaN, infinite or huge
+// duration (or vibrato) must not become an undefined cast or a giant key list.
+int SwingCount(int vibrato, float duration, int least, bool rounded) {
+  constexpr double kMostSwings = 4096;
+  double n = static_cast<float>(std::max(vibrato, 1)) * duration;
+  if (!(n > 0)) return least;
+  n = std::min(rounded ? std::round(n) : std::floor(n), kMostSwings);
+  return std::max(least, static_cast<int>(n));
+}
+
 void PunchKeys(std::vector<Vector3>& keys, const Vector3& punch, float duration, int vibrato, float elasticity) {
-  const int swings = std::max(1, static_cast<int>(std::lround(std::max(vibrato, 1) * std::max(duration, 0.0f))));
+  const int swings = SwingCount(vibrato, duration, 1, true);
   elasticity = engine::Mathf::Clamp01(elasticity);
   keys.clear();
   keys.push_back(Vector3::zero);
@@ -48,7 +58,7 @@ Vector3 RandomDirection(engine::Rng& rng, const Vector3& mask) {
 
 void ShakeKeys(std::vector<Vector3>& keys, engine::Rng& rng, const Vector3& strength, float duration, int vibrato,
                float randomness, bool fadeOut, ShakeMode mode) {
-  const int segments = std::max(2, static_cast<int>(std::max(vibrato, 1) * std::max(duration, 0.0f)));
+  const int segments = SwingCount(vibrato, duration, 2, false);
   randomness = engine::Mathf::Clamp(randomness, 0.0f, 180.0f);
   // Swing only along the axes that have strength, so a flat shake stays flat.
   const Vector3 mask(strength.x != 0 ? 1.0f : 0.0f, strength.y != 0 ? 1.0f : 0.0f, strength.z != 0 ? 1.0f : 0.0f);

@@ -6,6 +6,7 @@
 #include "NavLevel.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -194,6 +195,35 @@ TEST_F(WallAgent, StoppedAgentsHoldThenGoOn) {
   agent.SetIsStopped(false);
   EXPECT_TRUE(t.RunUntil([&] { return Settled(agent); }, 500));
   EXPECT_LT(Vector3::Distance(agent.transform().position(), {5, 0, -5}), 0.02f);
+}
+
+TEST_F(WallAgent, BodiesOnAgentsAreKinematicWhileTheAgentMovesThem) {
+  auto& early = GameObject::Create("body first");
+  early.transform().SetPosition(kStart);
+  auto& earlyBody = early.AddComponent<Rigidbody>();
+  auto& agent = early.AddComponent<NavMeshAgent>();
+  EXPECT_TRUE(earlyBody.isKinematic());
+  auto& late = MakeAgent("body later", kStart + Vector3(2, 0, 0));
+  auto& lateBody = late.gameObject().AddComponent<Rigidbody>();
+  auto& own = MakeAgent("kinematic already", kStart + Vector3(4, 0, 0));
+  auto& ownBody = own.gameObject().AddComponent<Rigidbody>();
+  ownBody.SetIsKinematic(true);
+
+  ASSERT_TRUE(agent.SetDestination(kGoal));
+  EXPECT_TRUE(t.RunUntil([&] { return Settled(agent); }, 1500));
+  EXPECT_TRUE(lateBody.isKinematic());
+  EXPECT_NEAR(early.transform().position().y, 0.0f, 0.1f);  // gravity did not take it
+  EXPECT_LT(Vector3::Distance(early.transform().position(), kGoal), 0.05f);
+
+  // Off again, each body goes back to what it was before the agent took it.
+  agent.SetEnabled(false);
+  late.SetEnabled(false);
+  own.SetEnabled(false);
+  EXPECT_FALSE(earlyBody.isKinematic());
+  EXPECT_FALSE(lateBody.isKinematic());
+  EXPECT_TRUE(ownBody.isKinematic());
+  agent.SetEnabled(true);
+  EXPECT_TRUE(earlyBody.isKinematic());
 }
 
 TEST_F(WallAgent, FacesWhereItWalksAtItsAngularSpeed) {

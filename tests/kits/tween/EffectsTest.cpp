@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "tests/kits/tween/TweenFixture.h"
@@ -115,6 +116,32 @@ TEST_F(TweenTest, ShakesStayInsideTheirStrengthFadeAndEndAtTheStart) {
   EXPECT_GT(most, 5.0f);
   EXPECT_EQ(turned.localRotation().y, start.y);
   EXPECT_EQ(turned.localRotation().w, start.w);
+}
+
+TEST_F(TweenTest, ShakesAndPunchesOfUnusableDurationsStayBoundedAndEndAtTheStart) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  // A wild vibrato on an ordinary duration once asked for a billion swings.
+  for (float duration : {nan, -1.0f, 0.0f, 0.1f}) {
+    auto& tr = Make({1, 2, 3});
+    auto shake = tw::ShakePosition(tr, duration, 2.0f, 1 << 30);
+    auto punch = tw::PunchScale(tr, Vector3::one, duration, 1 << 30);
+    t.Step(10);
+    EXPECT_FALSE(shake.IsActive()) << duration;
+    EXPECT_FALSE(punch.IsActive()) << duration;
+    EXPECT_EQ(tr.localPosition(), Vector3(1, 2, 3)) << duration;
+    EXPECT_EQ(tr.localScale(), Vector3::one) << duration;
+  }
+  // An endless shake or a wild vibrato keeps a bounded shape and still stays in its strength.
+  auto& endless = Make({}, "endless");
+  auto forever = tw::ShakeRotation(endless, inf, 10.0f, 1 << 30);
+  auto& wild = Make({}, "wild");
+  tw::PunchPosition(wild, Vector3(0, 1, 0), 1e30f, 1 << 30);
+  t.Step(3);
+  EXPECT_TRUE(forever.IsPlaying());
+  EXPECT_LE(Quaternion::Angle(endless.localRotation(), Quaternion::identity), 10.0f * 1.8f);
+  EXPECT_LE(std::fabs(wild.localPosition().y), 1.0f + 1e-4f);
+  forever.Kill();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
@@ -94,6 +98,9 @@ class Recorder : public qvSceneLinkedSMB<Linked> {
   void OnSLStatePostEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) override { calls.push_back("post"); }
   void OnSLStateNoTransitionUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) override { calls.push_back("update"); }
   void OnSLTransitionToStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) override { calls.push_back("in"); }
+  void OnSLStatePreExit(engine::Animator&, const engine::AnimatorStateInfo&, int) override { calls.push_back("pre"); }
+  void OnSLTransitionFromStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) override { calls.push_back("out"); }
+  void OnSLStateExit(engine::Animator&, const engine::AnimatorStateInfo&, int) override { calls.push_back("exit"); }
 };
 struct Linked : engine::Behaviour {
   ENGINE_COMPONENT(Linked, engine::Behaviour)
@@ -118,6 +125,76 @@ TEST(StateBehaviours, SceneLinkedPostEnterComesFirstOutsideATransition) {
   EXPECT_EQ(std::count(seen.begin(), post, "update"), 0);  // no plain update before post-enter
   EXPECT_GT(std::count(seen.begin(), post, "in"), 0);
   EXPECT_EQ(*(post + 1), "update");
+}
+
+// Move is left for Idle through a 0.2 s transition on "back".
+ControllerPtr MoveAndBack(StateBehaviourFactory behaviour) {
+  auto move = State("Move", Clip("move", 1, true));
+  move.behaviours.push_back(std::move(behaviour));
+  move.transitions.push_back(To("Idle", {If("back")}, 0.2f));
+  auto idle = State("Idle", Clip("idle", 1, true));
+  return Controller({{"back", AnimatorControllerParameterType::Trigger}}, {Layer("Base Layer", {move, idle})});
+}
+
+TEST(StateBehaviours, ExitMomentsOfTheTriggersAndTheSceneLinkedStates) {
+  engine::testing::TestEngine t;
+  auto& slow = MakeAnimator(MoveAndBack(BehaviourOf<qvTimeScaleSMB>([](qvTimeScaleSMB& b) {
+    b.triggerType = TriggerType::ExitState;
+    b.targetTimeScale = 0.25f;
+  })), "slow");
+  auto& linked = MakeAnimator(MoveAndBack(BehaviourOf<Recorder>()), "linked");
+  t.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);  // neither at entry nor on the way
+  auto* r = linked.GetBehaviours<Recorder>().at(0);
+  r->calls.clear();
+  slow.SetTrigger("back");
+  linked.SetTrigger("back");
+  t.Step();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);  // still fading out of the state
+  engine::Time::SetTimeScale(1);
+  t.StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);  // once it is left
+  engine::Time::SetTimeScale(1);
+
+  // Leaving: the last frame before exit once, then the fade out, then the exit.
+  const std::vector<std::string>& seen = r->calls;
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "pre"), 1);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "exit"), 1);
+  EXPECT_EQ(seen.back(), "exit");
+  auto pre = std::find(seen.begin(), seen.end(), "pre");
+  EXPECT_EQ(std::count(pre, seen.end(), "update"), 0);
+  EXPECT_GT(std::count(pre, seen.end(), "out"), 0);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "in"), 0);
+}
+
+TEST(StateBehaviours, CrossFadeDataInFractionsOrSeconds) {
+  engine::testing::TestEngine t;
+  auto two = [] {
+    return Controller({}, {Layer("Base Layer", {State("Idle", Clip("idle", 1, true)), State("Move", Clip("move", 2, true))})});
+  };
+  auto& byFraction = MakeAnimator(two(), "fraction");
+  auto& bySeconds = MakeAnimator(two(), "seconds");
+  t.Step();
+  qvCrossFadeExtension::CrossFade(byFraction, {"Move", 0, 0.25f, 0.5f});  // half of Idle's 1 s
+  qvCrossFadeExtension::CrossFadeInFixedTime(bySeconds, {"Move", 0, 0.5f, 0.5f});
+  byFraction.Update(0);
+  bySeconds.Update(0);
+  for (auto* a : {&byFraction, &bySeconds}) {
+    ASSERT_TRUE(a->IsInTransition(0)) << a->name();
+    EXPECT_TRUE(a->GetNextAnimatorStateInfo(0).IsName("Move"));
+  }
+  EXPECT_NEAR(byFraction.GetNextAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-5f);
+  EXPECT_NEAR(bySeconds.GetNextAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-5f);  // 0.5 s of 2 s
+  byFraction.Update(0.49f);
+  bySeconds.Update(0.49f);
+  EXPECT_TRUE(byFraction.IsInTransition(0));
+  EXPECT_TRUE(bySeconds.IsInTransition(0));
+  byFraction.Update(0.02f);
+  bySeconds.Update(0.02f);
+  EXPECT_FALSE(byFraction.IsInTransition(0));
+  EXPECT_FALSE(bySeconds.IsInTransition(0));
+  EXPECT_TRUE(bySeconds.GetCurrentAnimatorStateInfo(0).IsName("Move"));
 }
 
 TEST(qvTime, NormalizedTimeFractionRoundsHalfToEven) {
