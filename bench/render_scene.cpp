@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSettings.h"
+#include "content/ui/MenuWidgets.h"
 #include "engine/ui/UI.h"
 
 using namespace engine;
@@ -39,17 +40,8 @@ class Ticker : public Behaviour {
   int frame_ = 0;
 };
 
-RectTransform& Widget(Transform& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject& go = GameObject::CreateWith<RectTransform>(name);
-  auto& rt = static_cast<RectTransform&>(go.transform());
-  rt.SetParent(&parent, false);
-  rt.SetAnchorMin(anchor);
-  rt.SetAnchorMax(anchor);
-  rt.SetPivot(anchor);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
+// A rect placed by one anchor point, as the game's HUD builds them.
+using content::ui::Rect;
 
 // Returns the number of widgets made.
 int BuildHud() {
@@ -64,31 +56,31 @@ int BuildHud() {
   // 20 panels, each with a label that ticks, an icon, a bar and a button with its label.
   for (int i = 0; i < 20; ++i) {
     const Vector2 at(20 + static_cast<float>(i % 5) * 376, -20 - static_cast<float>(i / 5) * 130);
-    RectTransform& panel = Widget(root.transform(), "Panel", {0, 1}, at, {360, 120});
+    RectTransform& panel = Rect(root.transform(), "Panel", {0, 1}, at, {360, 120});
     Image& back = panel.gameObject().AddComponent<Image>();
     back.sprite = Sprites::Get("RoundedRect");
     back.type = Image::Type::Sliced;
     back.color = {0.08f, 0.1f, 0.16f, 0.75f};
-    Text& label = Widget(panel, "Label", {0, 1}, {12, -8}, {330, 36}).gameObject().AddComponent<Text>();
+    Text& label = Rect(panel, "Label", {0, 1}, {12, -8}, {330, 36}).gameObject().AddComponent<Text>();
     label.fontSize = 24;
     label.alignment = TextAnchor::MiddleLeft;
     label.raycastTarget = false;
     ticker.labels.push_back(&label);
-    Image& icon = Widget(panel, "Icon", {0, 0}, {12, 12}, {56, 56}).gameObject().AddComponent<Image>();
+    Image& icon = Rect(panel, "Icon", {0, 0}, {12, 12}, {56, 56}).gameObject().AddComponent<Image>();
     icon.sprite = Sprites::Get("Circle");
     icon.color = {0.95f, 0.75f, 0.2f, 1};
-    Image& bar = Widget(panel, "Bar", {0, 0}, {80, 14}, {130, 20}).gameObject().AddComponent<Image>();
+    Image& bar = Rect(panel, "Bar", {0, 0}, {80, 14}, {130, 20}).gameObject().AddComponent<Image>();
     bar.type = Image::Type::Filled;
     bar.fillMethod = Image::FillMethod::Horizontal;
     bar.SetFillAmount(0.3f + 0.03f * static_cast<float>(i));
     bar.color = {0.3f, 0.8f, 0.4f, 1};
-    RectTransform& buttonRect = Widget(panel, "Button", {1, 0}, {-12, 10}, {130, 48});
+    RectTransform& buttonRect = Rect(panel, "Button", {1, 0}, {-12, 10}, {130, 48});
     Image& face = buttonRect.gameObject().AddComponent<Image>();
     face.sprite = Sprites::Get("RoundedRect");
     face.type = Image::Type::Sliced;
     face.color = {0.95f, 0.55f, 0.15f, 1};
     buttonRect.gameObject().AddComponent<Button>().targetGraphic = Ref<Graphic>(face);
-    Text& caption = Widget(buttonRect, "Caption", {0.5f, 0.5f}, {0, 0}, {130, 48}).gameObject().AddComponent<Text>();
+    Text& caption = Rect(buttonRect, "Caption", {0.5f, 0.5f}, {0, 0}, {130, 48}).gameObject().AddComponent<Text>();
     caption.text = "PLAY";
     caption.fontSize = 26;
     caption.fontStyle = FontStyle::Bold;
@@ -97,7 +89,7 @@ int BuildHud() {
   }
   // 60 small icons along the bottom edge, as a minimap's markers and a power bar are.
   for (int i = 0; i < 60; ++i) {
-    Image& dot = Widget(root.transform(), "Marker", {0, 0}, {20 + static_cast<float>(i) * 31, 20}, {24, 24})
+    Image& dot = Rect(root.transform(), "Marker", {0, 0}, {20 + static_cast<float>(i) * 31, 20}, {24, 24})
                      .gameObject()
                      .AddComponent<Image>();
     dot.sprite = Sprites::Get("Knob");
