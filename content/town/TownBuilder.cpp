@@ -9,6 +9,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -131,7 +132,21 @@ GameObject& TownBuilder::Post(Transform& parent, std::string_view name, const Ve
   GameObject& go = Draw(parent, name, TownAssets::Cylinder(), material, base + Vector3(0, height / 2, 0),
                         Quaternion::identity, {diameter, height / 2, diameter});
   if (layer != Layers::Default) go.SetLayer(layer);
-  if (solid != Solid::None) {
+  if (solid != Solid::None && diameter > height) {
+    // A capsule wider than it is tall rounds into a ball as wide as the post, standing far
+    // above it (a fountain basin became an invisible dome); a squat post gets its own hull.
+    static const std::shared_ptr<const CollisionMesh> hull = [] {
+      auto mesh = std::make_shared<CollisionMesh>();
+      const std::shared_ptr<Mesh> cylinder = TownAssets::Cylinder();
+      mesh->vertices = cylinder->vertices();
+      mesh->triangles = cylinder->triangles();
+      return mesh;
+    }();
+    auto& disc = go.AddComponent<MeshCollider>();
+    disc.SetConvex(true);
+    disc.SetSharedMesh(hull);
+    disc.SetIsTrigger(solid == Solid::Trigger);
+  } else if (solid != Solid::None) {
     // Sized in the unscaled cylinder's frame: radius 0.5, 2 m tall.
     auto& capsule = go.AddComponent<CapsuleCollider>();
     capsule.SetRadius(0.5f);

@@ -278,6 +278,27 @@ TEST_F(TownTest, TaggedWallsAnchorsAndTheHomeAreWhereTheAbilitiesLookForThem) {
   EXPECT_GT(GameObject::FindGameObjectsWithTag("Buildings").size(), 40u);
 }
 
+TEST_F(TownTest, EveryDrawnPieceIsSolidOnlyWhereItIsDrawn) {
+  // A collider poking out of its piece is an invisible wall: it stops the hero and pulls the
+  // camera in over nothing (a squat post's capsule once domed over the park fountain).
+  int checked = 0;
+  for (const Ref<Collider>& c : FindObjectsOfType<Collider>(true)) {
+    auto drawn = c->GetComponent<MeshRenderer>();
+    if (!drawn) continue;
+    const Bounds solid = c->bounds(), seen = drawn->bounds();
+    // Slabs may reach down under the ground (and the ground under the jungle floor beside it);
+    // nothing stands above or beside what is drawn.
+    EXPECT_LE(solid.max().y, seen.max().y + 0.05f) << c->gameObject().name();
+    if (solid.max().y < Town::kStreetHeight + 0.1f) continue;
+    for (int axis : {0, 2}) {
+      EXPECT_LE(solid.max()[axis], seen.max()[axis] + 0.05f) << c->gameObject().name() << " axis " << axis;
+      EXPECT_GE(solid.min()[axis], seen.min()[axis] - 0.05f) << c->gameObject().name() << " axis " << axis;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 500);
+}
+
 TEST_F(TownTest, StaticGeometryIsCheapToDrawAndSimulate) {
   // No bodies: every collider is static and costs physics nothing per step.
   EXPECT_TRUE(FindObjectsOfType<Rigidbody>(true).empty());
