@@ -52,7 +52,8 @@ void HeroCamera(GameObject& camera) {
   aiming.yMaxLimit = 60;
   aiming.xMouseSensitivity = aiming.yMouseSensitivity = 2;
   rig.states = {normal, aiming};
-  rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props);
+  // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
+  rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
 }
 
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.

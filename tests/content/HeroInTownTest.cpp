@@ -190,6 +190,32 @@ TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsThe
   EXPECT_FALSE(hero->laserInstance);
 }
 
+TEST_F(HeroInTown, TheCameraStaysOutOfAParkedCarBehindTheHero) {
+  Load(2);
+  t->Step(10);
+  Ref<GameObject> car;
+  for (const auto& v : FindObjectsOfType<kit::traffic::Vehicle>())
+    if (!car || (v->transform().position() - position()).sqrMagnitude() <
+                    (car->transform().position() - position()).sqrMagnitude())
+      car = Ref<GameObject>(v->gameObject());
+  ASSERT_TRUE(car);
+  // The hero beside the car's flank, looking slightly up and away from it: the camera's place
+  // behind him is inside the car.
+  const Vector3 side = car->transform().right();
+  motor->rigidbody->SetPosition(car->transform().position() + side * 3.0f);
+  auto rig = hero->_HeroCamera;
+  ASSERT_TRUE(rig);
+  const Collider& solid = *car->GetComponent<Collider>();
+  for (int i = 0; i < 60; ++i) {
+    rig->mouseX = std::atan2(side.x, side.z) * Mathf::Rad2Deg;
+    rig->mouseY = -12;
+    t->Step(1);
+  }
+  const Vector3 eye = Camera::main()->transform().position();
+  EXPECT_FALSE(solid.bounds().Contains(eye)) << "camera at (" << eye.x << ", " << eye.y << ", " << eye.z << ")";
+  EXPECT_GT((eye - position()).magnitude(), 0.5f);
+}
+
 TEST_F(HeroInTown, TheBoyPlaysSceneTwoAndTheGirlSceneThreeInTheSavedCostume) {
   Load(3, 1, [] { SavedKeys::SelectedCharacterIndex.Set(5); });  // the third girl's costume
   auto costume = hero->GetComponentInChildren<CharacterCustomization>();
