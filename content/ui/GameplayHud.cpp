@@ -28,6 +28,12 @@ GameObject& ControlButton(Transform& parent, const char* object, const char* lab
 
 }  // namespace
 
+void ClimbPrompt::Update() {
+  if (!button) return;
+  const bool offered = ladder && ladder->targetLadder && !ladder->targetLadder->autoAction && !ladder->isUsingLadder;
+  if (button->activeSelf() != offered) button->SetActive(offered);
+}
+
 GameplayHud BuildGameplayHud(Canvas& canvas, RQ_CharacterController& hero) {
   GameplayHud hud;
   hud.canvas = &canvas;
@@ -59,6 +65,12 @@ GameplayHud BuildGameplayHud(Canvas& canvas, RQ_CharacterController& hero) {
   ControlButton(root, "CrouchButton", "DUCK", "Crouch", {-100, 310}, 130);
   ControlButton(root, "ShootButton", "SHOOT", "Shoot", {-490, 70}, 130);
   ControlButton(root, "LazerEyeButton", "LASER", "Lazer", {-300, 260}, 130);
+  GameObject& climb = ControlButton(root, "ClimbButton", "CLIMB", "Action", {-490, 260}, 130);
+  climb.SetActive(false);
+  auto& prompt = canvas.gameObject().AddComponent<ClimbPrompt>();
+  prompt.button = Ref<GameObject>(climb);
+  if (auto ladder = hero.GetComponent<com::tarvel::games::qvLadderAction>()) prompt.ladder = ladder;
+  hud.climb = &climb;
 
   // The crosshair: its centre is where the powers aim.
   RectTransform& cross = Rect(root, "Crosshair", {0.5f, 0.5f}, {0, 0}, {18, 18});

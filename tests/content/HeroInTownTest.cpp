@@ -10,6 +10,7 @@
 #include "content/Game.h"
 #include "engine/app/Options.h"
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
@@ -18,6 +19,7 @@
 #include "hero/qvLadderAction.h"
 #include "abilities/qvControlAIMelee.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
 #include "kits/character/AnimatorStateListener.h"
 #include "kits/outline/Outline.h"
 #include "kits/traffic/Traffic.h"
@@ -157,6 +159,32 @@ TEST_F(HeroInTown, ClimbsTheLookoutTowerAndJumpingDownHurts) {
   const int expected = static_cast<int>((drop - motor->fallMinHeight) * motor->fallDamageFactor);
   EXPECT_GT(expected, 0);
   EXPECT_NEAR(100 - motor->currentHealth(), expected, motor->fallDamageFactor);
+}
+
+TEST_F(HeroInTown, AtTheLadderFootATouchOnTheClimbButtonStepsOn) {
+  Load(3);
+  Ref<GameObject> foot = GameObject::Find("Ladder Step On");
+  Ref<GameObject> canvas = GameObject::Find("Gameplay Canvas");
+  ASSERT_TRUE(foot && canvas);
+  Ref<Transform> found = canvas->transform().Find("ClimbButton");  // hidden, so not found by name alone
+  ASSERT_TRUE(found);
+  Ref<GameObject> button(found->gameObject());
+  t->Step(10);
+  EXPECT_FALSE(button->activeSelf());  // nothing to climb at the start
+  motor->rigidbody->SetPosition(foot->transform().position() - foot->transform().forward() * 0.3f);
+  t->Step(10);
+  ASSERT_TRUE(button->activeSelf());
+  Vector3 corners[4];
+  static_cast<const RectTransform&>(button->transform()).GetWorldCorners(corners);
+  const Vector2 middle = RectTransformUtility::WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  InputModule::Get().Play(InputScript::Parse(
+      "at " + std::to_string(Time::unscaledTimeAsDouble() + 0.05) + "s tap " + std::to_string(static_cast<int>(middle.x)) +
+          " " + std::to_string(static_cast<int>(middle.y)),
+      "test"));
+  t->Step(6);
+  auto ladder = hero->GetComponent<qvLadderAction>();
+  EXPECT_TRUE(ladder->isUsingLadder);
+  EXPECT_FALSE(button->activeSelf());  // gone while climbing
 }
 
 TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsTheSparringFigure) {
