@@ -87,6 +87,8 @@ Stage BuildStage() {
 
   Stage s;
   GameObject& stageHero = GameObject::Create("Stage Hero");
+  // Heroes face +z; the menu cameras look along +z, so the hero turns round to face the player.
+  stageHero.transform().SetEulerAngles({0, 180, 0});
   stageHero.AddComponent<Animator>();
   s.stageHero = &stageHero;
   s.boy = BuildHeroModel("Boy", true, &stageHero.transform(), {0, 0, 0});

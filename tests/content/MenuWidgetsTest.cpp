@@ -1,6 +1,7 @@
 // The menu's own widgets as a player sees them once placed on the screen.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/UI.h"
 #include "shell/GameFixture.h"
 #include "shell/ui/RQ_MainMenu.h"
@@ -28,6 +29,20 @@ TEST_F(MenuWidgets, SliderKnobsAreRoundAndAsTallAsTheirBar) {
   EXPECT_GT(width, 0);
   EXPECT_NEAR(width, height, 0.5f);
   EXPECT_NEAR(height, b[2].y - b[0].y, 0.5f);
+}
+
+TEST_F(MenuWidgets, TheStageHeroFacesBothMenuCameras) {
+  Start(1);
+  t.Step();
+  RQ_MainMenu& menu = *RQ_MainMenu::instance;
+  for (GameObject* hero : {menu.boy.get(), menu.girl.get()}) {
+    ASSERT_TRUE(hero);
+    for (GameObject* camera : {menu.MainMenuCamera.get(), menu.CharacterSelectionCamera.get()}) {
+      ASSERT_TRUE(camera);
+      const Vector3 toCamera = camera->transform().position() - hero->transform().position();
+      EXPECT_GT(Vector3::Dot(hero->transform().forward(), toCamera), 0) << hero->name() << " / " << camera->name();
+    }
+  }
 }
 
 }  // namespace
