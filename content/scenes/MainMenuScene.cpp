@@ -87,6 +87,8 @@ Stage BuildStage() {
 
   Stage s;
   GameObject& stageHero = GameObject::Create("Stage Hero");
+  // Heroes face +z; the menu cameras look along +z, so the hero turns round to face the player.
+  stageHero.transform().SetEulerAngles({0, 180, 0});
   stageHero.AddComponent<Animator>();
   s.stageHero = &stageHero;
   s.boy = BuildHeroModel("Boy", true, &stageHero.transform(), {0, 0, 0});
@@ -254,8 +256,12 @@ GameObject& BuildSelection(Transform& canvas, RQ_MainMenu& menu) {
                            {20 + (i % 5) * 148.0f, -20 - (i / 5) * 140.0f}, {132, 120}, style);
     OnClick(b, menu, "SelectCharacter", i);
   }
-  Button& unlock = MakeButton(panel, "Get Now Button", "UNLOCK (VIDEO)", {0, 1}, {60, -490}, {370, 100}, kSecondary);
+  // A smaller caption set left of centre leaves the lock icon its own room at the right end.
+  Button& unlock = MakeButton(panel, "Get Now Button", "UNLOCK (VIDEO)", {0, 1}, {60, -490}, {370, 100},
+                              {kSecondary.face, kSecondary.text, 28});
   OnClick(unlock, menu, "GetNow");
+  if (Ref<RectTransform> caption = unlock.transform().Find("Label")->GetComponent<RectTransform>())
+    caption->SetAnchoredPosition({-28, 0});
   Panel(Rect(unlock.transform(), "Lock", {1, 0.5f}, {-12, 0}, {44, 44}), Color::white, "Lock").raycastTarget = false;
   Button& select = MakeButton(panel, "Select Button", "PLAY THIS HERO", {0, 1}, {450, -490}, {370, 100}, kGood);
   OnClick(select, menu, "GoToGameplayWithThisCharacter");

@@ -90,8 +90,11 @@ Slider& MakeSlider(Transform& parent, const char* name, Vector2 anchor, Vector2 
   RectTransform& handleArea = Fill(rect, "Handle Slide Area");
   handleArea.SetOffsetMin({size.y * 0.5f, 0});
   handleArea.SetOffsetMax({-size.y * 0.5f, 0});
+  // The slider stretches its handle over the slide area's height, so only the width is set here:
+  // a square knob rather than one twice as tall as the bar.
   RectTransform& handle = Rect(handleArea, "Handle", {0, 0.5f}, {0, 0}, {size.y, size.y});
   handle.SetPivot({0.5f, 0.5f});
+  handle.SetPlacement({0, 0}, {0, 1}, {0, 0}, {size.y, 0});
   Image& knob = Panel(handle, Color::white, "Knob");
   slider.handleRect = Ref<RectTransform>(handle);
   slider.targetGraphic = Ref<Graphic>(knob);

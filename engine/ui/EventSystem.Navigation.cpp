@@ -46,16 +46,23 @@ bool Usable(const GameObject& go) {
   return !s || (s->IsActive() && s->IsInteractable());
 }
 
+bool Covered(const GameObject& go) {
+  const UIModule* m = UIModule::Find();
+  return m && m->IsCovered(go);
+}
+
 }  // namespace
 
 GameObject* EventSystem::ScopedSelection() const {
   GameObject* go = selected_->get();
-  if (!go || !go->activeInHierarchy() || !InScope(go)) return nullptr;
+  // A control a dialog has since covered gives the keys up to the dialog.
+  if (!go || !go->activeInHierarchy() || !InScope(go) || Covered(*go)) return nullptr;
   return go;
 }
 
 GameObject* EventSystem::DefaultSelection() const {
-  if (GameObject* first = firstSelectedGameObject.get(); first && Usable(*first) && InScope(first)) return first;
+  if (GameObject* first = firstSelectedGameObject.get(); first && Usable(*first) && InScope(first) && !Covered(*first))
+    return first;
   // Otherwise the top-left control of the topmost canvas.
   const Selectable* best = nullptr;
   int bestOrder = 0;
@@ -64,7 +71,7 @@ GameObject* EventSystem::DefaultSelection() const {
   UIModule& m = UIModule::Get();
   for (const Selectable* s : m.selectables()) {
     if (!s->IsActive() || !s->IsInteractable() || s->navigation.mode == Navigation::Mode::None) continue;
-    if (!InScope(&s->gameObject())) continue;
+    if (!InScope(&s->gameObject()) || Covered(s->gameObject())) continue;
     const Canvas* canvas = RootCanvasOf(s->gameObject());
     if (!canvas) continue;
     const Vector3 pos = s->transform().position();

@@ -172,7 +172,7 @@ Selectable* Selectable::FindSelectable(Vector3 dir) const {
   for (Selectable* s : m.selectables()) {
     if (s == this || !s->IsActive() || !s->IsInteractable() || s->navigation.mode == Navigation::Mode::None) continue;
     if (overlayOnly && !m.IsOnOverlay(s->gameObject())) continue;
-    if (!OnCanvas(s->gameObject())) continue;
+    if (!OnCanvas(s->gameObject()) || m.IsCovered(s->gameObject())) continue;
     const Vector2 c = s->rectTransform().rect().center();
     const Vector3 v = s->transform().TransformPoint(Vector3(c.x, c.y, 0)) - from;
     const float dot = Vector3::Dot(dir, v);

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
@@ -197,6 +198,28 @@ void UIModule::OnUIEvents() {
 }
 
 GameObject* UIModule::Raycast(const Vector2& p, bool overlayOnly) const {
+  const UiNode* n = HitNode(p, overlayOnly);
+  return n ? &n->graphic->gameObject() : nullptr;
+}
+
+bool UIModule::IsCovered(const GameObject& control) const {
+  const RectTransform* rect = AsRect(&control.transform());
+  if (!rect) return false;
+  const Canvas* own = nullptr;
+  for (const Transform* t = &control.transform(); t; t = t->parentRaw())
+    if (auto* rt = AsRect(t))
+      if (auto* c = rt->FindPart<Canvas>(kUiCanvas); c && c->isActiveAndEnabled()) own = c;
+  if (!own) return false;
+  const Vector2 c = rect->rect().center();
+  const Vector3 world = rect->TransformPoint(Vector3(c.x, c.y, 0));
+  const Vector2 screen = own->renderMode == RenderMode::WorldSpace
+                            ? RectTransformUtility::WorldToScreenPoint(worldCamera_, world)
+                            : RectTransformUtility::WorldToScreenPoint(world);
+  const UiNode* hit = HitNode(screen, false);
+  return hit && hit->canvas != own;
+}
+
+const UiNode* UIModule::HitNode(const Vector2& p, bool overlayOnly) const {
   if (!nodesValid_) const_cast<UIModule*>(this)->Refresh();
   for (size_t i = nodes_.size(); i-- > 0;) {
     const UiNode& n = nodes_[i];
@@ -215,7 +238,7 @@ GameObject* UIModule::Raycast(const Vector2& p, bool overlayOnly) const {
       if (cross < 0) neg = true;
     }
     if (pos && neg) continue;
-    return &n.graphic->gameObject();
+    return &n;
   }
   return nullptr;
 }

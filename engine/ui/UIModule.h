@@ -93,6 +93,9 @@ class UIModule : public Module {
 
   // The topmost hittable graphic's object at a screen point (null: none).
   GameObject* Raycast(const Vector2& screenPoint, bool overlayOnly) const;
+  // A graphic of another canvas is the first hit at the control's centre: an open dialog's
+  // backdrop hides it, so the keys must not reach it either.
+  bool IsCovered(const GameObject& control) const;
   // Places every canvas and collects this frame's graphics (done by the passes; tests and
   // the layout rebuilder call it to see changes at once).
   void Refresh();
@@ -147,6 +150,7 @@ class UIModule : public Module {
   gfx::Device& device();
 
  private:
+  const UiNode* HitNode(const Vector2& screenPoint, bool overlayOnly) const;
   void PlaceCanvases();
   void SortCanvases();
   void RunLayouts();

@@ -82,4 +82,38 @@ TEST_F(MenuInput, ArrowsAndEnterWorkTheMenu) {
   EXPECT_TRUE(RQ_MainMenu::instance->LoadingPannel->activeSelf());
 }
 
+TEST_F(MenuInput, TheKeysWorkTheOpenDialogsNotTheMenuUnderThem) {
+  SavedKeys::FirstSession.Set(1);
+  Start(1);
+  t.Step();
+  Ref<GameObject> reward = GameObject::Find("Start Reward Panel");
+  ASSERT_TRUE(reward && reward->activeSelf());
+  ASSERT_TRUE(GameObject::Find("Daily Reward Panel"));
+  RQ_MainMenu& menu = *RQ_MainMenu::instance;
+  auto selected = [] { return EventSystem::current().selectedObject(); };
+  auto inside = [](GameObject* go, const char* panel) {
+    return go && go->transform().IsChildOf(GameObject::Find(panel)->transform());
+  };
+
+  // The menu's Play button is the default pick, but the dialogs cover it: the first key lands
+  // on the topmost dialog, and Right stays inside it.
+  Script({{0.1, "key RightArrow down"}, {0.15, "key RightArrow up"}});
+  t.StepSeconds(0.3);
+  EXPECT_TRUE(inside(selected(), "Start Reward Panel"));
+  Script({{0.1, "key RightArrow down"}, {0.15, "key RightArrow up"}});
+  t.StepSeconds(0.3);
+  EXPECT_EQ(selected(), GameObject::Find("Later Button").get());
+  Script({{0.1, "key Return down"}, {0.15, "key Return up"}});
+  t.StepSeconds(0.3);
+  EXPECT_FALSE(reward->activeSelf());
+  EXPECT_FALSE(menu.LoadingPannel->activeSelf());
+
+  // A control chosen on the menu before a dialog opened over it gives the keys up too.
+  EventSystem::current().SetSelectedGameObject(GameObject::Find("Play Button").get());
+  Script({{0.1, "key Return down"}, {0.15, "key Return up"}, {0.3, "key DownArrow down"}, {0.35, "key DownArrow up"}});
+  t.StepSeconds(0.6);
+  EXPECT_FALSE(menu.LoadingPannel->activeSelf());
+  EXPECT_TRUE(inside(selected(), "Daily Reward Panel"));
+}
+
 }  // namespace
