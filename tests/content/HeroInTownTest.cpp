@@ -55,6 +55,15 @@ class HeroInTown : public ::testing::Test {
     motor = hero->_qvThirdPersonMotor;
   }
   Vector3 position() const { return hero->transform().position(); }
+  // The parked traffic car nearest the hero.
+  Ref<GameObject> NearestCar() const {
+    Ref<GameObject> car;
+    for (const auto& v : FindObjectsOfType<kit::traffic::Vehicle>())
+      if (!car || (v->transform().position() - position()).sqrMagnitude() <
+                      (car->transform().position() - position()).sqrMagnitude())
+        car = Ref<GameObject>(v->gameObject());
+    return car;
+  }
   // Turns the hero's camera until the middle of the screen lies on `point`.
   void Aim(const Vector3& point) {
     auto rig = hero->_HeroCamera;
@@ -190,11 +199,7 @@ TEST_F(HeroInTown, AtTheLadderFootATouchOnTheClimbButtonStepsOn) {
 TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsTheSparringFigure) {
   Load(2);
   t->Step(10);
-  Ref<GameObject> car;
-  for (const auto& v : FindObjectsOfType<kit::traffic::Vehicle>())
-    if (!car || (v->transform().position() - position()).sqrMagnitude() <
-                    (car->transform().position() - position()).sqrMagnitude())
-      car = Ref<GameObject>(v->gameObject());
+  Ref<GameObject> car = NearestCar();
   ASSERT_TRUE(car);
   Aim(car->transform().position() + Vector3::up * 0.75f);
   ASSERT_EQ(hero->currentTarget.get(), car.get());
@@ -221,11 +226,7 @@ TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsThe
 TEST_F(HeroInTown, TheCameraStaysOutOfAParkedCarBehindTheHero) {
   Load(2);
   t->Step(10);
-  Ref<GameObject> car;
-  for (const auto& v : FindObjectsOfType<kit::traffic::Vehicle>())
-    if (!car || (v->transform().position() - position()).sqrMagnitude() <
-                    (car->transform().position() - position()).sqrMagnitude())
-      car = Ref<GameObject>(v->gameObject());
+  Ref<GameObject> car = NearestCar();
   ASSERT_TRUE(car);
   // The hero beside the car's flank, looking slightly up and away from it: the camera's place
   // behind him is inside the car.
