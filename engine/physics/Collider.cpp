@@ -111,16 +111,19 @@ void Collider::SetMaterial(std::shared_ptr<PhysicMaterial> material) {
 
 // ---------------------------------------------------------------- shapes
 
-void BoxCollider::SetCenter(const Vector3& c) {
-  if (c.x == center_.x && c.y == center_.y && c.z == center_.z) return;
-  center_ = c;
+void Collider::SetShapeValue(float& field, float value) {
+  if (field == value) return;
+  field = value;
   ShapeChanged();
 }
-void BoxCollider::SetSize(const Vector3& s) {
-  if (s.x == size_.x && s.y == size_.y && s.z == size_.z) return;
-  size_ = s;
+void Collider::SetShapeValue(Vector3& field, const Vector3& value) {
+  if (field.x == value.x && field.y == value.y && field.z == value.z) return;
+  field = value;
   ShapeChanged();
 }
+
+void BoxCollider::SetCenter(const Vector3& c) { SetShapeValue(center_, c); }
+void BoxCollider::SetSize(const Vector3& s) { SetShapeValue(size_, s); }
 ColliderShapeInfo BoxCollider::ShapeInfo() const {
   ColliderShapeInfo s;
   s.kind = ColliderShapeKind::Box;
@@ -129,16 +132,8 @@ ColliderShapeInfo BoxCollider::ShapeInfo() const {
   return s;
 }
 
-void SphereCollider::SetCenter(const Vector3& c) {
-  if (c.x == center_.x && c.y == center_.y && c.z == center_.z) return;
-  center_ = c;
-  ShapeChanged();
-}
-void SphereCollider::SetRadius(float r) {
-  if (r == radius_) return;
-  radius_ = r;
-  ShapeChanged();
-}
+void SphereCollider::SetCenter(const Vector3& c) { SetShapeValue(center_, c); }
+void SphereCollider::SetRadius(float r) { SetShapeValue(radius_, r); }
 ColliderShapeInfo SphereCollider::ShapeInfo() const {
   ColliderShapeInfo s;
   s.kind = ColliderShapeKind::Sphere;
@@ -147,21 +142,9 @@ ColliderShapeInfo SphereCollider::ShapeInfo() const {
   return s;
 }
 
-void CapsuleCollider::SetCenter(const Vector3& c) {
-  if (c.x == center_.x && c.y == center_.y && c.z == center_.z) return;
-  center_ = c;
-  ShapeChanged();
-}
-void CapsuleCollider::SetRadius(float r) {
-  if (r == radius_) return;
-  radius_ = r;
-  ShapeChanged();
-}
-void CapsuleCollider::SetHeight(float h) {
-  if (h == height_) return;
-  height_ = h;
-  ShapeChanged();
-}
+void CapsuleCollider::SetCenter(const Vector3& c) { SetShapeValue(center_, c); }
+void CapsuleCollider::SetRadius(float r) { SetShapeValue(radius_, r); }
+void CapsuleCollider::SetHeight(float h) { SetShapeValue(height_, h); }
 void CapsuleCollider::SetDirection(int axis) {
   if (axis < 0 || axis > 2) {
     Log::Warning("CapsuleCollider '" + gameObject().name() + "': direction " + std::to_string(axis) + " is not 0, 1 or 2", this);

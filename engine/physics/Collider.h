@@ -79,6 +79,10 @@ class Collider : public Behaviour {
   void EngineLayerChanged() override;
   // Subclasses call this when a shape value changes.
   void ShapeChanged();
+  // Sets a shape value, rebuilding the shape only when it really changes (compared exactly:
+  // Vector3's == is approximate).
+  void SetShapeValue(float& field, float value);
+  void SetShapeValue(Vector3& field, const Vector3& value);
 
  private:
   friend struct BulletWorld;
