@@ -234,17 +234,22 @@ void GlDevice::ResizeTarget(int width, int height) {
   if (width == width_ && height == height_ && fbo_) return;
   width_ = width;
   height_ = height;
-  glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+  AllocateTarget(fbo_, colorRb_, depthRb_, width, height, "frame");
+}
+
+// Colour and depth-stencil storage of one render target; leaves that target bound.
+void GlDevice::AllocateTarget(GLuint fbo, GLuint color, GLuint depth, int width, int height, const char* what) {
+  glBindRenderbuffer(GL_RENDERBUFFER, color);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    Log::Error("Render: the frame target of " + std::to_string(width) + " x " + std::to_string(height) +
-               " is incomplete");
+    Log::Error(std::string("Render: the ") + what + " target of " + std::to_string(width) + " x " +
+               std::to_string(height) + " is incomplete");
 }
 
 void GlDevice::EnsureScaledTarget(int width, int height) {
@@ -256,17 +261,7 @@ void GlDevice::EnsureScaledTarget(int width, int height) {
   }
   scaledWidth_ = width;
   scaledHeight_ = height;
-  glBindRenderbuffer(GL_RENDERBUFFER, scaledColorRb_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, scaledDepthRb_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColorRb_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, scaledDepthRb_);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    Log::Error("Render: the scaled target of " + std::to_string(width) + " x " + std::to_string(height) +
-               " is incomplete");
+  AllocateTarget(scaledFbo_, scaledColorRb_, scaledDepthRb_, width, height, "scaled");
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 

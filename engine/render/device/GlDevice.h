@@ -76,6 +76,7 @@ class GlDevice final : public Device, private LodSelector {
   bool BuildPrograms(std::string* error);
   void MakeCurrent();
   void ResizeTarget(int width, int height);
+  void AllocateTarget(GLuint fbo, GLuint color, GLuint depth, int width, int height, const char* what);
   // The reduced-resolution target for scaled views, grown or shrunk to the size asked for.
   void EnsureScaledTarget(int width, int height);
   void Upload(GlMesh& mesh, const MeshData& data);
