@@ -1,7 +1,7 @@
 #include "hero/RQ_CharacterController.h"
 
-#include "abilities/qvControlAIMelee.h"
-#include "abilities/qvControlAIShooter.h"
+#include "abilities/ai/qvControlAIMelee.h"
+#include "abilities/ai/qvControlAIShooter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,10 +12,10 @@
 #include "kits/outline/Outline.h"
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
-#include "minigames/FootCollider.h"
+#include "minigames/rides/FootCollider.h"
 #include "shell/Ram3LevelToggle.h"
-#include "vehicles/TrafficCarSpawner.h"
-#include "vehicles/qvVWDeadExplosion.h"
+#include "vehicles/game/TrafficCarSpawner.h"
+#include "vehicles/weapons/qvVWDeadExplosion.h"
 
 using namespace engine;
 using com::tarvel::games::qvThirdPersonController;

@@ -1,5 +1,15 @@
 #include "hero/qvThirdPersonMotor.h"
 
+#include "abilities/air/qvLandingRoll.h"
+#include "abilities/air/qvMultiJump.h"
+#include "abilities/air/qvSoftFlying.h"
+#include "abilities/grapple/qvGrapplingHook.h"
+#include "abilities/grapple/qvGrapplingRope.h"
+#include "abilities/lockon/qvLockOn.h"
+#include "abilities/swimming/qvSwimming.h"
+#include "abilities/walls/qvWallRun.h"
+#include "vehicles/motorcycle/qvMotorcycleRider.h"
+#include "vehicles/seated/qvVehicleRider.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 
@@ -24,8 +34,32 @@ void qvThirdPersonMotor::Start() {
   kvxWallRun = GetComponent<qvWallRun>();
 }
 
-qvVehicleAssistant::VehicleType qvThirdPersonMotor::RidingVehicleType() const {
-  if (!IsVehicleRiderOnAction() || !kvxVehicleRider->vehicleAssistant) return qvVehicleAssistant::VehicleType::None;
+// Action flags: "available" is present and IsAvailable; "on action" also needs its flag.
+bool qvThirdPersonMotor::IsVehicleRiderAvailable() const { return kvxVehicleRider && kvxVehicleRider->IsAvailable(); }
+bool qvThirdPersonMotor::IsVehicleRiderOnAction() const { return IsVehicleRiderAvailable() && kvxVehicleRider->isOnAction; }
+bool qvThirdPersonMotor::IsGrapplingHookAvailable() const { return kvxGrapplingHook && kvxGrapplingHook->IsAvailable(); }
+bool qvThirdPersonMotor::IsGrapplingHookOnAction() const { return IsGrapplingHookAvailable() && kvxGrapplingHook->isOnAction; }
+bool qvThirdPersonMotor::IsGrapplingHookOnMoveAction() const { return IsGrapplingHookAvailable() && kvxGrapplingHook->isOnMoveAction; }
+bool qvThirdPersonMotor::IsGrapplingRopeAvailable() const { return kvxGrapplingRope && kvxGrapplingRope->IsAvailable(); }
+bool qvThirdPersonMotor::IsGrapplingRopeOnAction() const { return IsGrapplingRopeAvailable() && kvxGrapplingRope->isOnAction; }
+bool qvThirdPersonMotor::IsGrapplingRopeOnMoveAction() const { return IsGrapplingRopeAvailable() && kvxGrapplingRope->isOnMoveAction; }
+bool qvThirdPersonMotor::IsLandingRollAvailable() const { return kvxLandingRoll && kvxLandingRoll->IsAvailable(); }
+bool qvThirdPersonMotor::IsLandingRollOnAction() const { return IsLandingRollAvailable() && kvxLandingRoll->isOnAction; }
+bool qvThirdPersonMotor::IsLockOnAvailable() const { return kvxLockOn && kvxLockOn->IsAvailable(); }
+bool qvThirdPersonMotor::IsLockOnHasTarget() const { return IsLockOnAvailable() && kvxLockOn->HasTarget(); }
+bool qvThirdPersonMotor::IsRiderAvailable() const { return kvxRider && kvxRider->IsAvailable(); }
+bool qvThirdPersonMotor::IsRiderOnAction() const { return IsRiderAvailable() && kvxRider->isOnAction; }
+bool qvThirdPersonMotor::IsMultiJumpAvailable() const { return kvxMultiJump && kvxMultiJump->IsAvailable(); }
+bool qvThirdPersonMotor::IsSoftFlyingAvailable() const { return kvxSoftFlying && kvxSoftFlying->IsAvailable(); }
+bool qvThirdPersonMotor::IsSoftFlyingOnAction() const { return IsSoftFlyingAvailable() && kvxSoftFlying->isOnAction; }
+bool qvThirdPersonMotor::IsSwimAvailable() const { return kvxSwimming && kvxSwimming->IsAvailable(); }
+bool qvThirdPersonMotor::IsSwimOnAction() const { return IsSwimAvailable() && kvxSwimming->isOnAction; }
+bool qvThirdPersonMotor::IsSwimOn() const { return IsSwimAvailable() && kvxSwimming->SwimMode() != SwimModeAnimatorState::None; }
+bool qvThirdPersonMotor::IsWallRunAvailable() const { return kvxWallRun && kvxWallRun->IsAvailable(); }
+bool qvThirdPersonMotor::IsWallRunOnAction() const { return IsWallRunAvailable() && kvxWallRun->isOnAction; }
+
+qvVehicleType qvThirdPersonMotor::RidingVehicleType() const {
+  if (!IsVehicleRiderOnAction() || !kvxVehicleRider->vehicleAssistant) return qvVehicleType::None;
   return kvxVehicleRider->vehicleAssistant->vehicleType;
 }
 

@@ -2,22 +2,25 @@
 // The hero's motor. It answers, from the abilities' own flags, whether each of ten abilities
 // is available and on action, and asks them in turn when it checks the ground, sizes its
 // capsule, steers in the air and filters damage.
-#include "abilities/qvGrapplingHook.h"
-#include "abilities/qvGrapplingRope.h"
-#include "abilities/qvLandingRoll.h"
-#include "abilities/qvLockOn.h"
-#include "abilities/qvMultiJump.h"
-#include "abilities/qvSoftFlying.h"
-#include "abilities/qvSwimming.h"
-#include "abilities/qvWallRun.h"
 #include "hero/qvCharacter.h"
+#include "hero/qvVehicleType.h"
 #include "kits/character/Motor.h"
-#include "vehicles/qvMotorcycleRider.h"
-#include "vehicles/qvVehicleRider.h"
 
 extern template class kit::chr::MotorLayer<com::tarvel::games::qvCharacter>;
 
 namespace com::tarvel::games {
+
+// The abilities and riders live above the hero; the motor only holds handles to them.
+class qvGrapplingHook;
+class qvGrapplingRope;
+class qvLandingRoll;
+class qvLockOn;
+class qvMotorcycleRider;
+class qvMultiJump;
+class qvSoftFlying;
+class qvSwimming;
+class qvVehicleRider;
+class qvWallRun;
 
 class qvThirdPersonMotor : public kit::chr::MotorLayer<qvCharacter> {
   ENGINE_COMPONENT(qvThirdPersonMotor, kit::chr::MotorLayer<qvCharacter>)
@@ -37,29 +40,29 @@ class qvThirdPersonMotor : public kit::chr::MotorLayer<qvCharacter> {
   engine::Ref<qvWallRun> kvxWallRun;
 
   // Action flags: "available" is present and IsAvailable; "on action" also needs its flag.
-  bool IsVehicleRiderAvailable() const { return kvxVehicleRider && kvxVehicleRider->IsAvailable(); }
-  bool IsVehicleRiderOnAction() const { return IsVehicleRiderAvailable() && kvxVehicleRider->isOnAction; }
-  qvVehicleAssistant::VehicleType RidingVehicleType() const;
-  bool IsGrapplingHookAvailable() const { return kvxGrapplingHook && kvxGrapplingHook->IsAvailable(); }
-  bool IsGrapplingHookOnAction() const { return IsGrapplingHookAvailable() && kvxGrapplingHook->isOnAction; }
-  bool IsGrapplingHookOnMoveAction() const { return IsGrapplingHookAvailable() && kvxGrapplingHook->isOnMoveAction; }
-  bool IsGrapplingRopeAvailable() const { return kvxGrapplingRope && kvxGrapplingRope->IsAvailable(); }
-  bool IsGrapplingRopeOnAction() const { return IsGrapplingRopeAvailable() && kvxGrapplingRope->isOnAction; }
-  bool IsGrapplingRopeOnMoveAction() const { return IsGrapplingRopeAvailable() && kvxGrapplingRope->isOnMoveAction; }
-  bool IsLandingRollAvailable() const { return kvxLandingRoll && kvxLandingRoll->IsAvailable(); }
-  bool IsLandingRollOnAction() const { return IsLandingRollAvailable() && kvxLandingRoll->isOnAction; }
-  bool IsLockOnAvailable() const { return kvxLockOn && kvxLockOn->IsAvailable(); }
-  bool IsLockOnHasTarget() const { return IsLockOnAvailable() && kvxLockOn->HasTarget(); }
-  bool IsRiderAvailable() const { return kvxRider && kvxRider->IsAvailable(); }
-  bool IsRiderOnAction() const { return IsRiderAvailable() && kvxRider->isOnAction; }
-  bool IsMultiJumpAvailable() const { return kvxMultiJump && kvxMultiJump->IsAvailable(); }
-  bool IsSoftFlyingAvailable() const { return kvxSoftFlying && kvxSoftFlying->IsAvailable(); }
-  bool IsSoftFlyingOnAction() const { return IsSoftFlyingAvailable() && kvxSoftFlying->isOnAction; }
-  bool IsSwimAvailable() const { return kvxSwimming && kvxSwimming->IsAvailable(); }
-  bool IsSwimOnAction() const { return IsSwimAvailable() && kvxSwimming->isOnAction; }
-  bool IsSwimOn() const { return IsSwimAvailable() && kvxSwimming->SwimMode() != SwimModeAnimatorState::None; }
-  bool IsWallRunAvailable() const { return kvxWallRun && kvxWallRun->IsAvailable(); }
-  bool IsWallRunOnAction() const { return IsWallRunAvailable() && kvxWallRun->isOnAction; }
+  bool IsVehicleRiderAvailable() const;
+  bool IsVehicleRiderOnAction() const;
+  qvVehicleType RidingVehicleType() const;
+  bool IsGrapplingHookAvailable() const;
+  bool IsGrapplingHookOnAction() const;
+  bool IsGrapplingHookOnMoveAction() const;
+  bool IsGrapplingRopeAvailable() const;
+  bool IsGrapplingRopeOnAction() const;
+  bool IsGrapplingRopeOnMoveAction() const;
+  bool IsLandingRollAvailable() const;
+  bool IsLandingRollOnAction() const;
+  bool IsLockOnAvailable() const;
+  bool IsLockOnHasTarget() const;
+  bool IsRiderAvailable() const;
+  bool IsRiderOnAction() const;
+  bool IsMultiJumpAvailable() const;
+  bool IsSoftFlyingAvailable() const;
+  bool IsSoftFlyingOnAction() const;
+  bool IsSwimAvailable() const;
+  bool IsSwimOnAction() const;
+  bool IsSwimOn() const;
+  bool IsWallRunAvailable() const;
+  bool IsWallRunOnAction() const;
 
   void Start() override;
   void ChangeMaxHealth(int value) override;

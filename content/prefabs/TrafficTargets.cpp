@@ -1,6 +1,6 @@
 #include "content/prefabs/TrafficTargets.h"
 
-#include "abilities/qvControlAIMelee.h"
+#include "abilities/ai/qvControlAIMelee.h"
 #include "content/TagsAndLayers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -9,8 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "kits/outline/Outline.h"
 #include "kits/traffic/Traffic.h"
-#include "vehicles/TrafficCarSpawner.h"
-#include "vehicles/qvVWDeadExplosion.h"
+#include "vehicles/game/TrafficCarSpawner.h"
+#include "vehicles/weapons/qvVWDeadExplosion.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
-#include "shell/toolkit/qvMonoBehaviour.h"
+#include "shell/toolkit/qvBehaviour.h"
 
 namespace com::tarvel::games {
 
@@ -34,8 +34,8 @@ int BurstCount(const Burst& burst, float multiplier);
 void SetEmission(engine::ParticleSystem& system, bool on);
 }  // namespace particles
 
-class qvParticleEmitter : public qvMonoBehaviour {
-  ENGINE_COMPONENT(qvParticleEmitter, qvMonoBehaviour)
+class qvParticleEmitter : public qvBehaviour {
+  ENGINE_COMPONENT(qvParticleEmitter, qvBehaviour)
  public:
   float randomPitchRange = 0.2f;
   std::vector<engine::AudioClipPtr> audioClipList;

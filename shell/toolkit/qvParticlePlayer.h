@@ -6,13 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
-#include "shell/toolkit/qvMonoBehaviour.h"
+#include "shell/toolkit/qvBehaviour.h"
 #include "shell/toolkit/qvParticleEmitter.h"
 
 namespace com::tarvel::games {
 
-class qvParticlePlayer : public qvMonoBehaviour {
-  ENGINE_COMPONENT(qvParticlePlayer, qvMonoBehaviour)
+class qvParticlePlayer : public qvBehaviour {
+  ENGINE_COMPONENT(qvParticlePlayer, qvBehaviour)
  public:
   static constexpr float kEndCheckInterval = 0.1f;
 

@@ -7,18 +7,18 @@
 
 namespace com::tarvel::games {
 
-template <class TMonoBehaviour>
+template <class TBehaviour>
 class qvSceneLinkedSMB : public SealedSMB {
  public:
-  engine::Ref<TMonoBehaviour> behaviour;
+  engine::Ref<TBehaviour> behaviour;
   bool isFirstFrame = false;
   bool isLastFrame = false;
 
-  static void Initialize(engine::Animator& animator, TMonoBehaviour& component) {
-    for (auto* smb : animator.GetBehaviours<qvSceneLinkedSMB<TMonoBehaviour>>()) smb->InternalInitialize(animator, component);
+  static void Initialize(engine::Animator& animator, TBehaviour& component) {
+    for (auto* smb : animator.GetBehaviours<qvSceneLinkedSMB<TBehaviour>>()) smb->InternalInitialize(animator, component);
   }
-  void InternalInitialize(engine::Animator& animator, TMonoBehaviour& component) {
-    behaviour = engine::Ref<TMonoBehaviour>(component);
+  void InternalInitialize(engine::Animator& animator, TBehaviour& component) {
+    behaviour = engine::Ref<TBehaviour>(component);
     OnStart(animator);
   }
 

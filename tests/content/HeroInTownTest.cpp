@@ -17,7 +17,7 @@
 #include "hero/CharacterCustomization.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/qvLadderAction.h"
-#include "abilities/qvControlAIMelee.h"
+#include "abilities/ai/qvControlAIMelee.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "kits/character/AnimatorStateListener.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "abilities/qvControlAIMelee.h"
+#include "abilities/ai/qvControlAIMelee.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -11,11 +11,11 @@
 #include "kits/outline/Outline.h"
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
-#include "minigames/FootCollider.h"
+#include "minigames/rides/FootCollider.h"
 #include "shell/Ram3LevelToggle.h"
 #include "tests/hero/HeroBodyFixture.h"
-#include "vehicles/TrafficCarSpawner.h"
-#include "vehicles/qvVWDeadExplosion.h"
+#include "vehicles/game/TrafficCarSpawner.h"
+#include "vehicles/weapons/qvVWDeadExplosion.h"
 
 using namespace engine;
 using namespace com::tarvel::games;

@@ -2,11 +2,21 @@
 
 #include <functional>
 
+#include "abilities/air/qvLandingRoll.h"
+#include "abilities/air/qvMultiJump.h"
+#include "abilities/air/qvSoftFlying.h"
+#include "abilities/grapple/qvGrapplingHook.h"
+#include "abilities/grapple/qvGrapplingRope.h"
+#include "abilities/lockon/qvLockOn.h"
+#include "abilities/swimming/qvSwimming.h"
+#include "abilities/walls/qvWallRun.h"
 #include "content/animators/HeroAnimator.h"
 #include "engine/input/Input.h"
 #include "hero/qvAnimatorParameters.h"
 #include "hero/qvThirdPersonMotorExtension.h"
 #include "kits/character/AnimatorStateListener.h"
+#include "vehicles/motorcycle/qvMotorcycleRider.h"
+#include "vehicles/seated/qvVehicleRider.h"
 #include "tests/hero/HeroBodyFixture.h"
 
 using namespace engine;

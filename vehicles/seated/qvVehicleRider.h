@@ -2,7 +2,7 @@
 // The hero's seated-vehicle rider.
 // What the hero's motor reads of it is here; riding comes with the vehicles issue.
 #include "kits/character/Behaviour.h"
-#include "vehicles/qvVehicleAssistant.h"
+#include "vehicles/seated/qvVehicleAssistant.h"
 
 namespace com::tarvel::games {
 

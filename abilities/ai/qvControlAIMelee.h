@@ -1,7 +1,7 @@
 #pragma once
 // A layer of the AI character chain. The hero's powers damage it through its health; the AI's
 // own behaviour comes with the AI character layer.
-#include "abilities/qvControlAICombat.h"
+#include "abilities/ai/qvControlAICombat.h"
 #include "kits/character/AI.h"
 
 extern template class kit::chr::AIMeleeLayer<com::tarvel::games::qvControlAICombat>;

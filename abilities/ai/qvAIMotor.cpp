@@ -1,3 +1,3 @@
-#include "abilities/qvAIMotor.h"
+#include "abilities/ai/qvAIMotor.h"
 
 template class kit::chr::AIMotorLayer<com::tarvel::games::qvCharacter>;

@@ -1,3 +1,3 @@
-#include "abilities/qvControlAICombat.h"
+#include "abilities/ai/qvControlAICombat.h"
 
 template class kit::chr::AICombatLayer<com::tarvel::games::qvControlAI>;

@@ -1,3 +1,3 @@
-#include "abilities/qvControlAI.h"
+#include "abilities/ai/qvControlAI.h"
 
 template class kit::chr::AIControlLayer<com::tarvel::games::qvAIMotor>;

@@ -4,8 +4,8 @@
 
 namespace com::tarvel::games {
 
-class qvMonoBehaviour : public engine::Behaviour {
-  ENGINE_COMPONENT(qvMonoBehaviour, engine::Behaviour)
+class qvBehaviour : public engine::Behaviour {
+  ENGINE_COMPONENT(qvBehaviour, engine::Behaviour)
  public:
   bool openCloseEvents = false;
   bool openCloseWindow = false;

@@ -1,3 +1,3 @@
-#include "abilities/qvControlAIShooter.h"
+#include "abilities/ai/qvControlAIShooter.h"
 
 template class kit::chr::AIShooterLayer<com::tarvel::games::qvControlAICombat>;

@@ -1,3 +1,3 @@
-#include "abilities/qvControlAIMelee.h"
+#include "abilities/ai/qvControlAIMelee.h"
 
 template class kit::chr::AIMeleeLayer<com::tarvel::games::qvControlAICombat>;
