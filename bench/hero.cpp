@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/Game.h"
-#include "content/prefabs/Hero.h"
+#include "content/prefabs/hero/Hero.h"
 #include "engine/app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

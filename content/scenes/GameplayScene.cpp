@@ -1,9 +1,9 @@
 // Scenes 2 and 3: the town with the boy (scene 2) or the girl (scene 3) dressed as saved at the
 // start of the park path, the third-person camera, the gameplay controls, and a way back to the
 // menu. --free-camera looks round the town instead (the hero then stands still).
-#include "content/prefabs/Hero.h"
-#include "content/prefabs/LookoutTower.h"
-#include "content/prefabs/TrafficTargets.h"
+#include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/town/LookoutTower.h"
+#include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"

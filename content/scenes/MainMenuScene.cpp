@@ -3,7 +3,7 @@
 // with its three slots, skins and the ten heroes; the loading and quit panels.
 #include <string>
 
-#include "content/prefabs/HeroModel.h"
+#include "content/prefabs/hero/HeroModel.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/QualityObjects.h"
 #include "content/ui/SelectionScreens.h"

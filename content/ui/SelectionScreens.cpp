@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/prefabs/HeroModel.h"
+#include "content/prefabs/hero/HeroModel.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/prefabs/HeroModel.h"
+#include "content/prefabs/hero/HeroModel.h"
 #include "hero/EnableCharacterOnStart.h"
 #include "shell/SavedKeys.h"
 #include "support/TestEngine.h"

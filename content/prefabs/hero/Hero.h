@@ -2,7 +2,7 @@
 // The playable hero of scenes 2 and 3: the primitive boy or girl on a capsule rigid body with
 // the whole character chain, the hero controller with its laser eye and built-in guns, and the
 // effects those leave in the world.
-#include "content/prefabs/HeroModel.h"
+#include "content/prefabs/hero/HeroModel.h"
 #include "engine/core/GameObject.h"
 #include "hero/RQ_CharacterController.h"
 

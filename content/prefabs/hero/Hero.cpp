@@ -1,4 +1,4 @@
-#include "content/prefabs/Hero.h"
+#include "content/prefabs/hero/Hero.h"
 
 #include "content/TagsAndLayers.h"
 #include "content/animators/HeroAnimator.h"
@@ -99,14 +99,12 @@ HeroEffects BuildHeroEffects() {
   return fx;
 }
 
-Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, const HeroEffects& fx) {
-  Hero h;
-  GameObject& root = GameObject::Create("Player");
-  root.SetTag(std::string(Tags::Player));
-  root.SetLayer(Layers::Player);
-  root.transform().SetPositionAndRotation(position, rotation);
-  h.root = &root;
+// One step per part of the hero, in the order they must be added; each ability or rider that
+// joins the hero adds its own step here.
+namespace {
 
+void AddModel(Hero& h, bool girl) {
+  GameObject& root = *h.root;
   HeroModel model = BuildHeroModel("Model", !girl, &root.transform(), {0, 0, 0}, false);
   h.costume = model.costume;
   Animator& animator = root.AddComponent<Animator>();
@@ -115,14 +113,20 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   avatar->name = girl ? "Girl Hero Avatar" : "Boy Hero Avatar";
   avatar->bones = HeroBones("Model/");
   animator.SetAvatar(avatar);
+}
 
+void AddBody(Hero& h) {
+  GameObject& root = *h.root;
   Rigidbody& body = root.AddComponent<Rigidbody>();
   body.SetMass(70);
   CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
   capsule.SetHeight(1.8f);
   capsule.SetRadius(0.3f);
   capsule.SetCenter({0, 0.9f, 0});
+}
 
+void AddMotor(Hero& h) {
+  GameObject& root = *h.root;
   auto& motor = root.AddComponent<qvThirdPersonController>();
   motor.groundLayer = 1 << Layers::Default;
   motor.autoCrouchLayer = (1 << Layers::Default) | (1 << Layers::Props);
@@ -139,24 +143,35 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   motor.fallMinHeight = 6;
   motor.fallDamageFactor = 8;
   h.body = &motor;
-  root.AddComponent<kit::chr::AnimatorStateListener>().animator = Ref<Animator>(animator);
+  root.AddComponent<kit::chr::AnimatorStateListener>().animator = Ref<Animator>(*root.GetComponent<Animator>());
+}
 
-  auto& input = root.AddComponent<qvShooterMeleeInput>();
+void AddInput(Hero& h) {
+  auto& input = h.root->AddComponent<qvShooterMeleeInput>();
   // Looking goes through the touch pad: drags on it, or the right mouse button held.
   input.rotateCameraXInput.keyboard.clear();
   input.rotateCameraYInput.keyboard.clear();
   h.input = &input;
-  root.AddComponent<kit::chr::GenericAnimationAction>();
-  root.AddComponent<qvGenericAction>();
-  root.AddComponent<qvLadderAction>();
+}
 
-  Transform& rightHand = Find(root, "Model/Hips/RightUpperArm/RightHand");
-  Transform& leftHand = Find(root, "Model/Hips/LeftUpperArm/LeftHand");
+void AddGenericActions(Hero& h) {
+  h.root->AddComponent<kit::chr::GenericAnimationAction>();
+  h.root->AddComponent<qvGenericAction>();
+}
+
+void AddLadder(Hero& h) { h.root->AddComponent<qvLadderAction>(); }
+
+void AddMelee(Hero& h) {
+  GameObject& root = *h.root;
   auto& melee = root.AddComponent<kit::chr::MeleeManager>();
-  melee.hitBoxes = {{Ref<Transform>(rightHand), 0.35f}, {Ref<Transform>(Find(root, "Model/Hips/RightUpperLeg/RightFoot")), 0.35f}};
+  melee.hitBoxes = {{Ref<Transform>(Find(root, "Model/Hips/RightUpperArm/RightHand")), 0.35f},
+                    {Ref<Transform>(Find(root, "Model/Hips/RightUpperLeg/RightFoot")), 0.35f}};
   melee.hitLayer = (1 << Layers::Enemy) | (1 << Layers::Pedestrian);
   melee.hitProperties.hitDamageTags = {std::string(Tags::Enemy)};
+}
 
+void AddController(Hero& h, const HeroEffects& fx) {
+  GameObject& root = *h.root;
   auto& hero = root.AddComponent<RQ_CharacterController>();
   hero.TrafficCarTag = std::string(Tags::TrafficCar);
   hero.targetLayer = 1 << Layers::Traffic;
@@ -166,10 +181,14 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   hero.fireEffectPrefab = Ref<GameObject>(*fx.fireSpot);
   hero.fireEffectPedistian = Ref<GameObject>(*fx.fireBurst);
   hero.eyePosition = Ref<Transform>(Find(root, "Model/Hips/Head/Eyes"));
-  hero.handTransform = Ref<Transform>(rightHand);
+  hero.handTransform = Ref<Transform>(Find(root, "Model/Hips/RightUpperArm/RightHand"));
   h.controller = &hero;
+}
 
-  // Wrist guns, one per hand, shooting where the crosshair points.
+// Wrist guns, one per hand, shooting where the crosshair points.
+void AddWristGuns(Hero& h, const HeroEffects& fx) {
+  Transform& rightHand = Find(*h.root, "Model/Hips/RightUpperArm/RightHand");
+  Transform& leftHand = Find(*h.root, "Model/Hips/LeftUpperArm/LeftHand");
   for (Transform* hand : {&rightHand, &leftHand}) {
     GameObject& gun = CreatePrimitive(PrimitiveType::Cube, hand == &rightHand ? "Right Gun" : "Left Gun");
     gun.transform().SetParent(hand, false);
@@ -189,17 +208,41 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
     source.SetPlayOnAwake(false);
     weapon.source = Ref<AudioSource>(source);
     weapon.fireClip = Sound("laser_shot");
-    hero.guns.emplace_back(gun);
+    h.controller->guns.emplace_back(gun);
   }
+}
 
-  // The sprint power's trail, shown on phones with memory to spare.
+// The sprint power's trail, shown on phones with memory to spare.
+void AddSprintTrail(Hero& h) {
   GameObject& trail = GameObject::Create("Sprint Trail");
-  trail.transform().SetParent(&Find(root, "Model/Hips"), false);
+  trail.transform().SetParent(&Find(*h.root, "Model/Hips"), false);
   ParticleSystem& streak = Particles(trail, {0.5f, 0.8f, 1, 0.8f}, {1, 1, 1, 0.3f}, 0.5f, 0.3f, 0.35f);
   streak.emission().rateOverTime = 0;
   streak.emission().rateOverDistance = 6;
   trail.SetActive(false);
-  hero.SprintParticle = Ref<GameObject>(trail);
+  h.controller->SprintParticle = Ref<GameObject>(trail);
+}
+
+}  // namespace
+
+Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, const HeroEffects& fx) {
+  Hero h;
+  GameObject& root = GameObject::Create("Player");
+  root.SetTag(std::string(Tags::Player));
+  root.SetLayer(Layers::Player);
+  root.transform().SetPositionAndRotation(position, rotation);
+  h.root = &root;
+
+  AddModel(h, girl);
+  AddBody(h);
+  AddMotor(h);
+  AddInput(h);
+  AddGenericActions(h);
+  AddLadder(h);
+  AddMelee(h);
+  AddController(h, fx);
+  AddWristGuns(h, fx);
+  AddSprintTrail(h);
   return h;
 }
 

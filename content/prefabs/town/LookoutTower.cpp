@@ -1,4 +1,4 @@
-#include "content/prefabs/LookoutTower.h"
+#include "content/prefabs/town/LookoutTower.h"
 
 #include "content/TagsAndLayers.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,4 +1,4 @@
-#include "content/prefabs/TrafficTargets.h"
+#include "content/prefabs/vehicles/TrafficTargets.h"
 
 #include "abilities/ai/qvControlAIMelee.h"
 #include "content/TagsAndLayers.h"

@@ -1,4 +1,4 @@
-#include "content/prefabs/HeroModel.h"
+#include "content/prefabs/hero/HeroModel.h"
 
 #include <string>
 #include <utility>
