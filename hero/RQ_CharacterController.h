@@ -1,4 +1,5 @@
 #pragma once
+// themed files: RQ_CharacterController.Theme.cpp per theme (targeting, laser, sprint).
 // The hero's own component: set-up of its hit colliders, the per-frame control of its built-in
 // guns, laser eye and crosshair targeting, the heavy hero's camera rule and the sprint power.
 // The other powers (vehicle pick-up and throw, punches, area pushes, stones and rope) build on
@@ -125,5 +126,6 @@ class RQ_CharacterController : public engine::Behaviour {
   void TargetedCrosshair();
   void HeavyHeroCamera();
   void SetCameraDistance(float distance, bool behind);
+  static void SetOutline(const engine::Ref<engine::GameObject>& object, bool on);
   bool gunsWarned_ = false;
 };
