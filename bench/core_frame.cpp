@@ -1,4 +1,5 @@
-// Per-frame dispatch cost of 10,000 behaviours and the cost of 100,000 routine resumes.
+// Per-frame dispatch cost of 10,000 behaviours and the cost of 100,000, 200,000 and 400,000
+// routine resumes.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -34,8 +35,6 @@ class Sleeper : public Behaviour {
   }
 };
 
-
-
 }  // namespace
 
 int main() {
@@ -48,17 +47,22 @@ int main() {
     for (int i = 0; i < 200; ++i) frames.push_back(TimeMs([&] { e.Frame(0.02); }));
     std::printf("frame with 10,000 updating behaviours: median %.3f ms (goal < 0.2 ms)\n", Median(frames));
   }
-  {
+  // Resumes at three counts, 100 routines a host: the cost grows with the count, no faster.
+  const int counts[] = {100000, 200000, 400000};
+  double ms[3] = {};
+  for (int c = 0; c < 3; ++c) {
     Engine e;
-    std::vector<Sleeper*> hosts;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < counts[c] / 100; ++i) {
       auto& s = GameObject::Create("s").AddComponent<Sleeper>();
       for (int k = 0; k < 100; ++k) s.StartRoutine(s.Loop());
     }
     e.Frame(0.02);
     std::vector<double> frames;
     for (int i = 0; i < 50; ++i) frames.push_back(TimeMs([&] { e.Frame(0.02); }));
-    std::printf("frame resuming 100,000 routines: median %.3f ms (goal < 5 ms)\n", Median(frames));
+    ms[c] = Median(frames);
+    std::printf("frame resuming %d,000 routines: median %.3f ms%s\n", counts[c] / 1000, ms[c],
+                c == 0 ? " (goal < 5 ms)" : "");
   }
+  std::printf("resumes, 400,000 against 100,000: %.2fx (goal < 4.4x: linear)\n", ms[0] > 0 ? ms[2] / ms[0] : 0);
   return 0;
 }
