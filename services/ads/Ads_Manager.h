@@ -420,9 +420,16 @@ class Ads_Manager : public engine::Behaviour {
   void ReportMaxRevenue(const std::string& unit, const kit::adsB::AdInfo& info, bool interstitial);
   void SolarMaxOnAdRevenuePaid(const kit::adsB::AdInfo& info);
   void SolarAdmobOnAdRevenuePaid(const std::string& unitId, const std::string& format, const kit::adsA::AdValue& value);
-  std::vector<kit::anaA::Parameter> ThresholdParameters(double value, std::string_view suffix) const;
-  void CountImpressions(const char* networkPrefix);
+  // The threshold events' parameters; `counter` 0-2 picks the impression counts.
+  std::vector<kit::anaA::Parameter> ThresholdParameters(double value, int counter) const;
+  void CountImpressions(bool maxNetwork);
+  void CheckImpressions();
+  void ResetImpressions(int counter);
   void RunChecks(double revenue);
+  // Both small banners' paid events: the repeat filter, then at most one report per 0.1 s per
+  // banner unless duplicates are wanted.
+  void ReportSmallBannerRevenue(const std::string& unit, const kit::adsB::AdInfo& info, bool& showEvent,
+                                double& reopensAt);
 
   int advertDepth_ = 0;
   bool audioPausedBeforeAdvert_ = false;
