@@ -2,7 +2,7 @@
 // any wait of the game), every advert ends and the game is given back.
 #include "content/Game.h"
 #include "engine/app/Options.h"
-#include "services/ServicesTest.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 
