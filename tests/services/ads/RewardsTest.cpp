@@ -2,7 +2,7 @@
 // never after its owner's scene is gone; the game's pause comes back after every advert.
 #include <map>
 
-#include "services/ServicesTest.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 

@@ -2,10 +2,10 @@
 // for a watched advert however late its reward comes, and given back, unpaid, for an advert
 // that closed early or never showed.
 #include "engine/ui/RectTransform.h"
-#include "services/ServicesTest.h"
 #include "shell/AudioManager.h"
 #include "shell/DailyRewardManager.h"
 #include "shell/SavedKeys.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 using engine::GameObject;
