@@ -223,15 +223,17 @@ void BuildStartReward() {
   DailyRewardManager& manager = GameObject::Create("Start Reward").AddComponent<DailyRewardManager>();
   const struct { const char* id; const char* sprite; const char* caption; bool ad; } rewards[] = {
       {"coins_small", "Coin", "A pocket of coins", false},
-      {"coins_big", "Gift", "A gift box (watch a video)", true},
+      {"coins_big", "Gift", "A gift box (video)", true},
       {"super_star", "Star", "A super star", false}};
+  // The rewards in a row, in the order they come; the one on offer pulses.
+  float x = -280;
   for (const auto& r : rewards) {
-    RectTransform& content = Rect(box, r.id, kCentre, {0, 30}, {220, 220});
+    RectTransform& content = Rect(box, r.id, kCentre, {x, 45}, {180, 180});
     Panel(content, Color::white, r.sprite).raycastTarget = false;
-    Label(content, "Caption", r.caption, 34, {0.5f, 0}, {0, -70}, {700, 50});
+    Label(content, "Caption", r.caption, 28, {0.5f, 0}, {0, -40}, {270, 44});
     manager.rewards.push_back({r.id, Ref<GameObject>(content.gameObject()), r.ad});
+    x += 280;
   }
-  // Only the current reward shows.
   Button& claim = MakeButton(box, "Claim Button", "CLAIM", {0.5f, 0}, {-170, 40}, {300, 100}, kGood);
   manager.claimButton = Ref<Button>(claim);
   Button& later = MakeButton(box, "Later Button", "LATER", {0.5f, 0}, {170, 40}, {300, 100}, kQuiet);
