@@ -392,7 +392,7 @@ void BuildAudio() {
 void BuildMainMenu() {
   RegisterMenuSprites();
   Stage stage = BuildStage();
-  GameObject& menuCamera = StageCamera("Main Menu Camera", {0.9f, 1.5f, -6.8f}, {0.9f, 1.0f, 0}, true);
+  GameObject& menuCamera = StageCamera("Main Menu Camera", {0.2f, 1.5f, -6.8f}, {0.2f, 1.0f, 0}, true);
   GameObject& selectionCamera = StageCamera("Character Selection Camera", {-1.3f, 1.4f, -6.4f}, {-1.3f, 1.0f, 0}, false);
 
   GameObject& menuObject = GameObject::Create("Main Menu");

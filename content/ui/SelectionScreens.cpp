@@ -269,7 +269,7 @@ SelectionScreenObjects Parts(const Frame& f) { return {f.stage, f.canvas, f.back
 
 SelectionScreenObjects BuildCharacterSelection(const Vector3& at) {
   const Look look{"Character Selection", "CHOOSE YOUR HERO", {"HEALTH", "POWER", "HEIGHT", "AGE"},
-                  {1, 0.8f, 0.3f, 1}, 500, 5, 1.0f, false};
+                  {1, 0.8f, 0.3f, 1}, 500, 5.8f, 1.0f, false};
   Frame f = MakeFrame(look, at);
   auto& screen = WireScreen<CharacterSelectionManager>(f, "PreviousCharacter", "NextCharacter", "SelectCharacter");
   const struct {
@@ -304,7 +304,7 @@ SelectionScreenObjects BuildCharacterSelection(const Vector3& at) {
 
 SelectionScreenObjects BuildDogSelection(const Vector3& at) {
   const Look look{"Dog Selection", "CHOOSE YOUR DOG", {"HEALTH", "SPEED", "POWER", "STAMINA"},
-                  {0.55f, 0.85f, 1, 1}, 300, 3.2f, 0.6f, false};
+                  {0.55f, 0.85f, 1, 1}, 300, 3.8f, 0.6f, false};
   Frame f = MakeFrame(look, at);
   auto& screen = WireScreen<DogSelectionManager>(f, "PreviousDog", "NextDog", "SelectDog");
   const struct {

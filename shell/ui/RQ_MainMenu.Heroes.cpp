@@ -148,7 +148,10 @@ void RQ_MainMenu::GetNow() {
 }
 
 void RQ_MainMenu::UnlockSingleCharacterViaVideo() {
-  if (IsHero(tempNumber)) SavedKeys::HeroUnlock(tempNumber).Set(1);
+  if (IsHero(tempNumber)) {
+    SavedKeys::HeroUnlock(tempNumber).Set(1);
+    engine::Log::Info("Hero unlocked: " + HeroName(tempNumber));
+  }
   SelectCharacter(tempNumber);
 }
 
