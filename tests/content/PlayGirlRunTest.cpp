@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "content/Game.h"
-#include "engine/app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
@@ -44,7 +43,7 @@ class PlayGirlRun : public ::testing::Test {
     bridge.unattended = true;
     kit::AttachToEngine(t_->engine(), bridge);
     kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
-    content::RegisterGame(t_->engine(), engine::RunOptions{});
+    content::RegisterGame(t_->engine());
   }
   void TearDown() override {
     testsupport::ResetKits();
