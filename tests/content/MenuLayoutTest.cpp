@@ -14,7 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UI.h"
 #include "shell/DailyRewardManager.h"
-#include "shell/GameFixture.h"
+#include "support/GameFixture.h"
 #include "shell/ui/GarageCameraTouchRotate.h"
 #include "shell/ui/GunDisplayRotate.h"
 #include "shell/ui/RQ_MainMenu.h"

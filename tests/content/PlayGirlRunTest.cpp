@@ -3,9 +3,7 @@
 // no one to close an advert by default): the hero selection, the unlock by the simulator's
 // rewarded test advert, SELECT and PLAY, all as clicks and keys.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -20,24 +18,20 @@
 #include "sdk/wd/Watchdog.h"
 #include "shell/SavedKeys.h"
 #include "support/KitReset.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 class PlayGirlRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "herotown-girl-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir_ = pattern;
     kit::Env::Reset();
     testsupport::ResetKits();
     t_ = std::make_unique<engine::testing::TestEngine>();
     t_->SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     kit::BridgeOptions bridge;
-    bridge.dataDir = dataDir_.string();
+    bridge.dataDir = dataDir_.str();
     bridge.installCrashHandlers = false;
     bridge.virtualTime = true;
     bridge.unattended = true;
@@ -50,8 +44,6 @@ class PlayGirlRun : public ::testing::Test {
     t_.reset();
     kit::Env::Reset();
     kit::wd::Shutdown();
-    std::error_code ec;
-    fs::remove_all(dataDir_, ec);
   }
   static engine::InputScript Shipped(const char* name) {
     std::ifstream file(engine::Application::contentPath() + "/input/" + name);
@@ -61,7 +53,7 @@ class PlayGirlRun : public ::testing::Test {
     return engine::InputScript::Parse(text.str(), name);
   }
 
-  fs::path dataDir_;
+  testsupport::TempDir dataDir_{"herotown-girl"};
   std::unique_ptr<engine::testing::TestEngine> t_;
 };
 

@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "shell/AudioManager.h"
-#include "shell/GameFixture.h"
 #include "shell/SavedKeys.h"
 #include "shell/ui/MenuScript.h"
 #include "shell/ui/RQ_MainMenu.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 using shelltest::GameFixture;
