@@ -177,6 +177,7 @@ bool GlDevice::InitGl(std::string* error) {
 GlDevice::~GlDevice() {
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
+    WaitForFence();
     meshes_.ForEach([](GlMesh& m) {
       glDeleteVertexArrays(1, &m.vao);
       glDeleteBuffers(1, &m.vbo);
@@ -299,6 +300,10 @@ void GlDevice::EndFrame() {
     SDL_GL_SwapWindow(window_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   } else {
+    // One frame in flight, as a swap chain keeps it: the previous one is drawn before this
+    // one is handed over, and memory stays that of two frames however many are drawn.
+    WaitForFence();
+    frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
   }
   GLenum err = glGetError();
@@ -306,6 +311,14 @@ void GlDevice::EndFrame() {
     glErrorReported_ = true;  // once: a broken driver would flood the log every frame
     Log::Error("Render: GL error " + std::to_string(err) + " during the frame");
   }
+}
+
+void GlDevice::WaitForFence() {
+  if (!frameFence_) return;
+  while (glClientWaitSync(frameFence_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000) == GL_TIMEOUT_EXPIRED) {
+  }
+  glDeleteSync(frameFence_);
+  frameFence_ = nullptr;
 }
 
 Image GlDevice::CaptureFrame() {
