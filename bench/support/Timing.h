@@ -2,6 +2,7 @@
 // Small timing helpers shared by the benchmark programs.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace bench {
@@ -17,6 +18,19 @@ double TimeMs(F&& f) {
   auto t0 = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// CPU time of the calling thread: on a shared machine it counts our work, not the waits.
+template <class F>
+double CpuMs(F&& f) {
+  auto now = [] {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+  };
+  const double t0 = now();
+  f();
+  return now() - t0;
 }
 
 }  // namespace bench
