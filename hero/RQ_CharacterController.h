@@ -1,5 +1,5 @@
 #pragma once
-// themed files: RQ_CharacterController.Theme.cpp per theme (targeting, laser, sprint).
+// One file per theme: RQ_CharacterController.<Theme>.cpp (Targeting, Laser, Sprint); a new theme gets its own.
 // The hero's own component: set-up of its hit colliders, the per-frame control of its built-in
 // guns, laser eye and crosshair targeting, the heavy hero's camera rule and the sprint power.
 // The other powers (vehicle pick-up and throw, punches, area pushes, stones and rope) build on
