@@ -149,6 +149,7 @@ TEST_F(HeroInTown, ClimbsTheLookoutTowerAndJumpingDownHurts) {
   t->Step(10);
   auto ladder = hero->GetComponent<qvLadderAction>();
   ASSERT_TRUE(ladder->targetLadder);
+  EXPECT_TRUE(ladder->useOnlyOnGrounded);  // a jump past the ladder does not catch it
   Input::QueueKey("E", true);
   t->Step(2);
   Input::QueueKey("E", false);

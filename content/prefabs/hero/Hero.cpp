@@ -159,7 +159,8 @@ void AddGenericActions(Hero& h) {
   h.root->AddComponent<qvGenericAction>();
 }
 
-void AddLadder(Hero& h) { h.root->AddComponent<qvLadderAction>(); }
+// Ladders are climbed from the ground: a jump past one does not catch it.
+void AddLadder(Hero& h) { h.root->AddComponent<qvLadderAction>().useOnlyOnGrounded = true; }
 
 void AddMelee(Hero& h) {
   GameObject& root = *h.root;
