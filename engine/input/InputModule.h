@@ -112,6 +112,11 @@ class InputModule : public Module {
   // Logs an error the first time a text is seen in this engine.
   void ErrorOnce(const std::string& text);
 
+  // No axis reads beyond this: no hand moves further in a frame, and the angles and speeds fed
+  // from an axis stay usable. Values that are not finite read 0.
+  static constexpr float kAxisLimit = 1000;
+  static float SaneAxis(float value);
+
   // Gamepad dead zone of the plain gamepad reads and the virtual maps.
   static constexpr float kPadDeadZone = 0.19f;
   static float ApplyDeadZone(float v, float deadZone);
