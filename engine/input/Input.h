@@ -66,6 +66,8 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static Vector3 mousePosition();  // pixels, origin bottom-left, +y up; the centre while locked
   static Vector2 mouseScrollDelta();
+  // Pixels the mouse moved since the last snapshot, the device's own (no on-screen control).
+  static Vector2 mousePositionDelta();
   static const std::string& inputString();  // text typed since the last snapshot
 
   // Touches in begin order; an ended or cancelled touch shows for one frame.

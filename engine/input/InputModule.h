@@ -67,6 +67,7 @@ class InputModule : public Module {
   bool anyKeyDown() const { return anyKeyDown_; }
   Vector2 mousePosition() const;
   Vector2 mouseScrollDelta() const { return scroll_; }
+  Vector2 mouseDelta() const { return mouseDelta_; }
   const std::string& inputString() const { return inputString_; }
   const std::vector<Touch>& touches() const { return touchView_; }
   float PadAxisValue(input::PadAxis a) const { return padAxes_[a]; }

@@ -62,7 +62,7 @@ class Joystick : public engine::Behaviour,
 };
 
 // While its image is enabled, drags over it turn the camera. On desktop the right mouse button
-// held anywhere turns it too.
+// held anywhere turns it too, by the key map's mouse-look scale.
 class TouchPad : public engine::Behaviour,
                  public engine::IPointerDownHandler,
                  public engine::IDragHandler,

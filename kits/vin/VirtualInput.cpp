@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/UIModule.h"
@@ -104,7 +105,7 @@ std::optional<KeyMap> KeyMap::Parse(std::string_view json, std::string& error) {
     error = "the top level must be an object";
     return std::nullopt;
   }
-  if (UnknownFields(root, {"buttons", "axes"}, "the file", error)) return std::nullopt;
+  if (UnknownFields(root, {"buttons", "axes", "mouseLook"}, "the file", error)) return std::nullopt;
   KeyMap map;
   const auto& buttons = Field(root, "buttons");
   if (!buttons.is_null() && !buttons.is_object()) {
@@ -155,12 +156,35 @@ std::optional<KeyMap> KeyMap::Parse(std::string_view json, std::string& error) {
       map.axes.push_back(std::move(a));
     }
   }
+  const auto& look = Field(root, "mouseLook");
+  if (!look.is_null()) {
+    if (!look.is_object()) {
+      error = "\"mouseLook\" must be an object";
+      return std::nullopt;
+    }
+    if (UnknownFields(look, {"perScreenWidth"}, "\"mouseLook\"", error)) return std::nullopt;
+    const auto& width = Field(look, "perScreenWidth");
+    constexpr double kMost = 10000;  // beyond this a twitch spins the camera round
+    if (!width.is_null()) {
+      if (!width.is_number() || !(width.get<double>() > 0) || width.get<double>() > kMost) {
+        error = "\"mouseLook\" perScreenWidth must be a number above 0 and at most 10000";
+        return std::nullopt;
+      }
+      map.mouseLookPerScreenWidth = width.get<float>();
+    }
+  }
   return map;
 }
 
 std::string KeyMap::ShippedPath() { return engine::Application::contentPath() + "/config/input.json"; }
 
 namespace {
+
+// The engine's applied map.
+class MapInUse final : public engine::Module {
+ public:
+  KeyMap map = KeyMap::Defaults();
+};
 
 // A click on a button, the joystick or a menu is that control's, not a shot. The look pad
 // covers half the screen, so the mouse fires through it.
@@ -174,7 +198,18 @@ bool PressOnControls(engine::Vector2 point) {
 
 }  // namespace
 
+const KeyMap& KeyMap::InUse() {
+  static const KeyMap kBuiltIn = Defaults();
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  MapInUse* held = e ? e->GetModule<MapInUse>() : nullptr;
+  return held ? held->map : kBuiltIn;
+}
+
 void KeyMap::Apply() const {
+  engine::Engine& e = engine::Engine::Current();
+  MapInUse* held = e.GetModule<MapInUse>();
+  if (!held) held = &e.AddModule(std::make_unique<MapInUse>());
+  held->map = *this;
   engine::InputModule::Get().SetMousePressFilter(PressOnControls);
   Input::ClearVirtualMaps();
   for (const auto& b : buttons) Input::MapVirtualButton(b.name, b.keys, b.gamepad);

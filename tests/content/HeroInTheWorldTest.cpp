@@ -10,6 +10,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "kits/vin/VirtualInput.h"
 #include "tests/content/HeroInTownFixture.h"
 
 using namespace engine;
@@ -56,6 +57,41 @@ TEST_F(HeroInTown, AnAbsurdLookAxisLeavesTheCameraFiniteAndTheFramesRunning) {
   const float before = rig->mouseX;
   rig->RotateCamera(10, 0);
   EXPECT_NEAR(Mathf::DeltaAngle(before, rig->mouseX), 10 * rig->currentState.xMouseSensitivity, 1e-3f);
+}
+
+// Right button held, the mouse drawn across the whole screen: about half a turn, and the
+// turning stops with the mouse.
+TEST_F(HeroInTown, AMouseMoveAcrossTheScreenTurnsTheCameraHalfRound) {
+  Load(2, 1, [] { kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath()); });
+  auto rig = hero->_HeroCamera;
+  ASSERT_TRUE(rig);
+  t->Step(60);  // the camera settles behind the hero
+  const float width = static_cast<float>(Screen::width());
+  Input::QueueMouseMove(0, 300);
+  Input::QueueKey("Mouse1", true);
+  t->Step(2);
+  float turned = 0, last = rig->mouseX;
+  auto track = [&] {
+    turned += Mathf::DeltaAngle(last, rig->mouseX);
+    last = rig->mouseX;
+  };
+  for (int i = 1; i <= 16; ++i) {
+    Input::QueueMouseMove(width * static_cast<float>(i) / 16, 300);
+    t->Step(1);
+    track();
+  }
+  for (int i = 0; i < 3; ++i) {  // what the last moves still turn
+    t->Step(1);
+    track();
+  }
+  EXPECT_NEAR(turned, 180, 10);
+  for (int i = 0; i < 20; ++i) {
+    t->Step(1);
+    track();
+  }
+  EXPECT_NEAR(turned, 180, 10) << "the camera went on turning after the mouse stopped";
+  Input::QueueKey("Mouse1", false);
+  t->Step(1);
 }
 
 }  // namespace
