@@ -108,6 +108,16 @@ class InputModule : public Module {
 
   // Scripted input: its commands join the queue at their times.
   void Play(InputScript script);
+  // How a script's buttons and axes are played when the game has on-screen controls. Unset,
+  // a button presses the virtual button and an axis sets the virtual axis, whatever the name.
+  struct ScriptHands {
+    // False for a name that no control or key map has: the line is logged and skipped.
+    std::function<bool(std::string_view name)> knowsButton, knowsAxis;
+    // Presses or lets go of the named on-screen control as a player's finger on it would;
+    // false when no such control is showing, and the virtual button is pressed instead.
+    std::function<bool(std::string_view name, bool down)> press;
+  };
+  void SetScriptHands(ScriptHands hands) { scriptHands_ = std::move(hands); }
   bool scriptFinished() const;
 
   // Logs an error the first time a text is seen in this engine.
@@ -173,6 +183,9 @@ class InputModule : public Module {
       std::string virtualName;  // or a virtual button released
     };
     std::vector<Later> later;
+    std::string source;
+    // Buttons the script holds through an on-screen control: their release goes the same way.
+    std::unordered_set<std::string> heldByControl;
   };
 
   // Snapshot building.
@@ -193,6 +206,8 @@ class InputModule : public Module {
                         const std::string& axisName);
   void ApplyCursor();
   void FeedScript(double now, long long frame);
+  bool ScriptKnows(const ScriptAction& a, bool button);
+  void ScriptButton(const std::string& name, bool down);
   void OpenPad(int deviceIndex);
   void ClosePads();
 
@@ -228,6 +243,7 @@ class InputModule : public Module {
   bool cursorDirty_ = true;  // applied to the window at the next pump
 
   std::unique_ptr<ScriptPlayer> script_;
+  ScriptHands scriptHands_;
   std::unordered_set<std::string> reported_;
 
   // OS side.

@@ -19,6 +19,7 @@ class Button : public engine::Behaviour,
  public:
   std::string name;
   bool pressed() const { return pointer_ != kNone; }
+  int pointerId() const { return pointer_; }  // of the pointer holding it, while pressed
 
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerUp(engine::PointerEventData& e) override;

@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIModule.h"
 #include "kits/vin/OnScreenControls.h"
 #include "sdk/kit/KitLog.h"
@@ -196,6 +198,57 @@ bool PressOnControls(engine::Vector2 point) {
   return hit && !hit->GetComponentInParent<TouchPad>();
 }
 
+// The script's finger on the on-screen controls; the mouse is -1, touches count up from 0.
+constexpr int kScriptPointer = -100;
+
+bool KnowsButton(std::string_view name) {
+  for (const auto& b : KeyMap::InUse().buttons)
+    if (b.name == name) return true;
+  for (const auto& b : engine::FindObjectsOfType<Button>(true))
+    if (b->name == name) return true;
+  return false;
+}
+
+bool KnowsAxis(std::string_view name) {
+  if (Input::AxisExists(name)) return true;
+  for (const auto& a : KeyMap::InUse().axes)
+    if (a.name == name) return true;
+  for (const auto& j : engine::FindObjectsOfType<Joystick>(true))
+    if (j->horizontalAxisName == name || j->verticalAxisName == name) return true;
+  for (const auto& p : engine::FindObjectsOfType<TouchPad>(true))
+    if (p->horizontalAxisName == name || p->verticalAxisName == name) return true;
+  return false;
+}
+
+// A press goes to the showing control of that name, with everything else its object answers
+// (the sprint power hangs on the sprint button's pointer events); a release to the control the
+// script pressed.
+bool PressControl(std::string_view name, bool down) {
+  Button* control = nullptr;
+  for (const auto& b : engine::FindObjectsOfType<Button>())
+    if (b->name == name && b->isActiveAndEnabled() && (down ? !b->pressed() : b->pointerId() == kScriptPointer)) {
+      control = b.get();
+      break;
+    }
+  if (!control) return false;
+  engine::PointerEventData e;
+  e.pointerId = kScriptPointer;
+  e.position = engine::RectTransformUtility::WorldToScreenPoint(control->transform().position());
+  e.pressPosition = e.position;
+  engine::GameObject* go = &control->gameObject();
+  const engine::Ref<engine::GameObject> pressed(*go);
+  if (down) {
+    e.pointerPress = pressed;
+    engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(go, e, &engine::IPointerDownHandler::OnPointerDown);
+    return true;
+  }
+  e.pointerPress = pressed;
+  e.eligibleForClick = true;
+  engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(go, e, &engine::IPointerUpHandler::OnPointerUp);
+  engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(go, e, &engine::IPointerClickHandler::OnPointerClick);
+  return true;
+}
+
 }  // namespace
 
 const KeyMap& KeyMap::InUse() {
@@ -210,7 +263,9 @@ void KeyMap::Apply() const {
   MapInUse* held = e.GetModule<MapInUse>();
   if (!held) held = &e.AddModule(std::make_unique<MapInUse>());
   held->map = *this;
-  engine::InputModule::Get().SetMousePressFilter(PressOnControls);
+  engine::InputModule& input = engine::InputModule::Get();
+  input.SetMousePressFilter(PressOnControls);
+  input.SetScriptHands({KnowsButton, KnowsAxis, PressControl});
   Input::ClearVirtualMaps();
   for (const auto& b : buttons) Input::MapVirtualButton(b.name, b.keys, b.gamepad);
   for (const auto& a : axes) Input::MapVirtualAxis(a.name, a.negative, a.positive, a.gamepad);

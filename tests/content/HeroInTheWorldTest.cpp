@@ -9,8 +9,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "kits/vin/VirtualInput.h"
+#include "shell/GameFixture.h"
 #include "tests/content/HeroInTownFixture.h"
 
 using namespace engine;
@@ -57,6 +60,71 @@ TEST_F(HeroInTown, AnAbsurdLookAxisLeavesTheCameraFiniteAndTheFramesRunning) {
   const float before = rig->mouseX;
   rig->RotateCamera(10, 0);
   EXPECT_NEAR(Mathf::DeltaAngle(before, rig->mouseX), 10 * rig->currentState.xMouseSensitivity, 1e-3f);
+}
+
+// A scripted hold of SPRINT runs the sprint power as a finger on the HUD button does; a name
+// no control has is a bad line.
+TEST_F(HeroInTown, AScriptedSprintGoesAsFarAsAHeldHudButton) {
+  float distance[2] = {0, 0};
+  for (int scripted = 0; scripted < 2; ++scripted) {
+    SCOPED_TRACE(scripted ? "scripted" : "finger");
+    Load(2, 1, [] { kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath()); });
+    // East along the promenade, where nothing stands in the way for a few hundred metres.
+    motor->rigidbody->SetPosition({-320, 1.7f, -95});
+    hero->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    hero->_HeroCamera->mouseX = 90;
+    t->Step(30);
+    const double now = Time::unscaledTimeAsDouble();
+    auto at = [&](double s) { return "at " + std::to_string(now + s) + "s "; };
+    InputModule::Get().Play(InputScript::Parse(at(0.1) + "axis Vertical 1\n" + at(3.2) + "axis Vertical 0\n" +
+                                                   (scripted ? at(1) + "button Sprint hold 2\n" : "") +
+                                                   at(1) + "button Boost tap\n",
+                                               "sprint"));
+    t->StepSeconds(1);
+    Vector3 from = position();
+    if (!scripted) {
+      Ref<GameObject> button = GameObject::Find("SprintButton");
+      ASSERT_TRUE(button);
+      const Vector2 middle = RectTransformUtility::WorldToScreenPoint(button->transform().position());
+      Input::QueueTouch(42, TouchPhase::Began, middle.x, middle.y);
+      t->StepSeconds(2);
+      Input::QueueTouch(42, TouchPhase::Ended, middle.x, middle.y);
+    } else {
+      t->StepSeconds(2);
+    }
+    distance[scripted] = (position() - from).magnitude();
+    EXPECT_TRUE(t->log().Contains(LogLevel::Info, "✅ StartSprint called"));
+    EXPECT_TRUE(t->log().Contains(LogLevel::Warning, "Input script 'sprint' line " + std::to_string(scripted ? 4 : 3) +
+                                                          ": no button 'Boost'; skipped"))
+        << t->log().Dump();
+    t->StepSeconds(0.5);
+    EXPECT_TRUE(t->log().Contains(LogLevel::Info, "StopSprint called"));
+    EXPECT_FALSE(hero->attackbool);
+  }
+  std::printf("two seconds of sprint: %.2f m with a finger on SPRINT, %.2f m scripted\n", distance[0], distance[1]);
+  EXPECT_GT(distance[0], 20);  // a walk or a plain run goes about 11 m
+  EXPECT_NEAR(distance[1], distance[0], distance[0] * 0.05f);
+}
+
+// The shipped walkabout does what it says: from the splash through the menu into the town,
+// where the hero walks, jumps and runs the sprint power.
+class Walkabout : public shelltest::GameFixture {};
+
+TEST_F(Walkabout, GoesFromTheSplashIntoTheTownAndSprints) {
+  LogCapture log;
+  kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
+  Start(0);
+  auto script = InputScript::Load(Application::contentPath() + "/input/walkabout.txt");
+  ASSERT_TRUE(script);
+  InputModule::Get().Play(std::move(*script));
+  ASSERT_TRUE(RunUntilScene(2, 45));
+  ASSERT_TRUE(RQ_CharacterController::instance);
+  const Vector3 start = RQ_CharacterController::instance->transform().position();
+  t.StepSeconds(56 - Time::unscaledTimeAsDouble());
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "✅ StartSprint called"));
+  EXPECT_GT((RQ_CharacterController::instance->transform().position() - start).magnitude(), 30);
+  EXPECT_TRUE(InputModule::Get().scriptFinished());
+  for (const auto& e : log.entries()) EXPECT_EQ(e.text.find("Input script"), std::string::npos) << e.text;
 }
 
 // Right button held, the mouse drawn across the whole screen: about half a turn, and the
