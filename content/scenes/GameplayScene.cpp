@@ -7,6 +7,7 @@
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
+#include "content/town/TownBounds.h"
 #include "content/town/TownPlaces.h"
 #include "content/TagsAndLayers.h"
 #include "content/ui/MenuWidgets.h"
@@ -53,7 +54,9 @@ void HeroCamera(GameObject& camera) {
   aiming.xMouseSensitivity = aiming.yMouseSensitivity = 2;
   rig.states = {normal, aiming};
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
-  rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
+  // And the world's edge: at the wall it looks on from this side.
+  rig.cullingLayer =
+      (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::WorldBounds);
 }
 
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
@@ -106,6 +109,7 @@ void BuildGameplay(bool girl, bool freeCamera) {
   const HeroEffects fx = BuildHeroEffects();
   Hero hero = BuildHero(girl, start, facing, fx);
   skins.SelectedPlayer = Ref<GameObject>(*hero.root);
+  if (town.bounds) town.bounds->watched.emplace_back(hero.root->transform());
   skins._SuperHeroController = Ref<RQ_CharacterController>(*hero.controller);
   skins.targetCamera = Ref<Camera>(lens);
   skins.Lerp_defaultDistance = skins.default_Distance = skins.distance = 3.2f;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "content/town/Town.h"
+#include "content/town/TownBounds.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
@@ -24,6 +26,89 @@ namespace {
 using herotown_test::HeroInTown;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// From near each edge of the map the hero runs at it; from the beach he walks into the sea and
+// along the sea floor to its far edge. The walls hold him every time: the net is never needed.
+TEST_F(HeroInTown, TheHeroRunsIntoTheSeaAndAtEveryEdgeAndStaysInTheWorld) {
+  using content::Town;
+  struct Run {
+    const char* where;
+    Vector3 from;
+    float yaw, seconds;
+  } runs[] = {
+      {"north", {0, 2, Town::kNorth - 25}, 0, 8},
+      {"east", {Town::kEast - 25, 2, 400}, 90, 8},
+      {"west", {Town::kWest + 25, 2, 400}, -90, 8},
+      {"into the sea", {-200, 2, -108}, 180, 12},
+      {"south, along the sea floor", {0, -9, Town::kSouth + 25}, 180, 8},
+  };
+  Load(2);
+  auto bounds = Town::Find()->bounds;
+  ASSERT_TRUE(bounds);
+  auto rig = hero->_HeroCamera;
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.where);
+    motor->rigidbody->SetPosition(r.from);
+    motor->rigidbody->SetVelocity(Vector3::zero);
+    hero->transform().SetRotation(Quaternion::Euler(0, r.yaw, 0));
+    rig->mouseX = r.yaw;
+    t->StepSeconds(1);
+    Input::QueueKey("W", true);
+    t->StepSeconds(r.seconds);
+    Input::QueueKey("W", false);
+    t->StepSeconds(0.5);
+    const Vector3 p = position();
+    EXPECT_TRUE(bounds->Inside(p)) << "at (" << p.x << ", " << p.y << ", " << p.z << ")";
+    EXPECT_GT(p.y, -10.5f);  // on the sea floor at the lowest
+    const float fromEdge = std::min({p.x - bounds->west, bounds->east - p.x, p.z - bounds->south, bounds->north - p.z});
+    if (r.yaw == 180 && r.from.z > -200) EXPECT_LT(p.z, -150);  // well out into the water
+    else EXPECT_LT(fromEdge, 2) << "he never got to the edge";
+  }
+  EXPECT_FALSE(t->log().Contains("fell out of the world")) << t->log().Dump();
+}
+
+// Whatever falls out of the world anyway (through the sea floor, or put outside the walls) is
+// caught under the sea and set down at the nearest safe place, unhurt.
+TEST_F(HeroInTown, AHeroBelowTheNetIsPutBackAtTheNearestSafePlace) {
+  using content::Town;
+  Load(2);
+  auto bounds = Town::Find()->bounds;
+  ASSERT_TRUE(bounds);
+  EXPECT_GE(bounds->safePlaces.size(), 12u);  // the start, the teleports and the shore drops
+  t->StepSeconds(1);
+  const struct {
+    const char* how;
+    Vector3 from;
+    const char* place;
+  } falls[] = {
+      {"under the sea off the beach", {-280, -40, -300}, "Teleport Drop 1"},
+      {"outside the east wall", {Town::kEast + 100, 5, 0}, nullptr},
+  };
+  for (const auto& f : falls) {
+    SCOPED_TRACE(f.how);
+    const Ref<Transform> expected = bounds->NearestSafePlace(f.from);
+    ASSERT_TRUE(expected);
+    if (f.place) EXPECT_EQ(expected->gameObject().name(), f.place);
+    t->log().Clear();
+    motor->rigidbody->SetPosition(f.from);
+    // "Player fell out of the world at (x, y, z); put back at <place>"
+    auto line = [&]() -> std::string {
+      for (const auto& e : t->log().entries())
+        if (e.text.rfind("Player fell out of the world at (", 0) == 0) return e.text;
+      return {};
+    };
+    ASSERT_TRUE(t->RunUntil([&] { return !line().empty(); }, 300));
+    const std::string tail = "); put back at " + expected->gameObject().name();
+    EXPECT_EQ(line().substr(line().size() - std::min(line().size(), tail.size())), tail) << line();
+    if (f.place) EXPECT_EQ(line(), "Player fell out of the world at (-280.0, -40.0, -300.0); put back at Teleport Drop 1");
+    EXPECT_LT((position() - expected->position()).magnitude(), 0.5f);
+    t->StepSeconds(1);
+    EXPECT_TRUE(motor->isGrounded);
+    EXPECT_LT((position() - expected->position()).magnitude(), 0.5f);
+    EXPECT_EQ(motor->currentHealth(), 100);
+    EXPECT_LT((Camera::main()->transform().position() - position()).magnitude(), 8);  // the camera came along
+  }
+}
 
 TEST_F(HeroInTown, AnAbsurdLookAxisLeavesTheCameraFiniteAndTheFramesRunning) {
   Load(2);

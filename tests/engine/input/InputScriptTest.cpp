@@ -190,9 +190,11 @@ TEST(InputScript, FileLoadsAndAMissingOneIsReported) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Input script '/nonexistent/dir/script.txt' cannot be read"));
   EXPECT_FALSE(InputScript::Load(std::filesystem::temp_directory_path().string()).has_value());
 
-  // The shipped example stays readable.
-  auto example = InputScript::Load(Application::contentPath() + "/input/walkabout.txt");
-  ASSERT_TRUE(example.has_value());
-  EXPECT_EQ(example->badLines(), 0) << log.Dump();
-  EXPECT_FALSE(example->actions().empty());
+  // The shipped scripts stay readable.
+  for (const char* name : {"walkabout.txt", "random_keys.txt"}) {
+    auto example = InputScript::Load(Application::contentPath() + "/input/" + name);
+    ASSERT_TRUE(example.has_value()) << name;
+    EXPECT_EQ(example->badLines(), 0) << name << "\n" << log.Dump();
+    EXPECT_FALSE(example->actions().empty()) << name;
+  }
 }
