@@ -32,6 +32,10 @@ using namespace content::ui;
 
 namespace {
 
+// Well over the right shoulder: the crosshair's line of sight passes clear of the hero, so what
+// he aims at in the street is never behind him.
+constexpr float kShoulder = 1.0f;
+
 // The rig on the main camera: "default" behind the hero, "Aiming" close over his shoulder.
 void HeroCamera(GameObject& camera) {
   auto& rig = camera.AddComponent<com::tarvel::games::qvThirdPersonCamera>();
@@ -40,7 +44,7 @@ void HeroCamera(GameObject& camera) {
   normal.minDistance = 1.2f;
   normal.maxDistance = 7;
   normal.height = 1.8f;
-  normal.right = 0.45f;  // over the shoulder, so the crosshair is never on the hero
+  normal.right = kShoulder;
   normal.yMinLimit = -45;
   normal.yMaxLimit = 70;
   kit::chr::CameraState aiming("Aiming");
@@ -48,7 +52,7 @@ void HeroCamera(GameObject& camera) {
   aiming.minDistance = 0.8f;
   aiming.maxDistance = 2;
   aiming.height = 1.55f;
-  aiming.right = 0.55f;
+  aiming.right = 0.8f;
   aiming.yMinLimit = -50;
   aiming.yMaxLimit = 60;
   aiming.xMouseSensitivity = aiming.yMouseSensitivity = 2;
@@ -114,7 +118,7 @@ void BuildGameplay(bool girl, bool freeCamera) {
   skins.targetCamera = Ref<Camera>(lens);
   skins.Lerp_defaultDistance = skins.default_Distance = skins.distance = 3.2f;
   skins.height = skins.Lerp_height = 1.8f;
-  skins.right = skins.Current_right = 0.45f;
+  skins.right = skins.Current_right = kShoulder;
   if (auto rig = camera.GetComponent<com::tarvel::games::qvThirdPersonCamera>()) {
     rig->SetMainTarget(Ref<Transform>(hero.root->transform()));
     skins._HeroCamera = rig;

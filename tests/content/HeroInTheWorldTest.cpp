@@ -6,13 +6,17 @@
 #include <cmath>
 #include <limits>
 
+#include "content/TagsAndLayers.h"
 #include "content/town/Town.h"
 #include "content/town/TownBounds.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "kits/character/ShooterWeapon.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "kits/vin/VirtualInput.h"
 #include "shell/GameFixture.h"
@@ -108,6 +112,51 @@ TEST_F(HeroInTown, AHeroBelowTheNetIsPutBackAtTheNearestSafePlace) {
     EXPECT_EQ(motor->currentHealth(), 100);
     EXPECT_LT((Camera::main()->transform().position() - position()).magnitude(), 8);  // the camera came along
   }
+}
+
+// Over the shoulder: looking level or down into the street, the hero stands well clear of the
+// crosshair, so he hides nothing it points at. A shot leaves its muzzle flash and sparks where it lands.
+TEST_F(HeroInTown, TheCrosshairSeesPastTheHeroAndShotsFlashAndSpark) {
+  Load(2);
+  auto rig = hero->_HeroCamera;
+  ASSERT_TRUE(rig);
+  t->StepSeconds(1.5);  // the skins handler's camera values are in
+  auto* skins = hero->_HeroPlayerSkinsHandler.get();
+  ASSERT_TRUE(skins);
+  for (float pitch : {-10.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
+    rig->mouseX = hero->transform().eulerAngles().y;
+    rig->mouseY = pitch;
+    t->Step(30);
+    // The hero's right edge on the screen, from the corners of his parts' boxes.
+    float right = 0;
+    for (const auto& part : hero->GetComponentsInChildren<MeshRenderer>()) {
+      const Bounds b = part->bounds();
+      for (int c = 0; c < 8; ++c) {
+        const Vector3 corner = b.center + Vector3(c & 1 ? b.extents.x : -b.extents.x, c & 2 ? b.extents.y : -b.extents.y,
+                                                  c & 4 ? b.extents.z : -b.extents.z);
+        right = std::max(right, skins->targetCamera->WorldToScreenPoint(corner).x);
+      }
+    }
+    // Clear of the crosshair by more than its ticks.
+    EXPECT_LT(right, skins->crosshair->position().x - 0.05f * static_cast<float>(Screen::width()))
+        << "looking down " << pitch << "°";
+  }
+  // Down at the path a few metres ahead, the guns firing.
+  Aim(position() + hero->transform().forward() * 8);
+  kit::vin::SetButtonDown("Shoot");
+  bool flashed = false, sparked = false;
+  for (int i = 0; i < 50 && !(flashed && sparked); ++i) {
+    t->Step(1);
+    for (const auto& gun : hero->guns)
+      if (auto weapon = gun->GetComponent<kit::chr::ShooterWeapon>())
+        flashed |= weapon->muzzleFlash && weapon->muzzleFlash->activeSelf();
+    Ref<GameObject> sparks = GameObject::Find("Shot Sparks(Clone)");
+    sparked |= sparks && sparks->activeInHierarchy() && sparks->GetComponent<ParticleSystem>()->particleCount() > 0;
+  }
+  kit::vin::SetButtonUp("Shoot");
+  t->Step(2);
+  EXPECT_TRUE(flashed);
+  EXPECT_TRUE(sparked);
 }
 
 TEST_F(HeroInTown, AnAbsurdLookAxisLeavesTheCameraFiniteAndTheFramesRunning) {
