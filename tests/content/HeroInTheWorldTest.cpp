@@ -19,7 +19,7 @@
 #include "kits/character/ShooterWeapon.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "kits/vin/VirtualInput.h"
-#include "shell/GameFixture.h"
+#include "support/GameFixture.h"
 #include "tests/content/HeroInTownFixture.h"
 
 using namespace engine;

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "content/Game.h"
-#include "engine/app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "hero/RQ_CharacterController.h"
@@ -37,7 +36,7 @@ class HeroInTown : public ::testing::Test {
     t.reset();  // one engine at a time
     t = std::make_unique<engine::testing::TestEngine>(o);
     if (before) before();
-    content::RegisterGame(t->engine(), RunOptions{});
+    content::RegisterGame(t->engine());
     t->engine().LoadSceneNow(scene);
     t->Step(1);
     hero = RQ_CharacterController::instance;

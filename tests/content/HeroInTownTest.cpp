@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "content/Game.h"
-#include "engine/app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
