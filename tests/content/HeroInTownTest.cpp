@@ -18,6 +18,7 @@
 #include "hero/qvLadderAction.h"
 #include "abilities/ai/qvControlAIMelee.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UI.h"
 #include "kits/character/AnimatorStateListener.h"
 #include "kits/outline/Outline.h"
@@ -165,6 +166,9 @@ TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsThe
   EXPECT_EQ(FindObjectOfType<kit::traffic::System>()->removed(), 1);
   ASSERT_TRUE(hero->laserExplosion);
   EXPECT_TRUE(hero->laserExplosion->activeInHierarchy());
+  std::size_t flying = 0;  // a blast that shows, not an empty object
+  for (const auto& ps : hero->laserExplosion->GetComponentsInChildren<ParticleSystem>()) flying += ps->particleCount();
+  EXPECT_GT(flying, 0u);
 
   Ref<GameObject> figure = GameObject::Find("Sparring Figure");
   ASSERT_TRUE(figure);

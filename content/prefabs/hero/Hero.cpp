@@ -123,14 +123,33 @@ HeroEffects BuildHeroEffects() {
   fx.shot = &shot;
   fx.shotSparks = &hit;
 
+  // A white-hot fireball that burns down to orange and rolls off as dark smoke; a cloud of
+  // one flat colour reads as dust, not as a car going up.
   GameObject& boom = Template("Vehicle Explosion");
-  ParticleSystem& blast = Particles(boom, {1, 0.85f, 0.3f, 1}, {0.35f, 0.3f, 0.3f, 1}, 1.4f, 9, 1.8f);
+  ParticleSystem& blast = Particles(boom, {1, 0.9f, 0.5f, 1}, {0.9f, 0.75f, 0.6f, 1}, 1.6f, 9, 2.2f);
   blast.main().loop = false;
   blast.main().duration = 1.5f;
-  blast.main().gravityModifier = -0.1f;
+  blast.main().gravityModifier = -0.15f;
   blast.emission().rateOverTime = 0;
   blast.emission().bursts.push_back(ParticleBurst{0, 120});
   blast.shape().shapeType = ParticleSystemShapeType::Sphere;
+  Gradient burn;
+  burn.SetKeys({{{1, 1, 0.85f, 1}, 0}, {{1, 0.5f, 0.1f, 1}, 0.25f}, {{0.3f, 0.22f, 0.2f, 1}, 0.6f},
+                {{0.15f, 0.14f, 0.14f, 1}, 1}},
+               {{1, 0}, {0.9f, 0.5f}, {0, 1}});
+  blast.colorOverLifetime().enabled = true;
+  blast.colorOverLifetime().color = burn;
+  GameObject& ball = GameObject::Create("Fireball");
+  ball.transform().SetParent(&boom.transform(), false);
+  ParticleSystem& fireball = Particles(ball, {1, 1, 0.8f, 1}, {1, 0.6f, 0.15f, 1}, 0.5f, 3, 4);
+  fireball.main().loop = false;
+  fireball.main().duration = 0.3f;
+  fireball.emission().rateOverTime = 0;
+  fireball.emission().bursts.push_back(ParticleBurst{0, 24});
+  fireball.shape().shapeType = ParticleSystemShapeType::Sphere;
+  fireball.shape().radius = 0.8f;
+  fireball.sizeOverLifetime().enabled = true;
+  fireball.sizeOverLifetime().size = MinMaxCurve(1, AnimationCurve::Linear(0, 0.5f, 1, 1.2f));
   AudioSource& bang = boom.AddComponent<AudioSource>();
   bang.SetClip(Sound("explosion"));
   boom.AddComponent<kit::chr::DestroyAfterTime>().delay = 3;
