@@ -191,7 +191,7 @@ TEST(InputScript, FileLoadsAndAMissingOneIsReported) {
   EXPECT_FALSE(InputScript::Load(std::filesystem::temp_directory_path().string()).has_value());
 
   // The shipped scripts stay readable.
-  for (const char* name : {"walkabout.txt", "random_keys.txt"}) {
+  for (const char* name : {"walkabout.txt", "random_keys.txt", "laser_and_shots.txt"}) {
     auto example = InputScript::Load(Application::contentPath() + "/input/" + name);
     ASSERT_TRUE(example.has_value()) << name;
     EXPECT_EQ(example->badLines(), 0) << name << "\n" << log.Dump();
