@@ -71,7 +71,7 @@ double MedianPeak(const std::string& game, const std::vector<std::string>& args,
 int main(int argc, char** argv) {
   std::string game = (fs::path(argv[0]).parent_path() / ".." / "herotown").lexically_normal().string();
   std::string size = "1280x720";
-  int runs = 3;
+  int runs = 5;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--game") && i + 1 < argc) game = argv[++i];
     else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));

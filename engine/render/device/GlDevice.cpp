@@ -177,7 +177,7 @@ bool GlDevice::InitGl(std::string* error) {
 GlDevice::~GlDevice() {
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
-    WaitForFence();
+    for (GLsync& fence : frameFences_) WaitForFence(fence);
     meshes_.ForEach([](GlMesh& m) {
       glDeleteVertexArrays(1, &m.vao);
       glDeleteBuffers(1, &m.vbo);
@@ -300,10 +300,12 @@ void GlDevice::EndFrame() {
     SDL_GL_SwapWindow(window_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   } else {
-    // One frame in flight, as a swap chain keeps it: the previous one is drawn before this
-    // one is handed over, and memory stays that of two frames however many are drawn.
-    WaitForFence();
-    frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // A bounded number of frames in flight, as a swap chain keeps them: the oldest is drawn
+    // before this one is handed over, so memory stays the same however many are drawn.
+    GLsync& fence = frameFences_[nextFence_];
+    nextFence_ = (nextFence_ + 1) % kFramesInFlight;
+    WaitForFence(fence);
+    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
   }
   GLenum err = glGetError();
@@ -313,12 +315,12 @@ void GlDevice::EndFrame() {
   }
 }
 
-void GlDevice::WaitForFence() {
-  if (!frameFence_) return;
-  while (glClientWaitSync(frameFence_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000) == GL_TIMEOUT_EXPIRED) {
+void GlDevice::WaitForFence(GLsync& fence) {
+  if (!fence) return;
+  while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000) == GL_TIMEOUT_EXPIRED) {
   }
-  glDeleteSync(frameFence_);
-  frameFence_ = nullptr;
+  glDeleteSync(fence);
+  fence = nullptr;
 }
 
 Image GlDevice::CaptureFrame() {
