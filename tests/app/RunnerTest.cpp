@@ -17,13 +17,14 @@
 #include "app/GameOptions.h"
 #include "content/Game.h"
 #include "engine/app/Runner.h"
-#include "engine/core/GameObject.h"
 #include "engine/app/InstanceLock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/render/device/Device.h"
 #include "engine/store/Settings.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TempDir.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -40,14 +41,6 @@ namespace {
 
 class Runner : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("herotown-runner-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   engine::RunOptions Options(std::vector<std::string> args, bool seeded = true) {
     args.insert(args.end(), {"--data-dir", (dir / "data").string()});
     if (seeded) args.insert(args.end(), {"--seed", "7"});
@@ -69,7 +62,7 @@ class Runner : public ::testing::Test {
     return have;
   }
 
-  fs::path dir;
+  testsupport::TempDir dir{"herotown-runner"};
   engine::LogCapture log;
 };
 

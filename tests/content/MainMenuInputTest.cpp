@@ -5,9 +5,9 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/UI.h"
-#include "shell/GameFixture.h"
 #include "shell/SavedKeys.h"
 #include "shell/ui/RQ_MainMenu.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 using shelltest::GameFixture;

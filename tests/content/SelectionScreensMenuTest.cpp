@@ -9,10 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "shell/CoinManager.h"
-#include "shell/GameFixture.h"
 #include "shell/SavedKeys.h"
 #include "shell/ui/SelectionScreen.h"
 #include "shell/ui/WeaponSelectionManager.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 using shelltest::GameFixture;

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-
 #include "engine/core/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/Ads_Manager.h"
@@ -12,6 +8,7 @@
 #include "shell/DailyRewardManager.h"
 #include "shell/DailyRewardSystem.h"
 #include "shell/SavedKeys.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -25,13 +22,10 @@ CoinManager& MakeWallet() {
 }
 
 TEST(Coins, AFreshWalletHoldsAThousandThatSurviveARestartAndNeverGoBelowZero) {
-  // A directory of its own: other checkouts may run this test at the same time.
-  std::string pattern = (std::filesystem::temp_directory_path() / "herotown-coins-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::string dir = pattern;
+  const testsupport::TempDir dir("herotown-coins");
   {
     engine::testing::TestEngineOptions o;
-    o.dataDir = dir;
+    o.dataDir = dir.str();
     TestEngine t(o);
     CoinManager& w = MakeWallet();
     t.Step();
@@ -46,12 +40,11 @@ TEST(Coins, AFreshWalletHoldsAThousandThatSurviveARestartAndNeverGoBelowZero) {
     w.AddCoins(250);
   }
   engine::testing::TestEngineOptions o;
-  o.dataDir = dir;
+  o.dataDir = dir.str();
   TestEngine t(o);
   CoinManager& w = MakeWallet();
   t.Step();
   EXPECT_EQ(w.coins, 250);  // not the starting thousand again
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Coins, OneWalletForTheRun) {

@@ -1,6 +1,6 @@
 // Revenue and impression reporting: totals in the settings store, threshold events once per
 // crossing, the real currency, and the small banners' double delivery dropped.
-#include "services/ServicesTest.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 using engine::Settings;

@@ -1,6 +1,6 @@
 // Rewarded adverts: a reward callback runs once, only for its own advert's earned reward, and
 // never after its owner's scene is gone; the game's pause comes back after every advert.
-#include "services/ServicesTest.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 

@@ -1,6 +1,6 @@
 // The advert sequencer over both networks: the order through each list, the once-only price
 // tiers, "empty", and the fallback from one network to the other.
-#include "services/ServicesTest.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 

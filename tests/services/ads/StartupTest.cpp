@@ -1,6 +1,6 @@
 // The advertising manager's start: one manager for the run, identifiers only from the services
 // configuration, the consent answer passed on, and both networks brought up.
-#include "services/ServicesTest.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 

@@ -1,10 +1,10 @@
 // The analytics wrapper and the start-up components of the first scene.
 #include <stdexcept>
 
-#include "services/ServicesTest.h"
 #include "services/analytics/CrashReportingInit.h"
 #include "services/analytics/PreemptANRs.h"
 #include "services/analytics/ServicesInitializer.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 

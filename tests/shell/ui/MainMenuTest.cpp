@@ -4,10 +4,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "shell/AudioManager.h"
-#include "shell/GameFixture.h"
 #include "shell/SavedKeys.h"
 #include "shell/ui/MenuScript.h"
 #include "shell/ui/RQ_MainMenu.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 using shelltest::GameFixture;
