@@ -1,6 +1,7 @@
 // The hero's cost per frame: the whole hero (body chain, input, controller, animator, camera)
-// walking on flat ground, many bare bodies walking at once, and a frame of the boy's scene with
-// him running through the town. Headless, one physics step per frame.
+// walking on flat ground, crowds of bare bodies walking at once (50 to 400: their cost should grow
+// with their number, not its square), the queries a crowd makes while it moves, and a frame of the
+// boy's scene with him running through the town. Headless, one physics step per frame.
 // Usage: bench_hero [--frames N]
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "hero/qvThirdPersonCamera.h"
 #include "support/TestEngine.h"
@@ -61,6 +63,44 @@ qvThirdPersonController& Body(const Vector3& at) {
   return motor;
 }
 
+void Crowd(int count) {
+  Ground();
+  for (int i = 0; i < count; ++i) {
+    qvThirdPersonController& m = Body({static_cast<float>(i % 10) * 4, 0, static_cast<float>(i / 10) * 4});
+    m.moveDirection = {0.3f, 0, 1};
+  }
+}
+
+// Median milliseconds of 1,000 queries among a walking crowd, in the pattern its motors make:
+// a body turns (a transform write), then looks for the ground and ahead of itself.
+double CrowdQueriesMs(int count) {
+  engine::testing::TestEngine t;
+  Log::SetConsole(false);
+  Crowd(count);
+  t.Step(30);
+  std::vector<Transform*> bodies;
+  for (GameObject* go : t.engine().objects())
+    if (go->name() == "Body") bodies.push_back(&go->transform());
+  std::vector<double> ms;
+  int hits = 0;
+  for (int frame = 0; frame < std::max(10, g_frames / 10); ++frame) {
+    t.Step(1);
+    hits = 0;
+    ms.push_back(bench::TimeMs([&] {
+      RaycastHit hit;
+      for (int q = 0; q < 500; ++q) {
+        Transform& b = *bodies[static_cast<std::size_t>(q) % bodies.size()];
+        b.SetRotation(b.rotation() * Quaternion::Euler(0, 0.5f, 0));
+        const Vector3 p = b.position();
+        hits += Physics::Raycast(p + Vector3::up * 0.9f, Vector3::down, hit, 1.2f) ? 1 : 0;
+        hits += Physics::SphereCast(p + Vector3::up * 0.9f, 0.3f, Vector3::forward, hit, 6.0f) ? 1 : 0;
+      }
+    }));
+  }
+  std::printf("1000 queries among %d moving bodies: %.4f ms (%d hit)  goal < 1 ms\n", count, bench::Median(ms), hits);
+  return bench::Median(ms);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,14 +117,9 @@ int main(int argc, char** argv) {
     Input::SetVirtualAxis("Vertical", 1);
     Input::SetVirtualAxis("Horizontal", 0.3f);
   });
-  constexpr int kBodies = 50;
-  const double bodies = FrameMs([](auto&) {
-    Ground();
-    for (int i = 0; i < kBodies; ++i) {
-      qvThirdPersonController& m = Body({static_cast<float>(i % 10) * 4, 0, static_cast<float>(i / 10) * 4});
-      m.moveDirection = {0.3f, 0, 1};
-    }
-  });
+  const int crowdSizes[] = {50, 100, 200, 400};
+  double crowd[4];
+  for (int k = 0; k < 4; ++k) crowd[k] = FrameMs([&](auto&) { Crowd(crowdSizes[k]); });
   const double town = FrameMs([](auto& t) {
     content::RegisterGame(t.engine(), RunOptions{});
     t.engine().LoadSceneNow(2);
@@ -94,8 +129,12 @@ int main(int argc, char** argv) {
   std::printf("frames measured per case: %d (median)\n", g_frames);
   std::printf("empty ground:                 %.4f ms/frame\n", empty);
   std::printf("one hero walking:             %.4f ms/frame (hero %.4f ms)\n", hero, hero - empty);
-  std::printf("%d bare bodies walking:       %.4f ms/frame (%.4f ms a body)\n", kBodies, bodies,
-              (bodies - empty) / kBodies);
+  for (int k = 0; k < 4; ++k)
+    std::printf("%3d bare bodies walking:      %.4f ms/frame (%.4f ms a body)\n", crowdSizes[k], crowd[k],
+                (crowd[k] - empty) / crowdSizes[k]);
+  const double growth = (crowd[3] - empty) / std::max(1e-6, crowd[0] - empty);
+  std::printf("400 bodies against 50:        %.2fx the cost (bodies' share of the frame)  goal < 8x\n", growth);
+  CrowdQueriesMs(200);
   std::printf("scene 2, hero running:        %.4f ms/frame\n", town);
   return 0;
 }
