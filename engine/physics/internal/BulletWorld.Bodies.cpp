@@ -24,6 +24,7 @@ btMatrix3x3 Diag(const Vector3& d) { return btMatrix3x3(d.x, 0, 0, 0, d.y, 0, 0,
 void BulletWorld::AddBody(Rigidbody& rb) {
   if (rb.node_) return;
   auto* b = new BodyNode();
+  b->home = this;
   b->rb = &rb;
   b->kinematic = rb.isKinematic_;
   rb.node_ = b;

@@ -106,6 +106,7 @@ void BulletWorld::EnsureQueryTrees() {
 void BulletWorld::AddCollider(Collider& c) {
   if (c.node_) return;
   auto* n = new ColliderNode();
+  n->home = this;
   n->collider = &c;
   n->seq = c.creationSequence();
   n->layer = c.gameObject().layer();

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-BulletWorld* WorldOfNode(const ColliderNode* n) { return n && n->collider ? WorldIfAny() : nullptr; }
+BulletWorld* WorldOfNode(const ColliderNode* n) { return n && n->collider ? n->home : nullptr; }
 
 // The collider node behind a wrapper: the leaf shape, or a parent's when the leaf is a triangle.
 ColliderNode* NodeOfWrapper(const btCollisionObjectWrapper* w) {

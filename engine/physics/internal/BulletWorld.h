@@ -16,17 +16,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/QueryTree.h"
 
 namespace engine {
 
-class PhysicsWorld;
 class Rigidbody;
 class Joint;
 class WheelCollider;
 class Transform;
 struct BodyNode;
 struct Carrier;
+struct BulletWorld;
 
 inline btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
@@ -75,6 +76,7 @@ struct ColliderNode {
   std::shared_ptr<const CollisionMesh> mesh;  // meshes: for front-face checks
   std::vector<ColliderNode*> ignored;  // IgnoreCollision partners
   std::size_t slot = 0;                // in the world's node list
+  BulletWorld* home = nullptr;         // the world it lives in, whichever engine is current
 
   bool solid() const { return !trigger && shape != nullptr; }
 };
@@ -95,6 +97,7 @@ struct Carrier {
 
 struct BodyNode {
   Rigidbody* rb = nullptr;
+  BulletWorld* home = nullptr;  // the world it lives in
   Carrier* carrier = nullptr;
   btRigidBody* rbt = nullptr;
   std::vector<ColliderNode*> colliders;  // every attached collider (solids, satellites, wheels)
@@ -137,6 +140,7 @@ inline Vector3 PointVelocity(const BodyNode& b, const Vector3& p) {
 
 struct JointNode {
   Joint* joint = nullptr;
+  BulletWorld* home = nullptr;  // the world it lives in
   BodyNode* a = nullptr;
   BodyNode* b = nullptr;  // null: the world
   btTypedConstraint* constraint = nullptr;
@@ -166,16 +170,10 @@ struct ContactPair {
   std::uint64_t seenStep = 0;
 };
 
-struct ScratchPoint {
-  Vector3 point, normalOnB;  // normal from b towards a
-  float separation;
-  float impulse;
-};
-
 // A contact point of this step and the pair it belongs to.
 struct PairPoint {
   std::size_t pair;
-  ScratchPoint p;
+  ContactPointReport p;
 };
 
 // One hit of a query before it becomes a RaycastHit.
@@ -242,6 +240,8 @@ struct BulletWorld {
   std::vector<ContactPair> pairs;  // creation order
   std::unordered_map<PairKey, std::size_t, PairKeyHash> pairIndex;
   std::vector<PairPoint> stepPoints;
+  std::vector<ContactReport> reports;  // of the last step, for PhysicsWorld to deliver
+  std::vector<ContactPointReport> reportPoints;
 
   // Shared triangle meshes, one BVH per mesh asset.
   struct MeshEntry {
@@ -301,12 +301,18 @@ struct BulletWorld {
   Vector3 BodyPosition(const BodyNode& b) const;
   Quaternion BodyRotation(const BodyNode& b) const;
 
-  // ---- stepping and contacts (BulletWorld.Step.cpp)
+  // ---- stepping (BulletWorld.Step.cpp)
   void Step(float dt);
   void ApplyForces(float dt);
   void WriteBack(float dt);
   void Interpolate();
+
+  // ---- contacts (BulletWorld.Contacts.cpp): the step's reports, in pair order
   void ProcessContacts();
+  void GatherContacts();                      // points of the step; pairs met for the first time added
+  void OrderNewPairs(std::size_t existing);   // the new ones (from `existing` on) by creation order
+  void ReportPairs();                         // enter, stay or exit; ended pairs dropped
+  std::size_t PairFor(ColliderNode* x, ColliderNode* y, bool& swapped, std::uint64_t sequence);
 
   // ---- joints and wheels (BulletWorld.Joints.cpp, BulletWorld.Wheels.cpp)
   void AddJoint(Joint& j);
