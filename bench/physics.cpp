@@ -24,6 +24,7 @@ using namespace engine;
 
 namespace {
 
+using bench::CpuMs;
 using bench::Median;
 using bench::TimeMs;
 
@@ -33,18 +34,6 @@ constexpr float kStep = 0.02f;
 constexpr double kRatioGoal = 1.10;  // our layer against raw Bullet, median of five
 
 
-// CPU time of this thread: on a shared machine it counts our work, not the waits.
-double ThreadMs() {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-template <class F>
-double CpuMs(F&& f) {
-  const double t0 = ThreadMs();
-  f();
-  return ThreadMs() - t0;
-}
 
 
 // A scene both sides build the same way: dynamic boxes over a static ground slab.

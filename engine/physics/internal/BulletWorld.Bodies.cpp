@@ -162,6 +162,7 @@ void BulletWorld::RebuildBodyShape(BodyNode& b) {
     b.rbt->activate(true);
   }
   b.curPose = b.prevPose = pose;
+  CarrierMoved(c);  // new shape, new box
   UpdateSatellites(b, true);
   if (oldCom != b.com) InvalidateJointsOf(b);  // joint frames sit in the centre-of-mass frame
 }

@@ -27,11 +27,16 @@ void BulletWorld::Step(float dt) {
   StepJoints(dt);
   StepWheels(dt);
   ApplyForces(dt);
+  UpdatePendingBoxes();
   world->stepSimulation(dt, 0, dt);
-  aabbsStale = true;
-  bodyTreeDirty = true;
+  bodyBoxesStale = true;
   WriteBack(dt);
   CheckJointBreaks(dt);
+  // A world that is queried gets its body tree once a step, here, not in the first query.
+  if (queried) {
+    queried = false;
+    RefreshQueryTrees();
+  }
   ProcessContacts();
 }
 

@@ -91,8 +91,10 @@ struct Carrier {
   std::uint32_t layerBits = 0;           // union of its colliders' layers
   std::uint32_t collidesWith = 0;        // union of their matrix rows
   bool anyTrigger = false;
-  int treeSlot = -1;    // statics: place in the static query tree
+  int treeSlot = -1;    // place in its query tree (statics: the static one), -1 when not in it
   bool loose = false;   // statics: waiting in the loose list for the next tree build
+  std::uint64_t movedMark = 0;  // bodies: the tree epoch it was last listed as moved in
+  bool boxPending = false;      // bodies: moved since the broadphase last saw its box
 };
 
 struct BodyNode {
@@ -221,19 +223,33 @@ struct BulletWorld {
   std::vector<ColliderNode*> nodes;  // every registered collider
   std::vector<JointNode*> joints;
   std::vector<Transform*> dirty;
-  bool aabbsStale = false;
+  std::vector<Transform*> syncSpare;  // a buffer SyncTransforms swaps with the dirty list
+  std::vector<Carrier*> pendingBoxes;  // BroadphaseBoxLater
   bool batching = false;  // attaching several colliders: rebuild the body once at the end
 
   // Query trees: statics in one, rebuilt when enough of them came or moved (those wait in the
-  // loose list meanwhile); bodies and their followers in another, rebuilt after they move.
+  // loose list meanwhile); bodies and their followers in another, refitted after each step and
+  // rebuilt every few steps and when they come or go. A body moved between steps is refitted in
+  // place before the next query, so a crowd of bodies each moving and then looking around costs
+  // each only its own refit. Body boxes come from their shapes where they are: the broadphase's
+  // boxes lag a step behind and are Bullet's own business.
   QueryTree staticTree;
   std::vector<Carrier*> looseStatics;
   QueryTree bodyTree;
-  bool bodyTreeDirty = true;
+  bool bodyTreeDirty = true;            // rebuild before the next query
+  bool bodyBoxesStale = false;          // a step moved the bodies: refit them all
+  int refitsSinceBuild = 0;
+  std::vector<Carrier*> movedCarriers;  // refit before the next query (unless rebuilt)
+  std::uint64_t treeEpoch = 1;          // a rebuild starts a new one: the moved list empties
+  bool queried = false;                 // a query came since the last step
   std::vector<QueryTree::Item> treeScratch;
   void LoosenStatic(Carrier& c);     // BulletWorld.Colliders.cpp
   void ForgetStatic(Carrier& c);
-  void EnsureQueryTrees();
+  void CarrierMoved(Carrier& c);     // a body's or follower's box changed between steps
+  void EnsureQueryTrees();           // what a query calls first
+  void RefreshQueryTrees();
+  void RefreshStaticTree();
+  void RefreshBodyTree();
   std::uint64_t stepIndex = 0;
 
   // Contacts.
@@ -297,7 +313,10 @@ struct BulletWorld {
   void TeleportBody(BodyNode& b, const btTransform& bulletPose, bool keepVelocity);
   void UpdateSatellites(BodyNode& b, bool teleport);
   void RecordVersions(BodyNode& b);
-  void EnsureAabbs();
+  // Moved between steps: the broadphase hears of it as the next step starts, once, not at
+  // every write (nothing reads a moving body's broadphase box before then).
+  void BroadphaseBoxLater(Carrier& c);
+  void UpdatePendingBoxes();
   Vector3 BodyPosition(const BodyNode& b) const;
   Quaternion BodyRotation(const BodyNode& b) const;
 
@@ -347,6 +366,13 @@ struct BulletWorld {
   std::vector<QueryHit> hitScratch;
   std::vector<ColliderNode*> nodeScratch;
 };
+
+// The component as a T when it is one, by the engine's type chain: cheaper than a dynamic_cast
+// on the paths that look through the components of every moved object.
+template <class T>
+T* PartAs(Component* c) {
+  return c->GetType().IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+}
 
 // Bullet shapes point back to their collider node through the user pointer.
 inline ColliderNode* NodeOf(const btCollisionShape* s) { return s ? static_cast<ColliderNode*>(s->getUserPointer()) : nullptr; }
