@@ -132,13 +132,15 @@ double RawBullet(const BenchScene& scene, int& sleeping) {
   return ms;
 }
 
-// Both sides in turns, so a busy machine slows them alike; returns our time over raw Bullet's.
+// Both sides in turns, so a busy machine slows a pair of runs alike; returns the median of the
+// five pairs' ratios of our time over raw Bullet's.
 double Compare(const BenchScene& scene) {
-  std::vector<double> ours, raw;
+  std::vector<double> ours, raw, ratios;
   int sleepingOurs = 0, sleepingRaw = 0;
   for (int run = 0; run < 5; ++run) {
     raw.push_back(RawBullet(scene, sleepingRaw));
     ours.push_back(OurLayer(scene, sleepingOurs));
+    ratios.push_back(ours.back() / raw.back());
   }
   const double o = Median(ours), r = Median(raw);
   const double ob = *std::min_element(ours.begin(), ours.end()), rb = *std::min_element(raw.begin(), raw.end());
@@ -146,8 +148,9 @@ double Compare(const BenchScene& scene) {
               scene.boxes.size(), kSteps);
   std::printf("  raw Bullet   %8.1f ms (%8.1f)  %d asleep at the end\n", r, rb, sleepingRaw);
   std::printf("  our layer    %8.1f ms (%8.1f)  %d asleep at the end\n", o, ob, sleepingOurs);
-  std::printf("  ratio        %8.3f    (%8.3f)  goal < %.2f\n", o / r, ob / rb, kRatioGoal);
-  return o / r;
+  std::printf("  ratio        %8.3f    (%8.3f)  median of the five pairs (best against best)  goal < %.2f\n",
+              Median(ratios), ob / rb, kRatioGoal);
+  return Median(ratios);
 }
 
 // A town: a road grid of blocks, each with a few buildings, over 600 x 600 m.

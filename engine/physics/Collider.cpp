@@ -88,7 +88,10 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) {
   sharedMaterial_ = std::move(material);
   materialIsInstance_ = false;
-  if (node_) node_->material = sharedMaterial_.get();
+  if (node_) {
+    node_->material = sharedMaterial_.get();
+    node_->home->MaterialChanged(*node_);
+  }
 }
 
 std::shared_ptr<PhysicMaterial> Collider::material() {
@@ -97,7 +100,10 @@ std::shared_ptr<PhysicMaterial> Collider::material() {
     copy->name += " (Instance)";
     sharedMaterial_ = std::move(copy);
     materialIsInstance_ = true;
-    if (node_) node_->material = sharedMaterial_.get();
+    if (node_) {
+      node_->material = sharedMaterial_.get();
+      node_->home->MaterialChanged(*node_);
+    }
   }
   return sharedMaterial_;
 }
@@ -105,7 +111,10 @@ std::shared_ptr<PhysicMaterial> Collider::material() {
 void Collider::SetMaterial(std::shared_ptr<PhysicMaterial> material) {
   sharedMaterial_ = std::move(material);
   materialIsInstance_ = true;
-  if (node_) node_->material = sharedMaterial_.get();
+  if (node_) {
+    node_->material = sharedMaterial_.get();
+    node_->home->MaterialChanged(*node_);
+  }
 }
 
 // ---------------------------------------------------------------- shapes

@@ -26,6 +26,7 @@ void BulletWorld::AddBody(Rigidbody& rb) {
   auto* b = new BodyNode();
   b->home = this;
   b->rb = &rb;
+  b->tf = &rb.transform();
   b->kinematic = rb.isKinematic_;
   rb.node_ = b;
   Track(rb.transform());
@@ -40,7 +41,7 @@ void BulletWorld::AddBody(Rigidbody& rb) {
   b->rbt = new btRigidBody(info);
   b->rbt->setUserPointer(c);
   b->rbt->setSleepingThresholds(kSleepLinear, kSleepAngular);
-  int flags = b->rbt->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  int flags = b->rbt->getCollisionFlags();
   if (b->kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   b->rbt->setCollisionFlags(flags);
   c->co = b->rbt;
@@ -148,6 +149,7 @@ void BulletWorld::RebuildBodyShape(BodyNode& b) {
   }
   delete old;
   RecomputeCarrierLayers(c);
+  RefreshMaterialCallback(c);
   const btTransform pose = bodyFrame * Pose(b.com, Quaternion::identity);
   // The centre moved inside the body: its velocity picks up the spin about the old centre.
   const btVector3 w = b.rbt->getAngularVelocity();

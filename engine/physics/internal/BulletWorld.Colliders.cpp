@@ -19,6 +19,7 @@ BodyNode* BulletWorld::FindBodyFor(Collider& c) const {
 
 void BulletWorld::AddCarrierToWorld(Carrier& c) {
   RecomputeCarrierLayers(c);
+  RefreshMaterialCallback(c);
   if (c.kind == CarrierKind::Static) {
     world->addCollisionObject(c.co, -1, -1);
     c.co->setActivationState(ISLAND_SLEEPING);
@@ -255,7 +256,7 @@ void BulletWorld::Attach(ColliderNode& n, BodyNode* body) {
   c->colliders.push_back(&n);
   c->body = body;
   n.carrier = c;
-  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  int flags = 0;
   if (n.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (satellite) {
     c->kind = CarrierKind::Satellite;
@@ -272,8 +273,6 @@ void BulletWorld::Attach(ColliderNode& n, BodyNode* body) {
     co->setCollisionShape(n.shape);
     co->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
     co->setWorldTransform(ColliderFrame(n, t));
-    const PhysicMaterial& m = MaterialOf(&n);
-    co->setFriction(m.dynamicFriction);
     c->co = co;
   }
   c->co->setUserPointer(c);

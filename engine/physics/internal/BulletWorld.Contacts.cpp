@@ -21,15 +21,18 @@ std::uint32_t HookBitsOf(const GameObject& go) {
   return bits & (kHookTrigger | kHookCollision);
 }
 
+[[gnu::noinline]] void LookForListeners(ColliderNode& n, std::uint64_t sequence) {
+  const GameObject& own = n.collider->gameObject();
+  n.listenBits = HookBitsOf(own);
+  if (n.body && &n.body->rb->gameObject() != &own) n.listenBits |= HookBitsOf(n.body->rb->gameObject());
+  n.listenSeq = sequence;
+}
+
 // Whether any component on the collider's object or its body's object has contact hooks of the
-// kind. A component taken away since the last look only makes this answer yes needlessly.
-bool Listens(ColliderNode& n, bool trigger, std::uint64_t sequence) {
-  if (n.listenSeq != sequence) {
-    const GameObject& own = n.collider->gameObject();
-    n.listenBits = HookBitsOf(own);
-    if (n.body && &n.body->rb->gameObject() != &own) n.listenBits |= HookBitsOf(n.body->rb->gameObject());
-    n.listenSeq = sequence;
-  }
+// kind. A component taken away since the last look only makes this answer yes needlessly. Asked
+// of every touching pair after every step, so the answer is kept until a component comes.
+inline bool Listens(ColliderNode& n, bool trigger, std::uint64_t sequence) {
+  if (n.listenSeq != sequence) LookForListeners(n, sequence);
   return (n.listenBits & (trigger ? kHookTrigger : kHookCollision)) != 0;
 }
 

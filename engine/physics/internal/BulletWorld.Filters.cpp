@@ -2,6 +2,7 @@
 #include "engine/physics/internal/BulletWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 
@@ -48,6 +49,40 @@ void BulletWorld::RecomputeCarrierLayers(Carrier& c) {
     c.collidesWith |= matrix[n->layer];
     c.anyTrigger |= n->trigger;
   }
+}
+
+namespace {
+
+// Bullet multiplies the frictions and bounces of the two sides unless one side asks for our
+// material callback. Colliders without a material of their own skip the callback (it runs for
+// every contact point of every step) with a friction whose square is the default friction, as
+// long as that comes out exact.
+float DefaultFrictionRoot() {
+  const PhysicMaterial d;
+  const float root = std::sqrt(d.dynamicFriction);
+  const float combined = PhysicMaterial::Combine(d.dynamicFriction, d.frictionCombine, d.dynamicFriction, d.frictionCombine);
+  const float bounce = PhysicMaterial::Combine(d.bounciness, d.bounceCombine, d.bounciness, d.bounceCombine);
+  return root * root == combined && d.bounciness * d.bounciness == bounce ? root : -1.0f;
+}
+
+}  // namespace
+
+void BulletWorld::RefreshMaterialCallback(Carrier& c) {
+  static const float root = DefaultFrictionRoot();
+  bool own = root < 0;
+  for (const ColliderNode* n : c.colliders) own |= n->material != nullptr;
+  int flags = c.co->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (own) {
+    flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  } else {
+    c.co->setFriction(root);
+    c.co->setRestitution(PhysicMaterial().bounciness);
+  }
+  c.co->setCollisionFlags(flags);
+}
+
+void BulletWorld::MaterialChanged(ColliderNode& n) {
+  if (n.carrier) RefreshMaterialCallback(*n.carrier);
 }
 
 void BulletWorld::RefreshFilter(Carrier& c) {

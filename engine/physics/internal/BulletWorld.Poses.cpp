@@ -16,7 +16,7 @@ btTransform BulletWorld::ColliderFrame(const ColliderNode& n, const Transform& t
 }
 
 btTransform BulletWorld::BodyPoseFromTransform(const BodyNode& b) const {
-  const Transform& t = b.rb->transform();
+  const Transform& t = *b.tf;
   const Quaternion q = t.rotation();
   return Pose(t.position() + q * b.com, q);
 }
@@ -83,7 +83,7 @@ void BulletWorld::UpdatePendingBoxes() {
 }
 
 void BulletWorld::RecordVersions(BodyNode& b) {
-  b.syncedVersion = b.rb->transform().poseVersion();
+  b.syncedVersion = b.tf->poseVersion();
   for (ColliderNode* n : b.colliders)
     n->syncedVersion = n->onBodyObject ? b.syncedVersion : n->collider->transform().poseVersion();
 }
@@ -109,7 +109,7 @@ void BulletWorld::SyncTransforms() {
 }
 
 void BulletWorld::SyncBody(BodyNode& b) {
-  const Transform& t = b.rb->transform();
+  const Transform& t = *b.tf;
   if (t.poseVersion() == b.syncedVersion) return;
   b.syncedVersion = t.poseVersion();
   TeleportBody(b, BodyPoseFromTransform(b), true);

@@ -94,7 +94,7 @@ void BulletWorld::ApplyForces(float dt) {
 void BulletWorld::WriteBack(float) {
   for (BodyNode* bp : bodies) {
     BodyNode& b = *bp;
-    Transform& t = b.rb->transform();
+    Transform& t = *b.tf;
     if (b.kinematic) {
       if (!b.pending) continue;
       b.pending = false;
@@ -133,7 +133,7 @@ void BulletWorld::Interpolate() {
                                           pose);
     }
     const btTransform frame = pose * Pose(-b.com, Quaternion::identity);
-    b.rb->transform().SetWorldPoseSilently(FromBt(frame.getOrigin()), FromBt(frame.getRotation()));
+    b.tf->SetWorldPoseSilently(FromBt(frame.getOrigin()), FromBt(frame.getRotation()));
     RecordVersions(b);
   }
 }

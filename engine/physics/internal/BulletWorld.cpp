@@ -52,11 +52,6 @@ struct CoarseFilter : btOverlapFilterCallback {
 
 }  // namespace
 
-const PhysicMaterial& MaterialOf(const ColliderNode* n) {
-  static const PhysicMaterial defaults;
-  return n && n->material ? *n->material : defaults;
-}
-
 BulletWorld::BulletWorld(PhysicsWorld& o) : owner(o) {
   config = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());

@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/QueryTree.h"
@@ -43,7 +44,8 @@ enum class CarrierKind { Static, Body, Satellite };
 enum class ShapeFamily { None, Box, Sphere, Capsule, Hull, Mesh, Terrain };
 
 struct ColliderNode {
-  // What queries read first, together.
+  // What queries read first, together; then what the contact pass reads of every touching pair
+  // after every step, in the same cache line.
   ShapeFamily family = ShapeFamily::None;
   int layer = 0;
   bool trigger = false;
@@ -52,6 +54,12 @@ struct ColliderNode {
   float radius = 0;                      // sphere, capsule
   float halfHeight = 0;                  // capsule: half the distance between the cap centres
   Vector3 halfExtents;                   // box
+  int trackedPairs = 0;
+  // Contact hook bits of the components that would hear this collider, as of creation
+  // sequence `listenSeq` (a component added anywhere since means look again).
+  std::uint32_t listenBits = 0;
+  std::uint64_t listenSeq = ~0ull;
+  const PhysicMaterial* material = nullptr;  // the collider's shared material, kept in step by it
   btTransform world;                     // statics: the collider frame in the world
   // Bullet shape in the collider frame (transform pose moved by the scaled centre), sizes scaled.
   btCollisionShape* shape = nullptr;
@@ -62,13 +70,7 @@ struct ColliderNode {
   int childIndex = -1;       // in the carrier's compound
   btTransform rel;           // collider frame in the body transform's frame (attached colliders)
   std::uint32_t syncedVersion = 0;
-  int trackedPairs = 0;
-  // Contact hook bits of the components that would hear this collider, as of creation
-  // sequence `listenSeq` (a component added anywhere since means look again).
-  std::uint64_t listenSeq = ~0ull;
-  std::uint32_t listenBits = 0;
   bool onBodyObject = false;  // on the same object as its body: shares the body's transform
-  const PhysicMaterial* material = nullptr;  // the collider's shared material, kept in step by it
   Vector3 centerOffset;                  // scaled centre, in the transform's rotation frame
   Vector3 scale = Vector3::one;          // lossy scale the shape was built for
   std::shared_ptr<void> shapeKeepAlive;  // shared mesh data the shape points into
@@ -99,6 +101,7 @@ struct Carrier {
 
 struct BodyNode {
   Rigidbody* rb = nullptr;
+  Transform* tf = nullptr;  // the body's transform, read after every step
   BulletWorld* home = nullptr;  // the world it lives in
   Carrier* carrier = nullptr;
   btRigidBody* rbt = nullptr;
@@ -299,6 +302,8 @@ struct BulletWorld {
   void RefreshFilter(Carrier& c);
   void RefreshAllFilters();
   void RecomputeCarrierLayers(Carrier& c);
+  void RefreshMaterialCallback(Carrier& c);  // after its colliders or their materials changed
+  void MaterialChanged(ColliderNode& n);
   void Track(Transform& t);
   void WakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
   void WakeAround(const btCollisionObject& co);
@@ -379,7 +384,10 @@ inline ColliderNode* NodeOf(const btCollisionShape* s) { return s ? static_cast<
 inline Carrier* CarrierOf(const btCollisionObject* o) { return o ? static_cast<Carrier*>(o->getUserPointer()) : nullptr; }
 
 // The collider's shared material, or the defaults.
-const PhysicMaterial& MaterialOf(const ColliderNode* n);
+inline const PhysicMaterial& MaterialOf(const ColliderNode* n) {
+  static const PhysicMaterial defaults;
+  return n && n->material ? *n->material : defaults;
+}
 
 // Volume, centroid (collider frame) and inertia per unit mass (collider axes) of a solid.
 struct MassShape {
