@@ -8,12 +8,13 @@
 #include <set>
 #include <string>
 
+#include "app/GameOptions.h"
 #include "content/Game.h"
-#include "engine/app/Options.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/device/Device.h"
+#include "support/TempDir.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -30,24 +31,16 @@ namespace {
 
 class Runner : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("herotown-runner-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   engine::RunOptions Options(std::vector<std::string> args) {
     args.insert(args.end(), {"--data-dir", (dir / "data").string(), "--seed", "7"});
     std::string error;
-    auto o = engine::ParseOptions(args, error);
+    auto o = app::ParseOptions(args, error);
     EXPECT_TRUE(o) << error;
-    return o.value_or(engine::RunOptions{});
+    return o ? o->run : engine::RunOptions{};
   }
   static int Run(const engine::RunOptions& o) {
     engine::GameHooks hooks;
-    hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& opts) { content::RegisterGame(e, opts); };
+    hooks.registerContent = [](engine::Engine& e, const engine::RunOptions&) { content::RegisterGame(e); };
     return engine::RunGame(o, hooks);
   }
   static bool HaveOffscreenGl() {
@@ -58,7 +51,7 @@ class Runner : public ::testing::Test {
     return have;
   }
 
-  fs::path dir;
+  testsupport::TempDir dir{"herotown-runner"};
   engine::LogCapture log;
 };
 
@@ -136,7 +129,7 @@ struct QuitProbe : engine::Behaviour {
 TEST_F(Runner, ARunThatEndsOnItsLimitQuitsAfterTheLastHook) {
   std::vector<std::string> events;
   engine::GameHooks hooks;
-  hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& opts) { content::RegisterGame(e, opts); };
+  hooks.registerContent = [](engine::Engine& e, const engine::RunOptions&) { content::RegisterGame(e); };
   hooks.afterFrame = [&](engine::Engine&) {
     if (!events.empty()) return;
     events.push_back("frame");
