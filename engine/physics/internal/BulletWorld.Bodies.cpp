@@ -45,6 +45,7 @@ void BulletWorld::AddBody(Rigidbody& rb) {
   if (b->kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   b->rbt->setCollisionFlags(flags);
   c->co = b->rbt;
+  ForgetContactGate(*c);
   bodies.push_back(b);
 
   // Take over the colliders below that have no nearer body.
@@ -150,6 +151,7 @@ void BulletWorld::RebuildBodyShape(BodyNode& b) {
   delete old;
   RecomputeCarrierLayers(c);
   RefreshMaterialCallback(c);
+  ForgetContactGate(c);
   const btTransform pose = bodyFrame * Pose(b.com, Quaternion::identity);
   // The centre moved inside the body: its velocity picks up the spin about the old centre.
   const btVector3 w = b.rbt->getAngularVelocity();

@@ -276,6 +276,7 @@ void BulletWorld::Attach(ColliderNode& n, BodyNode* body) {
     c->co = co;
   }
   c->co->setUserPointer(c);
+  ForgetContactGate(*c);
   AddCarrierToWorld(*c);
 }
 

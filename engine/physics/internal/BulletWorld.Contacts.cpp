@@ -44,6 +44,25 @@ ColliderNode* PointNode(const Carrier& c, int index) {
   return c.colliders.empty() ? nullptr : c.colliders[0];
 }
 
+// Whether a carrier's pairs need a look after a step, kept in its Bullet object beside the
+// pointer to it and stamped with the engine's creation sequence (a component added anywhere means
+// look again): the pass over every touching pair then passes the quiet ones without reading our
+// records. Only a carrier of one collider that nobody hears and with no pair followed is quiet;
+// a carrier that changes its colliders is unstamped (ContactGateUnknown).
+int GateStamp(std::uint64_t sequence) { return static_cast<int>(sequence & 0x7FFFFFFFu); }
+
+bool Quiet(const btCollisionObject* co, int stamp) { return co->getUserIndex3() == stamp && co->getUserIndex2() == 0; }
+
+void StampGate(Carrier& c, std::uint64_t sequence, int stamp) {
+  bool look = c.compound != nullptr || c.colliders.size() != 1;
+  if (!look) {
+    ColliderNode& n = *c.colliders[0];
+    look = n.trackedPairs > 0 || Listens(n, true, sequence) || Listens(n, false, sequence);
+  }
+  c.co->setUserIndex2(look ? 1 : 0);
+  c.co->setUserIndex3(stamp);
+}
+
 Vector3 VelocityOf(const ColliderNode& n) {
   if (!n.body) return Vector3::zero;
   return n.body->kinematic ? n.body->kinVelocity : n.body->preStepVelocity;
@@ -78,6 +97,8 @@ std::size_t BulletWorld::PairFor(ColliderNode* x, ColliderNode* y, bool& swapped
   pairIndex.emplace(key, pairs.size() - 1);
   key.a->trackedPairs++;
   key.b->trackedPairs++;
+  for (ColliderNode* n : {key.a, key.b})
+    if (n->carrier) n->carrier->co->setUserIndex2(1);  // followed now: no longer quiet
   return pairs.size() - 1;
 }
 
@@ -85,14 +106,21 @@ void BulletWorld::GatherContacts() {
   std::vector<PairPoint>& points = stepPoints;
   points.clear();
   const std::uint64_t sequence = owner.engine().sequence();
+  const int stamp = GateStamp(sequence);
   const int count = dispatcher->getNumManifolds();
   for (int i = 0; i < count; ++i) {
     btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
     const int n = m->getNumContacts();
     if (n == 0) continue;
-    Carrier* c0 = CarrierOf(m->getBody0());
-    Carrier* c1 = CarrierOf(m->getBody1());
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    if (Quiet(o0, stamp) && Quiet(o1, stamp)) continue;
+    Carrier* c0 = CarrierOf(o0);
+    Carrier* c1 = CarrierOf(o1);
     if (!c0 || !c1) continue;
+    if (o0->getUserIndex3() != stamp) StampGate(*c0, sequence, stamp);
+    if (o1->getUserIndex3() != stamp) StampGate(*c1, sequence, stamp);
+    if (o0->getUserIndex2() == 0 && o1->getUserIndex2() == 0) continue;
     // Single-collider pairs were filtered in the broadphase; children of compounds are checked
     // here too, as their old points outlive a filter change.
     const bool checkPairs = c0->compound || c1->compound;

@@ -379,6 +379,10 @@ T* PartAs(Component* c) {
   return c->GetType().IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
 }
 
+// A carrier whose colliders changed has its contact gate looked at again (BulletWorld.Contacts.cpp).
+constexpr int kContactGateUnknown = -1;
+inline void ForgetContactGate(Carrier& c) { c.co->setUserIndex3(kContactGateUnknown); }
+
 // Bullet shapes point back to their collider node through the user pointer.
 inline ColliderNode* NodeOf(const btCollisionShape* s) { return s ? static_cast<ColliderNode*>(s->getUserPointer()) : nullptr; }
 inline Carrier* CarrierOf(const btCollisionObject* o) { return o ? static_cast<Carrier*>(o->getUserPointer()) : nullptr; }
