@@ -136,22 +136,30 @@ int main(int argc, char** argv) {
     Input::SetVirtualAxis("Vertical", 1);
     Input::SetVirtualAxis("Horizontal", 0.3f);
   });
+  // The crowds in turns, five rounds, so a busy machine weighs on the sizes alike; the goal's ratio
+  // is the median of the rounds' own ratios.
   const int crowdSizes[] = {50, 100, 200, 400};
+  std::vector<double> rounds[4], ratios;
+  for (int round = 0; round < 5; ++round) {
+    for (int k = 0; k < 4; ++k) rounds[k].push_back(FrameMs([&](auto&) { Crowd(crowdSizes[k]); }));
+    ratios.push_back(rounds[3].back() / rounds[0].back());
+  }
   double crowd[4];
-  for (int k = 0; k < 4; ++k) crowd[k] = FrameMs([&](auto&) { Crowd(crowdSizes[k]); });
+  for (int k = 0; k < 4; ++k) crowd[k] = bench::Median(rounds[k]);
   const double town = FrameMs([](auto& t) {
     content::RegisterGame(t.engine());
     t.engine().LoadSceneNow(2);
     Input::SetVirtualAxis("Vertical", 1);
     Input::SetVirtualAxis("Horizontal", 0.2f);
   });
-  std::printf("frames measured per case: %d (median)\n", g_frames);
+  std::printf("frames measured per case: %d (median; crowds: median of 5 rounds)\n", g_frames);
   std::printf("empty ground:                 %.4f ms/frame\n", empty);
   std::printf("one hero walking:             %.4f ms/frame (hero %.4f ms)\n", hero, hero - empty);
   for (int k = 0; k < 4; ++k)
     std::printf("%3d bare bodies walking:      %.4f ms/frame (%.4f ms a body)\n", crowdSizes[k], crowd[k],
                 (crowd[k] - empty) / crowdSizes[k]);
-  std::printf("400 bodies against 50:        %.2fx the frame  goal < 8x\n", crowd[3] / crowd[0]);
+  std::printf("400 bodies against 50:        %.2fx the frame (median of 5 rounds' ratios)  goal < 8x\n",
+              bench::Median(ratios));
   CrowdQueriesMs(200);
   std::printf("scene 2, hero running:        %.4f ms/frame\n", town);
   return 0;
