@@ -208,6 +208,7 @@ void BulletWorld::RemoveCollider(Collider& c) {
   Detach(*n);
   FreeShape(*n);
   c.node_ = nullptr;
+  if (lastListener == n) lastListener = nullptr;
   nodes[n->slot] = nodes.back();
   nodes[n->slot]->slot = n->slot;
   nodes.pop_back();
@@ -236,6 +237,7 @@ void BulletWorld::Attach(ColliderNode& n, BodyNode* body) {
   n.body = body;
   n.childIndex = -1;
   n.listenSeq = ~0ull;  // the body's object hears it too
+  listenersLookedAt = kNotLooked;
   n.onBodyObject = body && &body->rb->gameObject() == &n.collider->gameObject();
   Transform& t = n.collider->transform();
   if (body) {

@@ -73,11 +73,31 @@ Vector3 VelocityOf(const ColliderNode& n) {
 void BulletWorld::ProcessContacts() {
   reports.clear();
   reportPoints.clear();
+  // No pair followed and nobody to tell of a new one: the touching pairs need no look at all.
+  if (pairs.empty() && !AnyoneListens(owner.engine().sequence())) return;
   const std::size_t existing = pairs.size();
   GatherContacts();
   if (pairs.empty()) return;
   OrderNewPairs(existing);
   ReportPairs();
+}
+
+// The answer holds until something new is made (the sequence moves) or a collider changes body;
+// the last collider found listening is asked first, so a world with hooks rarely walks the list.
+bool BulletWorld::AnyoneListens(std::uint64_t sequence) {
+  if (listenersLookedAt == sequence) return anyoneListens;
+  listenersLookedAt = sequence;
+  anyoneListens = true;
+  auto heard = [&](ColliderNode& n) { return Listens(n, true, sequence) || Listens(n, false, sequence); };
+  if (lastListener && heard(*lastListener)) return true;
+  for (ColliderNode* n : nodes)
+    if (heard(*n)) {
+      lastListener = n;
+      return true;
+    }
+  lastListener = nullptr;
+  anyoneListens = false;
+  return false;
 }
 
 std::size_t BulletWorld::PairFor(ColliderNode* x, ColliderNode* y, bool& swapped, std::uint64_t sequence) {

@@ -261,6 +261,11 @@ struct BulletWorld {
   std::vector<PairPoint> stepPoints;
   std::vector<ContactReport> reports;  // of the last step, for PhysicsWorld to deliver
   std::vector<ContactPointReport> reportPoints;
+  // Whether any collider has contact hooks to call, as of a creation sequence (AnyoneListens).
+  static constexpr std::uint64_t kNotLooked = ~std::uint64_t{0};
+  std::uint64_t listenersLookedAt = kNotLooked;
+  bool anyoneListens = true;
+  ColliderNode* lastListener = nullptr;  // asked first at the next look
 
   // Shared triangle meshes, one BVH per mesh asset.
   struct MeshEntry {
@@ -333,6 +338,7 @@ struct BulletWorld {
 
   // ---- contacts (BulletWorld.Contacts.cpp): the step's reports, in pair order
   void ProcessContacts();
+  bool AnyoneListens(std::uint64_t sequence);
   void GatherContacts();                      // points of the step; pairs met for the first time added
   void OrderNewPairs(std::size_t existing);   // the new ones (from `existing` on) by creation order
   void ReportPairs();                         // enter, stay or exit; ended pairs dropped
