@@ -20,17 +20,18 @@ double TimeMs(F&& f) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// CPU time of the calling thread: on a shared machine it counts our work, not the waits.
+// CPU time of this thread: on a shared machine it counts our work, not the waits for a core.
+inline double ThreadMs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 template <class F>
 double CpuMs(F&& f) {
-  auto now = [] {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-  };
-  const double t0 = now();
+  const double t0 = ThreadMs();
   f();
-  return now() - t0;
+  return ThreadMs() - t0;
 }
 
 }  // namespace bench
