@@ -26,7 +26,8 @@ void qvThirdPersonAnimator::ResetInputAnimatorParameters() {
 }
 
 void qvThirdPersonAnimator::DeadAnimation() {
-  if (isDead()) Base::DeadAnimation();
+  // Dead in the water the swim ability plays the drowning instead.
+  if (isDead() && !IsSwimOn()) Base::DeadAnimation();
 }
 
 }  // namespace com::tarvel::games
