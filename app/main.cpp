@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameOptions.h"
 #include "content/Game.h"
-#include "engine/app/Options.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,20 +16,21 @@
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  auto options = engine::ParseOptions(args, error);
+  auto options = app::ParseOptions(args, error);
   if (!options) {
-    std::fprintf(stderr, "herotown: %s\n%s", error.c_str(), engine::Usage().c_str());
+    std::fprintf(stderr, "%s: %s\n%s", app::kProgram, error.c_str(), app::Usage().c_str());
     return 2;
   }
-  if (options->help) {
-    std::fputs(engine::Usage().c_str(), stdout);
+  if (options->run.help) {
+    std::fputs(options->run.usage.c_str(), stdout);
     return 0;
   }
+  const app::GameOptions& game = *options;
   engine::GameHooks hooks;
-  hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& o) {
+  hooks.registerContent = [&game](engine::Engine& e, const engine::RunOptions&) {
     kit::BridgeOptions bridge;
     bridge.dataDir = e.dataDir();
-    bridge.servicesConfig = o.servicesConfig;
+    bridge.servicesConfig = game.servicesConfig;
     // Without a window (asked for, or no display) frames step a virtual clock and nobody is
     // there to close an advert.
     const bool window = engine::RenderModule::Get().device().mode() == engine::gfx::Mode::Window;
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     bridge.virtualTime = !window;
     kit::AttachToEngine(e, bridge);
     kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
-    content::RegisterGame(e, o);
+    content::RegisterGame(e, game.content);
   };
   // Where the hero ended, to the millimetre: scripted runs compare it between seeds and builds.
   hooks.afterRun = [](engine::Engine&) {
@@ -47,5 +48,5 @@ int main(int argc, char** argv) {
     std::snprintf(line, sizeof line, "Hero at (%.3f, %.3f, %.3f)", p.x, p.y, p.z);
     engine::Log::Info(line);
   };
-  return engine::RunGame(*options, hooks);
+  return engine::RunGame(options->run, hooks);
 }

@@ -9,7 +9,6 @@
 
 #include "content/Game.h"
 #include "content/prefabs/hero/Hero.h"
-#include "engine/app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -86,7 +85,7 @@ int main(int argc, char** argv) {
     }
   });
   const double town = FrameMs([](auto& t) {
-    content::RegisterGame(t.engine(), RunOptions{});
+    content::RegisterGame(t.engine());
     t.engine().LoadSceneNow(2);
     Input::SetVirtualAxis("Vertical", 1);
     Input::SetVirtualAxis("Horizontal", 0.2f);

@@ -1,7 +1,6 @@
 #include "content/Game.h"
 
 #include "content/TagsAndLayers.h"
-#include "engine/app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -12,7 +11,7 @@ void BuildMainMenu();
 void BuildGameplay(bool girl, bool freeCamera);
 void BuildDemo();
 
-void RegisterGame(engine::Engine& engine, const engine::RunOptions& options) {
+void RegisterGame(engine::Engine& engine, const GameOptions& options) {
   Layers::Apply();
   const bool freeCamera = options.freeCamera;
   engine.SetBuildList({

@@ -2,7 +2,6 @@
 // The game's content: the build list of scenes, prefabs and project data.
 namespace engine {
 class Engine;
-struct RunOptions;
 }  // namespace engine
 
 namespace content {
@@ -15,6 +14,11 @@ inline constexpr const char* kSceneGameplayGirl = "GameplayGirl";
 // After the game's own scenes: every rendering feature in one place, for development.
 inline constexpr const char* kSceneDemo = "Demo";
 
-void RegisterGame(engine::Engine& engine, const engine::RunOptions& options);
+// What the command line may change in the game's content.
+struct GameOptions {
+  bool freeCamera = false;  // a free-look camera in the gameplay scenes (development)
+};
+
+void RegisterGame(engine::Engine& engine, const GameOptions& options = {});
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "hero/RQ_DistanceTracker.h"
 
 #include "engine/math/Mathf.h"
-#include "engine/math/Text.h"
+#include "engine/text/Text.h"
 
 void RQ_DistanceTracker::Reflect(engine::TypeBuilder<RQ_DistanceTracker>& t) {
   t.Op("StartDistanceCount", &RQ_DistanceTracker::StartDistanceCount)

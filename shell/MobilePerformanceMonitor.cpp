@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/math/Text.h"
+#include "engine/text/Text.h"
 #include "engine/ui/GUI.h"
 
 namespace {

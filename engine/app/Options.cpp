@@ -1,7 +1,6 @@
 #include "engine/app/Options.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 namespace engine {
 
@@ -22,27 +21,56 @@ bool ParseDouble(const std::string& s, double& out) {
   out = v;
   return true;
 }
+
+// One usage line: the flag in a column, its help beside it, later help lines under the help.
+void UsageLine(std::string& out, const std::string& flag, const std::string& help) {
+  constexpr std::size_t kColumn = 24;
+  out += "  " + flag;
+  out += flag.size() < kColumn ? std::string(kColumn - flag.size(), ' ') : std::string();
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t nl = help.find('\n', start);
+    out += " " + help.substr(start, nl == std::string::npos ? std::string::npos : nl - start) + "\n";
+    if (nl == std::string::npos) break;
+    out += std::string(2 + kColumn, ' ');
+    start = nl + 1;
+  }
+}
 }  // namespace
 
-std::string Usage() {
-  return "usage: herotown [options]\n"
-         "  --headless               no window and no sound; virtual clock\n"
-         "  --frames N               stop after N frames\n"
-         "  --seconds S              stop after S seconds of game time\n"
-         "  --seed N                 random seed\n"
-         "  --scene N                start in scene N (0 splash, 1 menu, 2 boy, 3 girl, 4 demo)\n"
-         "  --input FILE             scripted input\n"
-         "  --screenshot FILE[@FRAME] write a PNG of frame FRAME (default: the last); headless\n"
-         "                           runs with no other limit stop after the last FRAME\n"
-         "  --data-dir DIR           saves, logs, analytics and crash reports\n"
-         "  --services-config FILE   services configuration overrides\n"
-         "  --free-camera            free-look camera (development)\n"
-         "  --size WxH               window or screenshot size (default 1280x720)\n"
-         "  --help                   this text\n";
+OptionParser::OptionParser(std::string program) : program_(std::move(program)) {}
+
+void OptionParser::AddSwitch(std::string flag, std::string help, std::function<void()> set) {
+  extras_.push_back({std::move(flag), {}, std::move(help), std::move(set), {}});
 }
 
-std::optional<RunOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+void OptionParser::AddValue(std::string flag, std::string valueName, std::string help,
+                            std::function<bool(const std::string&, std::string&)> take) {
+  extras_.push_back({std::move(flag), std::move(valueName), std::move(help), {}, std::move(take)});
+}
+
+std::string OptionParser::Usage() const {
+  std::string out = "usage: " + program_ + " [options]\n";
+  UsageLine(out, "--headless", "no window and no sound; virtual clock");
+  UsageLine(out, "--frames N", "stop after N frames");
+  UsageLine(out, "--seconds S", "stop after S seconds of game time");
+  UsageLine(out, "--seed N", "random seed");
+  UsageLine(out, "--scene N", "start in scene N (0 splash, 1 menu, 2 boy, 3 girl, 4 demo)");
+  UsageLine(out, "--input FILE", "scripted input");
+  UsageLine(out, "--screenshot FILE[@FRAME]",
+            "write a PNG of frame FRAME (default: the last); headless\n"
+            "runs with no other limit stop after the last FRAME");
+  UsageLine(out, "--data-dir DIR", "saves, logs, analytics and crash reports");
+  for (const Extra& e : extras_) UsageLine(out, e.valueName.empty() ? e.flag : e.flag + " " + e.valueName, e.help);
+  UsageLine(out, "--size WxH", "window or screenshot size (default 1280x720)");
+  UsageLine(out, "--help", "this text");
+  return out;
+}
+
+std::optional<RunOptions> OptionParser::Parse(const std::vector<std::string>& args, std::string& error) const {
   RunOptions o;
+  o.program = program_;
+  o.usage = Usage();
   auto need = [&](std::size_t& i, const std::string& flag) -> std::optional<std::string> {
     if (i + 1 >= args.size()) {
       error = flag + " needs a value";
@@ -56,8 +84,6 @@ std::optional<RunOptions> ParseOptions(const std::vector<std::string>& args, std
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
-    } else if (a == "--free-camera") {
-      o.freeCamera = true;
     } else if (a == "--frames") {
       auto v = need(i, a);
       long long n;
@@ -119,10 +145,6 @@ std::optional<RunOptions> ParseOptions(const std::vector<std::string>& args, std
       auto v = need(i, a);
       if (!v) return std::nullopt;
       o.dataDir = *v;
-    } else if (a == "--services-config") {
-      auto v = need(i, a);
-      if (!v) return std::nullopt;
-      o.servicesConfig = *v;
     } else if (a == "--size") {
       auto v = need(i, a);
       if (!v) return std::nullopt;
@@ -136,17 +158,33 @@ std::optional<RunOptions> ParseOptions(const std::vector<std::string>& args, std
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
     } else {
-      error = "unknown option: " + a;
-      return std::nullopt;
+      const Extra* extra = nullptr;
+      for (const Extra& e : extras_)
+        if (e.flag == a) extra = &e;
+      if (!extra) {
+        error = "unknown option: " + a;
+        return std::nullopt;
+      }
+      if (extra->set) {
+        extra->set();
+      } else {
+        auto v = need(i, a);
+        if (!v) return std::nullopt;
+        if (!extra->take(*v, error)) {
+          if (error.empty()) error = a + " was given a bad value: " + *v;
+          return std::nullopt;
+        }
+      }
     }
   }
   return o;
 }
 
-std::string DefaultDataDir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/herotown";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/herotown";
-  return ".herotown";
+std::string DefaultDataDir(std::string_view program) {
+  const std::string name(program);
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/" + name;
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/" + name;
+  return "." + name;
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ std::unique_ptr<gfx::Device> OpenDevice(const RunOptions& options, bool& headles
     // Without a display to name, SDL's probing only prints noise of its own before failing.
     const bool named = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
     std::unique_ptr<gfx::Device> window;
-    if (named) window = gfx::Device::Create(gfx::Mode::Window, options.width, options.height, "herotown", &error);
+    if (named) window = gfx::Device::Create(gfx::Mode::Window, options.width, options.height, options.program, &error);
     else error = "DISPLAY and WAYLAND_DISPLAY are not set";
     if (window) return window;
     // The device's reasons start with "no display" when that is what they are.
@@ -41,7 +41,7 @@ std::unique_ptr<gfx::Device> OpenDevice(const RunOptions& options, bool& headles
     headless = true;
   }
   if (options.screenshots.empty()) return nullptr;
-  auto offscreen = gfx::Device::Create(gfx::Mode::Offscreen, options.width, options.height, "herotown", &error);
+  auto offscreen = gfx::Device::Create(gfx::Mode::Offscreen, options.width, options.height, options.program, &error);
   if (!offscreen) Log::Error("Screenshots cannot be taken: " + error);
   return offscreen;
 }
@@ -96,7 +96,8 @@ class Screenshots {
 
 int RunGame(const RunOptions& options, const GameHooks& hooks) {
   EngineConfig config;
-  config.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  config.dataDir = options.dataDir.empty() ? DefaultDataDir(options.program) : options.dataDir;
+  config.productName = options.program;
   config.memorySettings = false;
   config.seed = options.seed.value_or(0);
   config.seedFromClock = !options.seed.has_value();
@@ -124,7 +125,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   if (options.scene >= static_cast<int>(engine.buildList().size())) {
     // A start scene that is not there is a bad flag: an empty run would only hide it.
     Log::Error("Scene '" + std::to_string(options.scene) + "' is not in the build list");
-    std::fputs(Usage().c_str(), stderr);
+    std::fputs(options.usage.c_str(), stderr);
     return 2;
   }
   engine.LoadSceneNow(options.scene);

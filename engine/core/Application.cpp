@@ -29,6 +29,10 @@ int ReadMemTotalMB() {
 }  // namespace
 
 std::string Application::version() { return "0.1.0"; }
+std::string Application::productName() {
+  const Engine* e = Engine::CurrentOrNull();
+  return e ? e->config().productName : EngineConfig{}.productName;
+}
 
 int Application::systemMemoryMB() {
   if (Engine* e = Engine::CurrentOrNull(); e && e->app().memoryOverrideMB > 0) return e->app().memoryOverrideMB;

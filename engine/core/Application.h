@@ -18,7 +18,7 @@ struct Application {
   static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
   static bool isMobilePlatform() { return false; }
   static std::string version();
-  static std::string productName() { return "herotown"; }
+  static std::string productName();  // the running executable's name
 
   // MemTotal / 1024, or the configured / GAME_SYSTEM_MEMORY_MB override.
   static int systemMemoryMB();

@@ -55,6 +55,7 @@ class Module {
 };
 
 struct EngineConfig {
+  std::string productName = "game";  // the executable's name
   std::uint32_t seed = 1;
   bool seedFromClock = false;
   std::string dataDir;        // empty: no files (memory settings)
@@ -180,6 +181,7 @@ class Engine {
   SettingsStore& settings() { return *settings_; }
   void SetSettingsStore(std::unique_ptr<SettingsStore> store);
   const std::string& dataDir() const { return config_.dataDir; }
+  const EngineConfig& config() const { return config_; }
 
   // Application state.
   struct AppState {

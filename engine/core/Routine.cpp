@@ -5,13 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
-// Delays arrive as floats (0.1f is not 0.1); a microsecond of slack keeps timings frame-exact.
-constexpr double kTimeEpsilon = 1e-6;
-
 Routine::WaitAwaiter Suspend(RoutineState* s, WaitKind kind) {
   auto& clock = Engine::CurrentFast()->clock();
   s->wait = kind;
@@ -190,8 +188,8 @@ void Engine::RunRoutines(WaitKind phase) {
   const int frame = clock_.frameCount;
   std::uint64_t fixedPass = clock_.fixedPass;
   if (phase == WaitKind::FixedUpdate) fixedPass = ++clock_.fixedPass;
-  const double now = clock_.time + kTimeEpsilon;
-  const double unow = clock_.unscaledTime + kTimeEpsilon;
+  const double now = clock_.time + detail::kTimeEpsilon;
+  const double unow = clock_.unscaledTime + detail::kTimeEpsilon;
   // Raw pointers: the vector owns the states until the compaction below.
   std::size_t n = routines_.size();
   bool anyDone = false;

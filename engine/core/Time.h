@@ -2,6 +2,11 @@
 // The game's clocks: scaled, unscaled and the fixed physics step.
 namespace engine {
 
+namespace detail {
+// Delays arrive as floats (0.1f is not 0.1); a microsecond of slack keeps timings frame-exact.
+inline constexpr double kTimeEpsilon = 1e-6;
+}  // namespace detail
+
 struct Time {
   static float deltaTime();
   static float unscaledDeltaTime();

@@ -11,7 +11,6 @@
 #include "engine/math/Random.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
-#include "engine/math/Text.h"
 #include "engine/math/TimeSource.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"

@@ -68,7 +68,7 @@ std::shared_ptr<Texture2D> MakeParticleTexture() {
 }  // namespace
 
 RenderModule::RenderModule()
-    : device_(gfx::Device::Create(gfx::Mode::Null, Screen::width(), Screen::height(), "herotown")),
+    : device_(gfx::Device::Create(gfx::Mode::Null, Screen::width(), Screen::height(), Application::productName())),
       gpu_(std::make_shared<GpuContext>(GpuContext{device_.get()})) {}
 
 RenderModule::~RenderModule() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "kits/tween/TweenRecord.h"
 #include "kits/tween/TweenSystem.h"
 #include "sdk/kit/KitLog.h"
 

@@ -4,93 +4,20 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <variant>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
 #include "kits/tween/Tween.h"
 
 namespace kit::tw {
 namespace detail {
-
-// What a tween writes.
-enum class Channel : std::uint8_t { None, Position, LocalPosition, LocalScale, Rotation, LocalRotation, Custom };
-// How it moves: from start to end, a punch or shake around the start, or a sequence's timeline.
-enum class Motion : std::uint8_t { Lerp, Punch, Shake, Timeline };
-
-template <class T>
-struct Access {
-  std::function<T()> get;
-  std::function<void(T)> set;
-};
-using Accessor = std::variant<std::monostate, Access<float>, Access<engine::Vector2>, Access<engine::Vector3>,
-                              Access<engine::Color>, Access<int>>;
-
-// One entry of a sequence: a nested tween or a callback, at a time on the timeline.
-struct Item {
-  Record* tween = nullptr;
-  std::function<void()> callback;
-  double at = 0;
-};
-
-enum Callback { kOnStart, kOnUpdate, kOnStepComplete, kOnComplete, kOnKill, kCallbackCount };
-
-struct Record {
-  std::uint32_t slot = 0;
-  std::uint32_t generation = 1;
-  bool alive = false;
-  Record* parent = nullptr;  // the sequence holding it
-
-  Motion motion = Motion::Lerp;
-  Channel channel = Channel::None;
-  int axis = -1;  // one component only (MoveY, ToAlpha), else -1
-  RotateMode rotateMode = RotateMode::Shortest;
-  bool snap = false;
-  Accessor access;
-  // Start and end in the space the tween interpolates in (Euler degrees for Beyond360 turns,
-  // the base Euler angles for rotation punches and shakes).
-  double from[4] = {0, 0, 0, 0};
-  double to[4] = {0, 0, 0, 0};
-  // Rotation ends, written exactly.
-  engine::Quaternion qFrom, qTo;
-  std::vector<engine::Vector3> keys;  // punch and shake swings, first and last zero
-
-  engine::Ref<engine::Object> target;  // for KillTarget; its destruction drops the tween
-  bool hasTarget = false;
-  engine::Ref<engine::Object> subject;  // the transform written, whatever the target is set to
-
-  double duration = 0;  // one loop; a sequence's timeline
-  double delay = 0;
-  int loops = 1;  // -1: endless
-  LoopType loopType = LoopType::Restart;
-  Ease ease = kDefaultEase;
-  bool unscaled = false;
-  bool autoKill = true;
-  bool paused = false;
-  bool started = false;   // start values taken
-  bool complete = false;
-  bool dropped = false;   // target gone or accessor failed: stops silently
-  bool fresh = true;      // not advanced yet
-  int createdFrame = 0;
-  double pos = 0;         // playhead, delay included
-  long long loopsDone = 0;
-  std::uint32_t moves = 0;  // bumped by every outside move, so a callback's jump wins
-
-  // Sequences.
-  std::vector<Item> items;
-  double lastStart = 0;
-  double tau = -1;  // where the children stand on the timeline; -1 before the start
-  long long tauCycle = 0;
-
-  std::function<void()> callbacks[kCallbackCount];
-};
-
+// The record behind a handle and what it writes (TweenRecord.h, the kit's own).
+struct Record;
+enum class Channel : std::uint8_t;
+enum class Motion : std::uint8_t;
 }  // namespace detail
 
 class TweenSystem final : public engine::Module {
@@ -137,11 +64,11 @@ class TweenSystem final : public engine::Module {
   struct Run {
     detail::Record* root;
     std::uint32_t moves;
-    bool live() const { return root->alive && root->moves == moves; }
+    bool live() const;
   };
   static constexpr std::size_t kBlock = 256;
 
-  Run BeginRun(detail::Record& r) { return Run{&r, ++r.moves}; }
+  Run BeginRun(detail::Record& r);
   bool Nested(const detail::Record& r, const char* op) const;
   void Advance(detail::Record& r, double dt);
   void Finish(detail::Record& r, const Run& run);

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Text.h"
+#include "engine/text/Text.h"
 
 namespace com::tarvel::games {
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
+#include "app/GameOptions.h"
 #include "content/Game.h"
-#include "engine/app/Options.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,13 +41,13 @@ class Runner : public ::testing::Test {
   engine::RunOptions Options(std::vector<std::string> args) {
     args.insert(args.end(), {"--data-dir", (dir / "data").string(), "--seed", "7"});
     std::string error;
-    auto o = engine::ParseOptions(args, error);
+    auto o = app::ParseOptions(args, error);
     EXPECT_TRUE(o) << error;
-    return o.value_or(engine::RunOptions{});
+    return o ? o->run : engine::RunOptions{};
   }
   static int Run(const engine::RunOptions& o) {
     engine::GameHooks hooks;
-    hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& opts) { content::RegisterGame(e, opts); };
+    hooks.registerContent = [](engine::Engine& e, const engine::RunOptions&) { content::RegisterGame(e); };
     return engine::RunGame(o, hooks);
   }
   static bool HaveOffscreenGl() {
@@ -136,7 +136,7 @@ struct QuitProbe : engine::Behaviour {
 TEST_F(Runner, ARunThatEndsOnItsLimitQuitsAfterTheLastHook) {
   std::vector<std::string> events;
   engine::GameHooks hooks;
-  hooks.registerContent = [](engine::Engine& e, const engine::RunOptions& opts) { content::RegisterGame(e, opts); };
+  hooks.registerContent = [](engine::Engine& e, const engine::RunOptions&) { content::RegisterGame(e); };
   hooks.afterFrame = [&](engine::Engine&) {
     if (!events.empty()) return;
     events.push_back("frame");

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "content/Game.h"
-#include "engine/app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -47,7 +46,7 @@ class HeroInTown : public ::testing::Test {
     t.reset();  // one engine at a time
     t = std::make_unique<engine::testing::TestEngine>(o);
     if (before) before();
-    content::RegisterGame(t->engine(), RunOptions{});
+    content::RegisterGame(t->engine());
     t->engine().LoadSceneNow(scene);
     t->Step(1);
     hero = RQ_CharacterController::instance;

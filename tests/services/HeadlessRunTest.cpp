@@ -1,7 +1,6 @@
 // Unattended runs of the real first scene: whatever the networks do (no fill, loads slower than
 // any wait of the game), every advert ends and the game is given back.
 #include "content/Game.h"
-#include "engine/app/Options.h"
 #include "services/ServicesTest.h"
 
 using namespace servicestest;
@@ -14,8 +13,7 @@ class HeadlessRunTest : public ServicesTest {
     unattended = true;
     ServicesTest::SetUp();
     kit::Knobs::Set("adsim.bannerRefreshSeconds", 30);
-    engine::RunOptions options;
-    content::RegisterGame(t->engine(), options);
+    content::RegisterGame(t->engine());
     t->engine().LoadSceneNow(0);
   }
   // The game's own calls, as menus and gameplay make them now and then.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/Game.h"
-#include "engine/app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/store/Settings.h"
 #include "support/TestEngine.h"
@@ -15,7 +14,7 @@ namespace shelltest {
 class GameFixture : public ::testing::Test {
  public:
   explicit GameFixture(engine::testing::TestEngineOptions options = {}) : t(options) {
-    content::RegisterGame(t.engine(), engine::RunOptions{});
+    content::RegisterGame(t.engine());
   }
   void Start(int scene = 0) { t.engine().LoadSceneNow(scene); }
   int scene() { return engine::SceneManager::GetActiveScene().buildIndex; }

@@ -233,7 +233,7 @@ struct BulletWorld {
   QueryTree bodyTree;
   bool bodyTreeDirty = true;
   std::vector<QueryTree::Item> treeScratch;
-  void LoosenStatic(Carrier& c);
+  void LoosenStatic(Carrier& c);     // BulletWorld.Colliders.cpp
   void ForgetStatic(Carrier& c);
   void EnsureQueryTrees();
   std::uint64_t stepIndex = 0;
@@ -249,35 +249,45 @@ struct BulletWorld {
   };
   std::unordered_map<const CollisionMesh*, MeshEntry> meshCache;
 
-  // ---- registration (BulletWorld.cpp)
+  // ---- colliders (BulletWorld.Colliders.cpp)
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c);
   void RebuildCollider(ColliderNode& n);  // shape values or trigger flag changed
   void ColliderLayerChanged(ColliderNode& n);
+  BodyNode* FindBodyFor(Collider& c) const;
+  void Attach(ColliderNode& n, BodyNode* body);
+  void Detach(ColliderNode& n);
+  void AddCarrierToWorld(Carrier& c);
+  void RemoveCarrierFromWorld(Carrier& c);
+  void ForgetPairsOf(ColliderNode& n);
+  void ForgetIgnoresOf(ColliderNode& n);
+
+  // ---- shapes (BulletWorld.Shapes.cpp)
+  void BuildShape(ColliderNode& n);
+  void FreeShape(ColliderNode& n);
+
+  // ---- bodies (BulletWorld.Bodies.cpp)
   void AddBody(Rigidbody& rb);
   void RemoveBody(Rigidbody& rb);
   void BodyTypeChanged(BodyNode& b);       // kinematic flag
   void BodySettingsChanged(BodyNode& b);   // constraints, detection mode
   void MassChanged(BodyNode& b);
-  BodyNode* FindBodyFor(Collider& c) const;
-  void Attach(ColliderNode& n, BodyNode* body);
-  void Detach(ColliderNode& n);
-  void BuildShape(ColliderNode& n);
-  void FreeShape(ColliderNode& n);
   void RebuildBodyShape(BodyNode& b);
   void UpdateMassProperties(BodyNode& b);
-  void AddCarrierToWorld(Carrier& c);
-  void RemoveCarrierFromWorld(Carrier& c);
+
+  // ---- filters and waking (BulletWorld.Filters.cpp)
+  bool PairAllowed(const ColliderNode& a, const ColliderNode& b) const;
+  bool CarriersMayCollide(const Carrier& a, const Carrier& b) const;
+  bool LayersCollide(int a, int b) const { return (matrix[a] >> b) & 1u; }
+  bool Ignored(const ColliderNode& a, const ColliderNode& b) const;
   void RefreshFilter(Carrier& c);
   void RefreshAllFilters();
   void RecomputeCarrierLayers(Carrier& c);
   void Track(Transform& t);
   void WakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
   void WakeAround(const btCollisionObject& co);
-  void ForgetPairsOf(ColliderNode& n);
-  void ForgetIgnoresOf(ColliderNode& n);
 
-  // ---- poses (BulletWorld.cpp)
+  // ---- poses (BulletWorld.Poses.cpp)
   void SyncTransforms();
   void SyncBody(BodyNode& b);
   void SyncCollider(ColliderNode& n);
@@ -297,10 +307,6 @@ struct BulletWorld {
   void WriteBack(float dt);
   void Interpolate();
   void ProcessContacts();
-  bool PairAllowed(const ColliderNode& a, const ColliderNode& b) const;
-  bool CarriersMayCollide(const Carrier& a, const Carrier& b) const;
-  bool LayersCollide(int a, int b) const { return (matrix[a] >> b) & 1u; }
-  bool Ignored(const ColliderNode& a, const ColliderNode& b) const;
 
   // ---- joints and wheels (BulletWorld.Joints.cpp, BulletWorld.Wheels.cpp)
   void AddJoint(Joint& j);
@@ -339,6 +345,17 @@ struct BulletWorld {
 // Bullet shapes point back to their collider node through the user pointer.
 inline ColliderNode* NodeOf(const btCollisionShape* s) { return s ? static_cast<ColliderNode*>(s->getUserPointer()) : nullptr; }
 inline Carrier* CarrierOf(const btCollisionObject* o) { return o ? static_cast<Carrier*>(o->getUserPointer()) : nullptr; }
+
+// The collider's shared material, or the defaults.
+const PhysicMaterial& MaterialOf(const ColliderNode* n);
+
+// Volume, centroid (collider frame) and inertia per unit mass (collider axes) of a solid.
+struct MassShape {
+  float volume = 0;
+  Vector3 centroid;
+  Vector3 inertia;
+};
+MassShape MassOf(const ColliderNode& n);
 
 BulletWorld& World();        // the current engine's (added on first use)
 BulletWorld* WorldIfAny();   // null when the engine has none

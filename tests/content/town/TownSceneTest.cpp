@@ -10,7 +10,6 @@
 #include "content/town/TownAssets.h"
 #include "content/town/TownAtmosphere.h"
 #include "content/town/TownPlaces.h"
-#include "engine/app/Options.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
@@ -30,7 +29,7 @@ namespace {
 class GameplayTown : public ::testing::Test {
  protected:
   void Load(int scene, bool freeCamera = false) {
-    RunOptions options;
+    content::GameOptions options;
     options.freeCamera = freeCamera;
     content::RegisterGame(t.engine(), options);
     t.engine().LoadSceneNow(scene);

@@ -1,4 +1,4 @@
-#include "engine/math/Text.h"
+#include "engine/text/Text.h"
 
 #include <algorithm>
 #include <bit>

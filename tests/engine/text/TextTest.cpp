@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/math/Text.h"
+#include "engine/text/Text.h"
 
 using namespace engine;
 

@@ -1,0 +1,32 @@
+#include "app/GameOptions.h"
+
+namespace app {
+
+namespace {
+// The parser with herotown's flags, writing into game.
+engine::OptionParser MakeParser(GameOptions& game) {
+  engine::OptionParser parser(kProgram);
+  parser.AddValue("--services-config", "FILE", "services configuration overrides",
+                  [&game](const std::string& value, std::string&) {
+                    game.servicesConfig = value;
+                    return true;
+                  });
+  parser.AddSwitch("--free-camera", "free-look camera (development)", [&game] { game.content.freeCamera = true; });
+  return parser;
+}
+}  // namespace
+
+std::optional<GameOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  GameOptions game;
+  auto run = MakeParser(game).Parse(args, error);
+  if (!run) return std::nullopt;
+  game.run = std::move(*run);
+  return game;
+}
+
+std::string Usage() {
+  GameOptions unused;
+  return MakeParser(unused).Usage();
+}
+
+}  // namespace app
