@@ -436,6 +436,9 @@ void qvSwimming::UpdateSurfaceBand() {
     OnUnderWater.Invoke();
   } else if (y <= level + band) {
     if (swimMode == M::AboveWater) return;
+    // Where lying at the surface would find the ground close enough to stand him up at once, a
+    // hero on his feet stays on them: else he would lie down and stand up every other step.
+    if (!isOnAction && TooShallowToSwim()) return;
     if (!isOnAction) EnterActionState(M::AboveWater, swimState);
     SetSwimMode(M::AboveWater);
     if (swimState == S::SwimUp) SetSwimState(S::None);
@@ -444,6 +447,19 @@ void qvSwimming::UpdateSurfaceBand() {
     SetMouthBubble(false);
     OnAboveWater.Invoke();
   }
+}
+
+bool qvSwimming::TooShallowToSwim() {
+  // The lying stand-up test (ground within twice the capsule radius of the ground cast) for a
+  // swimmer whose chest point is on the surface, with a margin so that a shore's slope does not
+  // stand him up and lay him down again.
+  constexpr float kMargin = 0.15f;
+  const float reach = WaterSurfaceTargetDistance() - swimAboveWaterColliderCenter.y + groundCaster.radius +
+                      2 * capsuleCollider->radius() + kMargin;
+  const Vector3 p = transform().position();
+  engine::RaycastHit hit;
+  return engine::Physics::Raycast({p.x, WaterSurfaceLevel(), p.z}, Vector3::down, hit, reach, groundLayerMask,
+                                  engine::QueryTriggerInteraction::Ignore);
 }
 
 void qvSwimming::BrakeFall() {

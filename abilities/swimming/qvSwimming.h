@@ -282,6 +282,7 @@ class qvSwimming : public kit::chr::Behaviour, public IKVXColliderFilter {
   engine::Routine StartUp();
   // Steps of the physics step's in-water branch, by theme.
   void UpdateSurfaceBand();
+  bool TooShallowToSwim();
   void BrakeFall();
   void DivingImpulse();
   void SurfacingBreath();

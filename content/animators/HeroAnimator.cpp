@@ -170,7 +170,7 @@ void AddWaterStates(AnimatorControllerLayer& base) {
                                   Swing(kHeroRightArm, "localEulerAngles.x", 160, -180, 1.2f, 0.5f),
                                   Swing(kHeroLeftLeg, "localEulerAngles.x", 18, 0, 0.4f),
                                   Swing(kHeroRightLeg, "localEulerAngles.x", 18, 0, 0.4f, 0.5f)});
-  Stroke(crawl, 0.65f);
+  Stroke(crawl, 0.8f);
   crawl.events.push_back({0.25f, "PlayFootWaterSplash", true});
   crawl.events.push_back({0.75f, "PlayFootWaterSplash", false});
 
@@ -187,7 +187,7 @@ void AddWaterStates(AnimatorControllerLayer& base) {
                                    Swing(kHeroRightArm, "localEulerAngles.z", 50, 50, 1.4f),
                                    Swing(kHeroLeftLeg, "localEulerAngles.x", 35, -25, 1.4f, 0.25f),
                                    Swing(kHeroRightLeg, "localEulerAngles.x", 35, -25, 1.4f, 0.25f)});
-  Stroke(breast, 0.6f);
+  Stroke(breast, 0.75f);
 
   // Straight up and head first down.
   AnimationClip up = SwimClip("SwimUp", 1.0f, -5, kHipsHeight, 0,
@@ -195,13 +195,13 @@ void AddWaterStates(AnimatorControllerLayer& base) {
                                Swing(kHeroRightArm, "localEulerAngles.z", 60, 90, 1.0f),
                                Swing(kHeroLeftLeg, "localEulerAngles.x", 30, -15, 0.5f),
                                Swing(kHeroRightLeg, "localEulerAngles.x", 30, -15, 0.5f, 0.5f)});
-  Stroke(up, 0.7f);
+  Stroke(up, 0.8f);
   AnimationClip down = SwimClip("SwimDown", 1.0f, 150, 1.2f, 0,
                                 {Swing(kHeroLeftArm, "localEulerAngles.x", 40, -170, 1.0f),
                                  Swing(kHeroRightArm, "localEulerAngles.x", 40, -170, 1.0f),
                                  Swing(kHeroLeftLeg, "localEulerAngles.x", 30, 0, 0.5f),
                                  Swing(kHeroRightLeg, "localEulerAngles.x", 30, 0, 0.5f, 0.5f)});
-  Stroke(down, 0.7f);
+  Stroke(down, 0.8f);
 
   // Dashes: streamlined, arms ahead; the thrust a third of the way in.
   const auto dash = [](const char* name, float pitch) {

@@ -163,7 +163,7 @@ void BuildHarbourSwimming(const Town& town) {
   }
   // The way out: at the top of the steps, where the hero steps onto the quay.
   if (Ref<Transform> steps = town.Place("Harbour Steps Top")) {
-    GameObject& exit = TriggerBox("Harbour Steps Exit", steps->position() + Vector3(0, 1, -0.6f), steps->rotation(),
+    GameObject& exit = TriggerBox("Harbour Steps Exit", steps->position() + Vector3(0, 1, 0.6f), steps->rotation(),
                                   {4, 2, 1.2f});
     exit.AddComponent<qvMSwimmingExitWaterTrigger>();
     exit.transform().SetParent(&root.transform(), true);

@@ -129,6 +129,33 @@ TEST_F(Swimming, AtTheSurfaceTheHeroStandsUpWhenHisChestRisesOrGroundComesClose)
   EXPECT_EQ(swim().SwimMode(), M::None);
 }
 
+// Standing on ground so high that lying at the surface would stand him up at once, a hero with
+// his chest in the band stays on his feet instead of lying down and standing up each step.
+TEST_F(Swimming, InTheShallowsAStandingHeroDoesNotStartSwimming) {
+  struct Case {
+    float floor;
+    bool swims;
+  } cases[] = {{-1.05f, false}, {-1.2f, true}};
+  for (const Case& c : cases) {
+    GameObject& water = Water({0, 0, 0}, {60, 10, 60});
+    GameObject& floor = Floor(c.floor);
+    hero = MakeSwimmer({0, c.floor, 0});
+    t.Step(2);
+    int changes = 0;
+    M last = swim().SwimMode();
+    for (int i = 0; i < 40; ++i) {
+      t.Step(1);
+      if (swim().SwimMode() != last) ++changes;
+      last = swim().SwimMode();
+    }
+    ASSERT_TRUE(swim().water);
+    EXPECT_EQ(swim().isOnAction, c.swims) << c.floor;
+    EXPECT_LE(changes, c.swims ? 1 : 0) << c.floor;
+    for (GameObject* g : {&water, &floor, hero.go, &Camera::main()->gameObject()}) Destroy(*g);
+    t.Step(1);
+  }
+}
+
 TEST_F(Swimming, OnARiderOrDeadTheHeroNeverStartsAndARefusedStartIsRetriedEachStep) {
   Pool();
   auto& rider = hero.go->AddComponent<qvMotorcycleRider>();
@@ -205,12 +232,13 @@ TEST_F(Swimming, LeavingTheWaterGivesBackEverythingTheSwimTook) {
 // The kit rule: grounded just before, the swim action on, the motor neither writes the body's
 // velocity nor adds a force to it.
 TEST_F(Swimming, TheMotorLeavesTheBodyAloneWhileTheHeroSwims) {
-  Pool(-0.9f);
-  ChestAt(0.3f);  // wading, on the floor
+  Pool(-1.15f);
+  swim().waterSurfaceThreshold = 0;  // a band too thin for him yet: he wades on the floor
+  ChestAt(0.05f);
   t.Step(20);
   ASSERT_TRUE(motor().isGrounded);
   ASSERT_EQ(swim().SwimMode(), M::None);
-  swim().waterSurfaceThreshold = 0.5f;  // the chest is in the band now
+  swim().waterSurfaceThreshold = 0.2f;  // the chest is in the band now
   t.Step(1);
   ASSERT_TRUE(swim().isOnAction);
   ASSERT_TRUE(motor().isGrounded);  // as it was before: the ground check is off
