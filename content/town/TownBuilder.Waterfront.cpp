@@ -131,6 +131,7 @@ void TownBuilder::BuildHarbour(Transform& parent) {
   BuildHarbourSteps(harbour, 80, quayEdge);
   Place(*places_, "Diving Pier End", {45, kKerb, -213.3f}, 180);
   Place(*places_, "Harbour Fish", {80, -4.5f, -190}, 180);
+  Place(*places_, "Harbour Fish View", {80, -4.5f, -177}, 180);  // under water, the school ahead
 
   // Containers stacked two and three high on the quay.
   for (int row = 0; row < 2; ++row)

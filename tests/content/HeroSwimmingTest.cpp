@@ -38,7 +38,9 @@
 #include "shell/toolkit/qvParticleEmitter.h"
 #include "shell/toolkit/qvParticleSizeAdjust.h"
 #include "kits/vin/VirtualInput.h"
+#include "engine/render/device/Device.h"
 #include "support/TestEngine.h"
+#include "stb_image.h"  // its body is in the runner's test
 
 using namespace engine;
 using namespace com::tarvel::games;
@@ -281,6 +283,33 @@ TEST_F(HeroSwimming, ARunOffTheDivingTowerIsADivingJumpWithASplash) {
   }
   EXPECT_NE(swim->SwimMode(), M::DivingJump);
   std::printf("into the harbour at %.2f m/s; swimming again after %.2f s\n", hit, steps * 0.02f);
+}
+
+// Under water in the harbour, looking at the school: the fish are in the picture (orange
+// primitives nothing else in the harbour is painted).
+TEST_F(HeroSwimming, UnderWaterInTheHarbourTheFishAreInThePicture) {
+  std::string error;
+  if (!engine::gfx::Device::Create(engine::gfx::Mode::Offscreen, 64, 64, "probe", &error)) GTEST_SKIP() << "no offscreen GL";
+  const auto dir = std::filesystem::temp_directory_path() / ("herotown-fish-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string png = (dir / "fish.png").string();
+  auto options = app::ParseOptions({"--headless", "--scene", "2", "--seed", "3", "--start-at", "Harbour Fish View",
+                                    "--data-dir", (dir / "data").string(), "--size", "640x360", "--screenshot",
+                                    png + "@150"},
+                                   error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(app::Run(*options), 0);
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
+  ASSERT_TRUE(pixels) << "no PNG at " << png;
+  int orange = 0;
+  for (int i = 0; i < w * h; ++i) {
+    const unsigned char* p = pixels + i * 4;
+    if (p[0] > 120 && p[1] > 0.3f * p[0] && p[1] < 0.75f * p[0] && p[2] < 0.4f * p[0]) ++orange;
+  }
+  stbi_image_free(pixels);
+  EXPECT_GT(orange, 30);
+  if (!std::getenv("HEROTOWN_KEEP_SHOTS")) std::filesystem::remove_all(dir);
 }
 
 TEST_F(HeroSwimming, StartAtTakesAPlaceOrANamedObjectAndAnUnknownNameIsABadFlag) {
