@@ -33,6 +33,9 @@ void qvSimpleDemoFish::Start() {
   speed.current = speed.RandomValue();
   if (flock) areaAABB = flock->Box();
   lastAngle = tr->eulerAngles();
+  inputMagnitudeHash = engine::Animator::StringToHash("InputMagnitude");
+  rotationMagnitudeHash = engine::Animator::StringToHash("RotationMagnitude");
+  getHitHash = engine::Animator::StringToHash("GetHit");
 }
 
 void qvSimpleDemoFish::Update() {
@@ -56,8 +59,8 @@ void qvSimpleDemoFish::Update() {
   tr->SetPosition(tr->position() + tr->forward() * (speed.current * dt));
 
   if (animator && animator->hasController()) {
-    animator->SetFloat("InputMagnitude", inputMagnitude, animatorSmooth, dt);
-    animator->SetFloat("RotationMagnitude", rotationMagnitude, rotationSmooth, dt);
+    animator->SetFloat(inputMagnitudeHash, inputMagnitude, animatorSmooth, dt);
+    animator->SetFloat(rotationMagnitudeHash, rotationMagnitude, rotationSmooth, dt);
   }
 }
 
@@ -66,9 +69,12 @@ void qvSimpleDemoFish::Flocking(float dt) {
   int count = 0;
   Vector3 centre, avoid;
   float speeds = 0.1f;
-  for (const auto& other : qvSimpleDemoFlock::Fishes()) {
-    if (!other || other.get() == this) continue;
-    const Vector3 at = other->transform().position();
+  const auto& fishes = qvSimpleDemoFlock::Fishes();
+  const auto& positions = qvSimpleDemoFlock::Positions();
+  for (std::size_t i = 0; i < fishes.size() && i < positions.size(); ++i) {
+    const auto& other = fishes[i];
+    if (!other || other.get() == this || other->isDead()) continue;
+    const Vector3 at = positions[i];
     const float d = Vector3::Distance(at, own);
     if (d > neighborDistance) continue;
     ++count;
@@ -97,7 +103,7 @@ void qvSimpleDemoFish::UpdateRotationMagnitude() {
 }
 
 void qvSimpleDemoFish::GetHit() {
-  if (animator && animator->hasController()) animator->SetTrigger("GetHit");
+  if (animator && animator->hasController()) animator->SetTrigger(getHitHash ? getHitHash : engine::Animator::StringToHash("GetHit"));
 }
 
 void qvSimpleDemoFish::OnDead() {

@@ -36,6 +36,7 @@ class qvSimpleDemoFish : public qvHealthController {
   engine::Ref<engine::Animator> animator;
   KVXAABB areaAABB;
   engine::Vector3 lastAngle;
+  int inputMagnitudeHash = 0, rotationMagnitudeHash = 0, getHitHash = 0;
 
   void Start() override;
   void Update() override;

@@ -13,6 +13,7 @@ using engine::Vector3;
 
 std::vector<engine::Ref<engine::GameObject>> qvSimpleDemoFlock::fishList;
 std::vector<engine::Ref<qvSimpleDemoFish>> qvSimpleDemoFlock::fishes_;
+std::vector<Vector3> qvSimpleDemoFlock::positions_;
 Vector3 qvSimpleDemoFlock::targetPosition;
 
 KVXAABB qvSimpleDemoFlock::Box() const {
@@ -23,6 +24,7 @@ KVXAABB qvSimpleDemoFlock::Box() const {
 void qvSimpleDemoFlock::Start() {
   fishList.clear();
   fishes_.clear();
+  positions_.clear();
   if (!fishPrefab) return;
   const Vector3 centre = transform().position(), size = transform().lossyScale();
   for (int i = 0; i < fishCount; ++i) {
@@ -41,6 +43,9 @@ void qvSimpleDemoFlock::Start() {
 }
 
 void qvSimpleDemoFlock::Update() {
+  positions_.resize(fishes_.size());
+  for (std::size_t i = 0; i < fishes_.size(); ++i)
+    if (fishes_[i]) positions_[i] = fishes_[i]->transform().position();
   if (Random::Range(1, 10000) >= 50) return;
   // A new point to swim toward, somewhere in the box.
   const Vector3 half = transform().lossyScale() * 0.5f;
@@ -54,6 +59,7 @@ void qvSimpleDemoFlock::RemoveFish(const engine::GameObject& fishObj) {
     if (fishList[i].get() == &fishObj) {
       fishList.erase(fishList.begin() + static_cast<std::ptrdiff_t>(i));
       if (i < fishes_.size()) fishes_.erase(fishes_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (i < positions_.size()) positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(i));
       return;
     }
 }

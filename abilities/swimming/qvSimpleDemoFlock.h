@@ -30,9 +30,12 @@ class qvSimpleDemoFlock : public kit::chr::Behaviour {
   KVXAABB Box() const;
   // The listed fish, in list order (the neighbours' speeds without a look-up per fish).
   static const std::vector<engine::Ref<qvSimpleDemoFish>>& Fishes() { return fishes_; }
+  // Where each listed fish was at the start of this frame (read once, for every neighbour test).
+  static const std::vector<engine::Vector3>& Positions() { return positions_; }
 
  private:
   static std::vector<engine::Ref<qvSimpleDemoFish>> fishes_;
+  static std::vector<engine::Vector3> positions_;
 };
 
 }  // namespace com::tarvel::games

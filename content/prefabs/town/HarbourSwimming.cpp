@@ -125,14 +125,10 @@ GameObject& BuildFishTemplate(GameObject& reward) {
   // Blows and shots reach it: the hero's melee hits enemies tagged "Enemy".
   fish.SetLayer(Layers::Enemy);
   fish.SetTag(Tags::Enemy);
+  // Few parts: every moved part is work for the physics each frame, and 30 of them swim.
   Transform& t = fish.transform();
-  GameObject& body = Shape(PrimitiveType::Sphere, "Body", t, {}, {0.14f, 0.2f, 0.45f}, {0.95f, 0.55f, 0.15f, 1});
-  Shape(PrimitiveType::Sphere, "Eye", body.transform(), {0.3f, 0.15f, 0.3f}, {0.2f, 0.15f, 0.1f}, {0.05f, 0.05f, 0.05f, 1});
-  Shape(PrimitiveType::Sphere, "Eye", body.transform(), {-0.3f, 0.15f, 0.3f}, {0.2f, 0.15f, 0.1f}, {0.05f, 0.05f, 0.05f, 1});
-  GameObject& tail = GameObject::Create("Tail");
-  tail.transform().SetParent(&t, false);
-  tail.transform().SetLocalPosition({0, 0, -0.2f});
-  Shape(PrimitiveType::Cube, "Fin", tail.transform(), {0, 0, -0.1f}, {0.02f, 0.18f, 0.18f}, {0.9f, 0.35f, 0.1f, 1});
+  Shape(PrimitiveType::Sphere, "Body", t, {}, {0.14f, 0.2f, 0.45f}, {0.95f, 0.55f, 0.15f, 1});
+  Shape(PrimitiveType::Cube, "Tail", t, {0, 0, -0.28f}, {0.02f, 0.18f, 0.18f}, {0.9f, 0.35f, 0.1f, 1});
   auto& hitBox = fish.AddComponent<SphereCollider>();
   hitBox.SetRadius(0.18f);
   Animator& animator = fish.AddComponent<Animator>();
