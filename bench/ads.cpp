@@ -2,9 +2,7 @@
 // test card and three banners on the overlay, and one paid impression reported (analytics lines,
 // attribution, and the saved totals written through to SQLite).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,24 +15,20 @@
 #include "sdk/kit/EngineBridge.h"
 #include "sdk/kit/Knobs.h"
 #include "services/ads/Ads_Manager.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-std::string TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "herotown-bench-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-}
-
 // A headless engine with the kits attached and, optionally, a started advertising manager.
 struct Rig {
-  explicit Rig(bool withAds, bool fileSettings = false) : dir(TempDir()) {
+  explicit Rig(bool withAds, bool fileSettings = false) {
     engine::testing::TestEngineOptions o;
-    if (fileSettings) o.dataDir = dir;
+    if (fileSettings) o.dataDir = dir.str();
     t = std::make_unique<engine::testing::TestEngine>(o);
     t->SetMemoryMB(4096);
     kit::BridgeOptions b;
-    b.dataDir = dir;
+    b.dataDir = dir.str();
     b.installCrashHandlers = false;
     b.virtualTime = true;
     kit::AttachToEngine(t->engine(), b);
@@ -53,9 +47,8 @@ struct Rig {
     kit::adsim::ResetCards();
     kit::adsB::Sdk::Reset();
     t.reset();
-    std::filesystem::remove_all(dir);
   }
-  std::string dir;
+  testsupport::TempDir dir{"herotown-bench"};
   std::unique_ptr<engine::testing::TestEngine> t;
   Ads_Manager* manager = nullptr;
 };

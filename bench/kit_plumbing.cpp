@@ -1,9 +1,8 @@
 // Costs the kits add to every frame and every log line: the breadcrumb observer on the engine log,
 // a Dispatch post and drain, a flushed JSON-lines append, an analytics event.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,15 +12,11 @@
 #include "sdk/kit/Dispatch.h"
 #include "sdk/kit/Env.h"
 #include "sdk/kit/JsonLinesWriter.h"
+#include "support/TempDir.h"
 
 namespace {
 
-std::string g_crashDir;
-
-std::string TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "herotown-bench-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-}
+std::unique_ptr<testsupport::TempDir> g_crashDir;
 
 void BM_LogLineWithoutObserver(benchmark::State& state) {
   for (auto _ : state) engine::Log::Info("[kit:adsA] interstitial loaded: \xE2\x80\xA6" "1712");
@@ -29,8 +24,8 @@ void BM_LogLineWithoutObserver(benchmark::State& state) {
 
 // The crash kit's observer stays installed for the rest of the run, as in the game.
 void BM_LogLineWithBreadcrumbs(benchmark::State& state) {
-  if (g_crashDir.empty()) g_crashDir = TempDir();
-  kit::crash::Crash::InstallHandlers(g_crashDir);
+  if (!g_crashDir) g_crashDir = std::make_unique<testsupport::TempDir>("herotown-bench");
+  kit::crash::Crash::InstallHandlers(g_crashDir->str());
   for (auto _ : state) engine::Log::Info("[kit:adsA] interstitial loaded: \xE2\x80\xA6" "1712");
 }
 
@@ -50,21 +45,19 @@ void BM_EmptyDrain(benchmark::State& state) {
 }
 
 void BM_JsonLinesAppend(benchmark::State& state) {
-  std::string dir = TempDir();
+  const testsupport::TempDir dir("herotown-bench");
   kit::JsonLinesWriter writer("bench");
   nlohmann::json line = {{"time", "2025-12-30T05:06:07.123Z"}, {"seq", 1}, {"name", "FB_MainMenu"}, {"online", true}};
-  for (auto _ : state) writer.Append(dir + "/lines.jsonl", line);
+  for (auto _ : state) writer.Append((dir / "lines.jsonl").string(), line);
   writer.Close();
-  std::filesystem::remove_all(dir);
 }
 
 void BM_AnalyticsEvent(benchmark::State& state) {
-  std::string dir = TempDir();
-  kit::Env::Current().dataDir = dir;
+  const testsupport::TempDir dir("herotown-bench");
+  kit::Env::Current().dataDir = dir.str();
   kit::anaA::Analytics::SetCollectionEnabled(true);
   for (auto _ : state) kit::anaA::Analytics::LogEvent("FB_MainMenu", {{"level", 3}, {"mode", "free"}});
   kit::anaA::Analytics::Reset();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
@@ -81,6 +74,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!g_crashDir.empty()) std::filesystem::remove_all(g_crashDir);
+  g_crashDir.reset();
   return 0;
 }

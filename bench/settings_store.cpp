@@ -1,17 +1,16 @@
 // Cost of the settings store's two hot paths: a durable SetInt on a file store and a cached
 // GetInt. Prints medians (and tails) beside the goals; never fails on time.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -29,14 +28,10 @@ double NanosSince(Clock::time_point start) {
 }  // namespace
 
 int main() {
-  std::string dir = (std::filesystem::temp_directory_path() / "bench_settings_XXXXXX").string();
-  if (!mkdtemp(dir.data())) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  auto store = engine::SettingsStore::OpenFile(dir + "/settings.db");
+  const testsupport::TempDir dir("herotown-bench-settings");
+  auto store = engine::SettingsStore::OpenFile((dir / "settings.db").string());
   if (store->isMemoryOnly()) {
-    std::fprintf(stderr, "could not open a file store in %s\n", dir.c_str());
+    std::fprintf(stderr, "could not open a file store in %s\n", dir.str().c_str());
     return 1;
   }
   // A store the size of a real save: a few hundred keys.
@@ -63,7 +58,7 @@ int main() {
     getNs.push_back(NanosSince(start) / kPerBatch);
   }
 
-  std::printf("settings store benchmark (%s)\n", dir.c_str());
+  std::printf("settings store benchmark (%s)\n", dir.str().c_str());
   std::printf("durable SetInt: median %.2f us, p90 %.2f us, p99 %.2f us over %d calls (goal < 100 us)\n",
               Percentile(setNs, 0.5) / 1000, Percentile(setNs, 0.9) / 1000, Percentile(setNs, 0.99) / 1000,
               kSets);
@@ -75,6 +70,5 @@ int main() {
   std::printf("Save (checkpoint with sync): %.2f ms\n", NanosSince(start) / 1e6);
 
   store.reset();
-  std::filesystem::remove_all(dir);
   return 0;
 }

@@ -11,29 +11,6 @@ qvThirdPersonMotor* qvMeleeCombatInput::Motor() {
   return tpMotor_.get();
 }
 
-void qvMeleeCombatInput::InputHandle() {
-  kit::chr::IMotor* m = motor();
-  if (!m || IsDead()) return;
-  if (!m->character().ragdolled && !lockInput) {
-    MoveInput();
-    SprintInput();
-    CrouchInput();
-    StrafeInput();
-    JumpInput();
-    RollInput();
-  }
-  isAttacking = m->IsAnimatorTag("Attack");
-  if (MeleeAttackConditions() && !lockMeleeInput) {
-    MeleeWeakAttackInput();
-    MeleeStrongAttackInput();
-    BlockingInput();
-  } else {
-    ResetAttackTriggers();
-    isBlocking = false;
-  }
-  UpdateMeleeAnimations();
-}
-
 bool qvMeleeCombatInput::MeleeAttackConditions() {
   if (!meleeManager) meleeManager = GetComponent<kit::chr::MeleeManager>();
   qvThirdPersonMotor* tp = Motor();

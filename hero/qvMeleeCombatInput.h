@@ -16,8 +16,8 @@ class qvMeleeCombatInput : public kit::chr::MeleeInputLayer<qvThirdPersonInput> 
   void SetLockMeleeInput(bool lock) { Base::LockMeleeInput(lock); }
   using Base::LockMeleeInput;
 
-  void InputHandle() override;
-  // A swimming hero with melee may attack off the ground.
+  // The per-frame input step is the package's. Attacks differ from it: a swimming hero with melee
+  // may attack off the ground, and on land no melee manager is asked for.
   bool MeleeAttackConditions() override;
 
  private:

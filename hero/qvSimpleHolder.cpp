@@ -7,26 +7,14 @@ void qvSimpleHolder::Start() {
   if (equipOnStart) kit::chr::SimpleWeaponHolder::EquipWeaponImmediatly();
 }
 
-void qvSimpleHolder::EquipWeaponImmediatly() {
-  if (holderObject) holderObject->SetActive(true);
-  if (weaponObject) weaponObject->SetActive(false);
-  equipped_ = true;
-}
+void qvSimpleHolder::EquipWeaponImmediatly() { Draw(true); }
 
-void qvSimpleHolder::UnequipWeaponImmediatly() {
-  if (holderObject) holderObject->SetActive(false);
-  if (weaponObject) weaponObject->SetActive(true);
-  equipped_ = false;
-}
+void qvSimpleHolder::UnequipWeaponImmediatly() { Draw(false); }
 
-void qvSimpleHolder::SetActiveHolder(bool active) {
-  if (holderObject) holderObject->SetActive(active);
-  (active ? onEnableHolder : onDisableHolder).Invoke();
-}
-
-void qvSimpleHolder::SetActiveWeapon(bool active) {
-  if (weaponObject) weaponObject->SetActive(active);
-  (active ? onEnableWeapon : onDisableWeapon).Invoke();
+void qvSimpleHolder::Draw(bool drawn) {
+  if (holderObject) holderObject->SetActive(drawn);
+  if (weaponObject) weaponObject->SetActive(!drawn);
+  equipped_ = drawn;
 }
 
 }  // namespace com::tarvel::games

@@ -66,104 +66,26 @@ void ButtonAnimator::KillAll() {
   fadeInDelay_->Kill();
 }
 
-void ButtonAnimator::PlayBounce() {
+void ButtonAnimator::PlayIdle(IdleAnimation kind) {
   if (!rectTransform) return;
-  engine::RectTransform& r = *rectTransform;
-  const float y = r.anchoredPosition().y;
-  tw::NewSequence()
-      .Append(tw::AnchorPosY(r, y + 10, 0.3f).SetEase(Ease::OutQuad))
-      .Append(tw::AnchorPosY(r, y, 0.3f).SetEase(Ease::OutQuad))
-      .SetLoops(-1, LoopType::Yoyo)
-      .SetTarget(&r);
+  // A button hops in two steps from wherever it stands and shakes plainly; it rests only on enable.
+  IdleAnimationForm form;
+  form.origin = rectTransform->anchoredPosition();
+  form.twoStepHops = true;
+  PlayIdleAnimation(kind, *rectTransform, canvasGroup.get(), form);
 }
 
 void ButtonAnimator::PlayAnimation() {
   if (!rectTransform) return;
   engine::RectTransform& r = *rectTransform;
+  if (animationType < AnimationType::AnimateToZeroAndPlay) {
+    PlayIdle(static_cast<IdleAnimation>(animationType));
+    return;
+  }
   const Vector2 p = r.anchoredPosition();
-  auto yoyo = [](tw::Tween t) { t.SetLoops(-1, LoopType::Yoyo); };
-  auto restart = [&r](tw::Sequence s) { s.SetLoops(-1, LoopType::Restart).SetTarget(&r); };
-  auto z = [](float degrees) { return Vector3(0, 0, degrees); };
-
   switch (animationType) {
-    case AnimationType::None: break;
-    case AnimationType::Bounce: PlayBounce(); break;
-    case AnimationType::Shake:
-      restart(tw::NewSequence().Append(tw::ShakePosition(r, 1, 5, 10, 90, false, true)).AppendInterval(0.2f));
-      break;
-    case AnimationType::Scale: yoyo(tw::Scale(r, 1.2f, 0.5f).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Fade:
-      if (canvasGroup) yoyo(tw::Fade(*canvasGroup, 0.5f, 1));
-      break;
-    case AnimationType::Rotate: yoyo(tw::LocalRotate(r, z(10), 0.5f).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Pulse: yoyo(tw::Scale(r, 1.1f, 0.6f).SetEase(Ease::InOutQuad)); break;
-    case AnimationType::Slide: yoyo(tw::AnchorPosX(r, p.x + 20, 0.5f).SetEase(Ease::InOutQuad)); break;
-    case AnimationType::Wiggle: tw::ShakeRotation(r, 1, z(15), 10, 90, true).SetLoops(-1, LoopType::Restart); break;
-    case AnimationType::Jump:
-      tw::NewSequence()
-          .Append(tw::AnchorPosY(r, p.y + 20, 0.4f).SetEase(Ease::OutBack))
-          .Append(tw::AnchorPosY(r, p.y, 0.4f).SetEase(Ease::OutBack))
-          .SetLoops(-1, LoopType::Yoyo)
-          .SetTarget(&r);
-      break;
-    case AnimationType::Hover: yoyo(tw::AnchorPosY(r, p.y + 5, 1).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Flip:
-      yoyo(tw::LocalRotate(r, {0, 180, 0}, 0.6f, tw::RotateMode::Beyond360).SetEase(Ease::InOutBack));
-      break;
-    case AnimationType::Flash:
-      if (canvasGroup) yoyo(tw::Fade(*canvasGroup, 0.2f, 0.3f));
-      break;
-    case AnimationType::ZoomInOut: yoyo(tw::Scale(r, 1.2f, 0.5f).SetEase(Ease::InOutElastic)); break;
-    case AnimationType::Swing: yoyo(tw::LocalRotate(r, z(15), 0.5f).SetEase(Ease::InOutSine)); break;
-    case AnimationType::ElasticStretch:
-      r.SetLocalScale(Vector3::one);
-      yoyo(tw::Scale(r, Vector3(0.9f, 0.9f, 1), 0.6f).SetEase(Ease::OutElastic));
-      break;
-    case AnimationType::ElasticStretch2:
-      restart(tw::NewSequence()
-                  .Append(tw::Scale(r, Vector3(0.8f, 1.2f, 1), 0.2f).SetEase(Ease::InQuad))
-                  .Append(tw::Scale(r, Vector3(1.2f, 0.9f, 1), 0.4f).SetEase(Ease::OutElastic))
-                  .Append(tw::Scale(r, Vector3::one, 0.3f).SetEase(Ease::OutBounce)));
-      break;
-    case AnimationType::SideToSideThin:
-      tw::NewSequence()
-          .Append(tw::AnchorPosX(r, p.x + 200, 1).SetEase(Ease::InOutSine))
-          .Join(tw::ScaleX(r, 0.5f, 1))
-          .Append(tw::AnchorPosX(r, p.x - 200, 1).SetEase(Ease::InOutSine))
-          .Join(tw::ScaleX(r, 1, 1))
-          .SetLoops(-1, LoopType::Yoyo)
-          .SetTarget(&r);
-      break;
-    case AnimationType::CloudMoveEffect:
-      restart(tw::NewSequence()
-                  .Append(tw::AnchorPosX(r, p.x + 300, 5).SetEase(Ease::Linear))
-                  .Append(tw::AnchorPosX(r, p.x, 5).SetEase(Ease::Linear)));
-      break;
-    case AnimationType::PhoneRing: tw::ShakeRotation(r, 0.5f, z(25), 10, 90, true).SetLoops(-1, LoopType::Restart); break;
-    case AnimationType::PhoneRingTwo: yoyo(tw::LocalRotate(r, z(15), 0.1f).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Heartbeat: yoyo(tw::Scale(r, 1.1f, 0.3f).SetEase(Ease::InOutQuad)); break;
-    case AnimationType::PopSettle:
-      r.SetLocalScale(Vector3::one);
-      restart(tw::NewSequence()
-                  .Append(tw::Scale(r, 1.4f, 0.1f).SetEase(Ease::OutCubic))
-                  .Append(tw::Scale(r, 1, 0.3f).SetEase(Ease::OutElastic)));
-      break;
-    case AnimationType::GlowFade:
-      if (canvasGroup) yoyo(tw::Fade(*canvasGroup, 0.6f, 1).SetEase(Ease::InOutSine));
-      break;
-    case AnimationType::TiltSwing: yoyo(tw::LocalRotate(r, z(10), 1).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Breathing: yoyo(tw::Scale(r, 1.05f, 2).SetEase(Ease::InOutSine)); break;
-    case AnimationType::DoubleTapRing:
-      restart(tw::NewSequence()
-                  .Append(tw::LocalRotate(r, z(20), 0.1f).SetEase(Ease::InOutSine))
-                  .Append(tw::LocalRotate(r, z(-20), 0.1f).SetEase(Ease::InOutSine))
-                  .Append(tw::LocalRotate(r, z(0), 0.1f).SetEase(Ease::InOutSine))
-                  .AppendInterval(0.5f));
-      break;
-    case AnimationType::BuzzVibrate: tw::ShakeRotation(r, 0.4f, z(10), 15, 90, true).SetLoops(-1, LoopType::Restart); break;
-    case AnimationType::TinyNudge: yoyo(tw::LocalRotate(r, z(5), 0.2f).SetEase(Ease::InOutSine)); break;
     case AnimationType::AnimateToZeroAndPlay:
-      tw::AnchorPos(r, Vector2::zero, 0.5f).SetEase(Ease::InOutQuad).OnComplete([this] { PlayBounce(); });
+      tw::AnchorPos(r, Vector2::zero, 0.5f).SetEase(Ease::InOutQuad).OnComplete([this] { PlayIdle(IdleAnimation::Bounce); });
       break;
     case AnimationType::FadeInWithRaycast: {
       if (buttonImage) buttonImage->SetEnabled(false);
@@ -203,9 +125,10 @@ void ButtonAnimator::PlayAnimation() {
     case AnimationType::FillLoop:
       if (targetImage) {
         targetImage->SetFillAmount(0);
-        yoyo(tw::FillAmount(*targetImage, 1, 1).SetEase(Ease::InOutSine));
+        tw::FillAmount(*targetImage, 1, 1).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
       }
       break;
+    default: break;  // the shared kinds, played above
   }
 }
 

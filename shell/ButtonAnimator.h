@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/UIBehaviour.h"
 #include "kits/tween/Tween.h"
+#include "shell/IdleAnimation.h"
 
 namespace engine {
 class CanvasGroup;
@@ -19,36 +20,9 @@ class Text;
 class ButtonAnimator : public engine::Behaviour {
   ENGINE_COMPONENT(ButtonAnimator, engine::Behaviour)
  public:
+  // The shared idle kinds first, then the button's own.
   enum class AnimationType {
-    None,
-    Bounce,
-    Shake,
-    Scale,
-    Fade,
-    Rotate,
-    Pulse,
-    Slide,
-    Wiggle,
-    Jump,
-    Hover,
-    Flip,
-    Flash,
-    ZoomInOut,
-    Swing,
-    ElasticStretch,
-    ElasticStretch2,
-    SideToSideThin,
-    CloudMoveEffect,
-    PhoneRing,
-    PhoneRingTwo,
-    Heartbeat,
-    PopSettle,
-    GlowFade,
-    TiltSwing,
-    Breathing,
-    DoubleTapRing,
-    BuzzVibrate,
-    TinyNudge,
+    IDLE_ANIMATION_KINDS(IDLE_ANIMATION_ENUMERATOR)
     AnimateToZeroAndPlay,
     FadeInWithRaycast,
     FlagWave,
@@ -80,7 +54,7 @@ class ButtonAnimator : public engine::Behaviour {
 
  private:
   bool TakeParts();
-  void PlayBounce();
+  void PlayIdle(IdleAnimation kind);
   void ShowLoadingLabel();
   void KillAll();
   engine::detail::Fresh<kit::tw::Tween> flash_;

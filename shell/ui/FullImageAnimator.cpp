@@ -13,7 +13,6 @@
 namespace tw = kit::tw;
 using engine::Quaternion;
 using engine::Transform;
-using engine::Vector2;
 using engine::Vector3;
 using tw::Ease;
 using tw::LoopType;
@@ -97,120 +96,15 @@ void FullImageAnimator::ChangeSpriteWithAnimation() {
 // ---------------------------------------------------------------- looping animation
 
 void FullImageAnimator::PlayAnimation() {
-  engine::RectTransform* rp = Rect();
-  if (!rp) return;
-  engine::RectTransform& r = *rp;
-  const float x0 = originalAnchoredPos.x, y0 = originalAnchoredPos.y;
-  auto resetPosition = [&] { r.SetAnchoredPosition(originalAnchoredPos); };
-  auto resetScale = [&] { r.SetLocalScale(Vector3::one); };
-  auto yoyo = [](tw::Tween t) { t.SetLoops(-1, LoopType::Yoyo); };
-  auto restart = [&r](tw::Sequence s) { s.SetLoops(-1, LoopType::Restart).SetTarget(&r); };
-  // Each shake loop lands back on the rest pose, whatever the swings left behind.
-  auto wiggle = [this, &r](float duration, float strength, int vibrato) {
-    r.SetLocalRotation(Quaternion::identity);
-    tw::ShakeRotation(r, duration, Z(strength), vibrato, 90, true, tw::ShakeMode::Full)
-        .SetLoops(-1, LoopType::Restart)
-        .OnStepComplete([this] {
-          if (rectTransform) rectTransform->SetLocalRotation(Quaternion::identity);
-        });
-  };
-  engine::CanvasGroup* group = canvasGroup.get();
-
-  switch (animationType) {
-    case AnimationType::None: break;
-    case AnimationType::Bounce:
-      resetPosition();
-      yoyo(tw::AnchorPosY(r, y0 + 10, 0.3f).SetEase(Ease::OutQuad));
-      break;
-    case AnimationType::Shake:
-      resetPosition();
-      tw::ShakePosition(r, 1, 5, 10, 90, false, true, tw::ShakeMode::Full)
-          .SetLoops(-1, LoopType::Restart)
-          .OnStepComplete([this] {
-            if (rectTransform) rectTransform->SetAnchoredPosition(originalAnchoredPos);
-          });
-      break;
-    case AnimationType::Scale: yoyo(tw::Scale(r, 1.2f, 0.5f).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Fade:
-      if (group) yoyo(tw::Fade(*group, 0.5f, 1));
-      break;
-    case AnimationType::Rotate: yoyo(tw::LocalRotate(r, Z(10), 0.5f).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Pulse:
-      resetScale();
-      yoyo(tw::Scale(r, 1.1f, 0.6f).SetEase(Ease::InOutQuad));
-      break;
-    case AnimationType::Slide: yoyo(tw::AnchorPosX(r, x0 + 20, 0.5f).SetEase(Ease::InOutQuad)); break;
-    case AnimationType::Wiggle: wiggle(1, 15, 10); break;
-    case AnimationType::Jump: yoyo(tw::AnchorPosY(r, y0 + 20, 0.4f).SetEase(Ease::OutBack)); break;
-    case AnimationType::Hover: yoyo(tw::AnchorPosY(r, y0 + 5, 1).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Flip:
-      yoyo(tw::LocalRotate(r, {0, 180, 0}, 0.6f, tw::RotateMode::Beyond360).SetEase(Ease::InOutBack));
-      break;
-    case AnimationType::Flash:
-      if (group) yoyo(tw::Fade(*group, 0.2f, 0.3f));
-      break;
-    case AnimationType::ZoomInOut:
-      resetScale();
-      yoyo(tw::Scale(r, 1.2f, 0.5f).SetEase(Ease::InOutElastic));
-      break;
-    case AnimationType::Swing: yoyo(tw::LocalRotate(r, Z(15), 0.5f).SetEase(Ease::InOutSine)); break;
-    case AnimationType::ElasticStretch:
-      resetScale();
-      yoyo(tw::Scale(r, Vector3(0.9f, 0.9f, 1), 0.6f).SetEase(Ease::OutElastic));
-      break;
-    case AnimationType::ElasticStretch2:
-      resetScale();
-      restart(tw::NewSequence()
-                  .Append(tw::Scale(r, Vector3(0.8f, 1.2f, 1), 0.2f).SetEase(Ease::InQuad))
-                  .Append(tw::Scale(r, Vector3(1.2f, 0.9f, 1), 0.4f).SetEase(Ease::OutElastic))
-                  .Append(tw::Scale(r, Vector3::one, 0.3f).SetEase(Ease::OutBounce)));
-      break;
-    case AnimationType::SideToSideThin:
-      resetPosition();
-      tw::NewSequence()
-          .Append(tw::AnchorPosX(r, x0 + 200, 1).SetEase(Ease::InOutSine))
-          .Join(tw::ScaleX(r, 0.5f, 1))
-          .Append(tw::AnchorPosX(r, x0 - 200, 1).SetEase(Ease::InOutSine))
-          .Join(tw::ScaleX(r, 1, 1))
-          .SetLoops(-1, LoopType::Yoyo)
-          .SetTarget(&r);
-      break;
-    case AnimationType::CloudMoveEffect:
-      resetPosition();
-      restart(tw::NewSequence()
-                  .Append(tw::AnchorPosX(r, x0 + 300, 5).SetEase(Ease::Linear))
-                  .Append(tw::AnchorPosX(r, x0, 5).SetEase(Ease::Linear)));
-      break;
-    case AnimationType::PhoneRing: wiggle(0.5f, 25, 10); break;
-    case AnimationType::PhoneRingTwo: yoyo(tw::LocalRotate(r, Z(15), 0.1f).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Heartbeat:
-      resetScale();
-      yoyo(tw::Scale(r, 1.1f, 0.3f).SetEase(Ease::InOutQuad));
-      break;
-    case AnimationType::PopSettle:
-      resetScale();
-      restart(tw::NewSequence()
-                  .Append(tw::Scale(r, 1.4f, 0.1f).SetEase(Ease::OutCubic))
-                  .Append(tw::Scale(r, 1, 0.3f).SetEase(Ease::OutElastic)));
-      break;
-    case AnimationType::GlowFade:
-      if (group) yoyo(tw::Fade(*group, 0.6f, 1).SetEase(Ease::InOutSine));
-      break;
-    case AnimationType::TiltSwing: yoyo(tw::LocalRotate(r, Z(10), 1).SetEase(Ease::InOutSine)); break;
-    case AnimationType::Breathing:
-      resetScale();
-      yoyo(tw::Scale(r, 1.05f, 2).SetEase(Ease::InOutSine));
-      break;
-    case AnimationType::DoubleTapRing:
-      restart(tw::NewSequence()
-                  .Append(tw::LocalRotate(r, Z(20), 0.1f).SetEase(Ease::InOutSine))
-                  .Append(tw::LocalRotate(r, Z(-20), 0.1f).SetEase(Ease::InOutSine))
-                  .Append(tw::LocalRotate(r, Z(0), 0.1f).SetEase(Ease::InOutSine))
-                  .AppendInterval(0.5f));
-      break;
-    case AnimationType::BuzzVibrate: wiggle(0.4f, 10, 15); break;
-    case AnimationType::TinyNudge: yoyo(tw::LocalRotate(r, Z(5), 0.2f).SetEase(Ease::InOutSine)); break;
-  }
+  engine::RectTransform* r = Rect();
+  if (!r) return;
+  // The moving and scaling kinds start the element from where it first stood and from scale 1;
+  // its shakes settle back there after every loop.
+  IdleAnimationForm form;
+  form.origin = originalAnchoredPos;
+  form.restFirst = true;
+  form.settlingShakes = true;
+  PlayIdleAnimation(animationType, *r, canvasGroup.get(), form);
 }
 
 // ---------------------------------------------------------------- panel

@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIBehaviour.h"
 #include "kits/tween/Tween.h"
+#include "shell/IdleAnimation.h"
 
 namespace engine {
 class CanvasGroup;
@@ -22,37 +23,7 @@ class Transform;
 class FullImageAnimator : public engine::Behaviour {
   ENGINE_COMPONENT(FullImageAnimator, engine::Behaviour)
  public:
-  enum class AnimationType {
-    None,
-    Bounce,
-    Shake,
-    Scale,
-    Fade,
-    Rotate,
-    Pulse,
-    Slide,
-    Wiggle,
-    Jump,
-    Hover,
-    Flip,
-    Flash,
-    ZoomInOut,
-    Swing,
-    ElasticStretch,
-    ElasticStretch2,
-    SideToSideThin,
-    CloudMoveEffect,
-    PhoneRing,
-    PhoneRingTwo,
-    Heartbeat,
-    PopSettle,
-    GlowFade,
-    TiltSwing,
-    Breathing,
-    DoubleTapRing,
-    BuzzVibrate,
-    TinyNudge,
-  };
+  using AnimationType = IdleAnimation;
   enum class PanelOpenAnimationStyle {
     None,
     ZoomIn,

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/device/Device.h"
+#include "support/TempDir.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -30,14 +31,6 @@ namespace {
 
 class Runner : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("herotown-runner-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   engine::RunOptions Options(std::vector<std::string> args) {
     args.insert(args.end(), {"--data-dir", (dir / "data").string(), "--seed", "7"});
     std::string error;
@@ -58,7 +51,7 @@ class Runner : public ::testing::Test {
     return have;
   }
 
-  fs::path dir;
+  testsupport::TempDir dir{"herotown-runner"};
   engine::LogCapture log;
 };
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UI.h"
-#include "shell/GameFixture.h"
 #include "shell/ui/RQ_MainMenu.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 using shelltest::GameFixture;

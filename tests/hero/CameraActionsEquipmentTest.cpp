@@ -89,7 +89,7 @@ TEST(ThirdPersonCameraToolkit, RotateOnlyTurnsInPlaceAndTheInstanceIsFound) {
   EXPECT_GT(camObject.transform().forward().x, 0.99f);
 }
 
-TEST(SimpleHolder, EquipsOnStartAndSwapsTheObjects) {
+TEST(SimpleHolder, EquipsOnStartThroughThePackageAndThenSwapsTheObjectsSilently) {
   TestEngine t;
   GameObject& holder = GameObject::Create("HandHolder");
   GameObject& weapon = GameObject::Create("BackWeapon");
@@ -97,17 +97,40 @@ TEST(SimpleHolder, EquipsOnStartAndSwapsTheObjects) {
   auto& h = owner.AddComponent<qvSimpleHolder>();
   h.holderObject = Ref<GameObject>(holder);
   h.weaponObject = Ref<GameObject>(weapon);
-  int enabled = 0;
+  int holderShown = 0, holderHidden = 0, enabled = 0;
+  h.onEnableHolder.AddListener([&] { ++holderShown; });
+  h.onDisableHolder.AddListener([&] { ++holderHidden; });
   h.onEnableWeapon.AddListener([&] { ++enabled; });
   t.Step(1);
   EXPECT_TRUE(h.isEquipped());
   EXPECT_TRUE(holder.activeSelf());
   EXPECT_FALSE(weapon.activeSelf());
+  EXPECT_EQ(holderShown, 1);  // the first-run equip is the package's
   h.UnequipWeaponImmediatly();
   EXPECT_FALSE(h.isEquipped());
   EXPECT_FALSE(holder.activeSelf());
+  EXPECT_TRUE(weapon.activeSelf());
+  h.EquipWeaponImmediatly();
+  EXPECT_EQ(holderShown, 1);
+  EXPECT_EQ(holderHidden, 0);
+  EXPECT_EQ(enabled, 0);
   h.SetActiveWeapon(true);
   EXPECT_EQ(enabled, 1);
+}
+
+TEST(SimpleHolder, WithoutEquipOnStartLeavesTheObjectsAsTheSceneHasThem) {
+  TestEngine t;
+  GameObject& holder = GameObject::Create("HandHolder");
+  GameObject& weapon = GameObject::Create("BackWeapon");
+  weapon.SetActive(false);
+  auto& h = GameObject::Create("Owner").AddComponent<qvSimpleHolder>();
+  h.equipOnStart = false;
+  h.holderObject = Ref<GameObject>(holder);
+  h.weaponObject = Ref<GameObject>(weapon);
+  t.Step(1);
+  EXPECT_FALSE(h.isEquipped());
+  EXPECT_TRUE(holder.activeSelf());
+  EXPECT_FALSE(weapon.activeSelf());
 }
 
 struct LadderScene {

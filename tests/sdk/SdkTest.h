@@ -24,29 +24,20 @@
 #include "sdk/kit/Stamps.h"
 #include "sdk/svc/Core.h"
 #include "sdk/wd/Watchdog.h"
+#include "support/JsonLines.h"
 #include "support/KitReset.h"
+#include "support/TempDir.h"
 
 namespace sdktest {
 
 namespace fs = std::filesystem;
-
-inline std::string MakeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "herotown-sdk-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 inline std::string ReadText(const fs::path& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline std::vector<nlohmann::json> ReadJsonLines(const fs::path& path) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
+using testsupport::ReadJsonLines;
 
 inline void WriteText(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
@@ -101,8 +92,6 @@ class ScopedEnv {
 class SdkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = MakeTempDir();
-    ASSERT_FALSE(dataDir.empty());
     kit::Env::Reset();
     kit::Env::Current().dataDir = dataDir.string();
     kit::Clock::SetManual(true);
@@ -118,8 +107,6 @@ class SdkTest : public ::testing::Test {
     kit::Knobs::Reset();
     kit::Config::Reset();
     kit::Env::Reset();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
   }
 
   // Moves the kit clock and runs one frame's drain.
@@ -128,7 +115,8 @@ class SdkTest : public ::testing::Test {
     kit::Dispatch::Drain();
   }
 
-  fs::path dataDir;
+  testsupport::TempDir dataFolder{"herotown-sdk"};
+  const fs::path dataDir = dataFolder.path();
   engine::LogCapture log;
 };
 

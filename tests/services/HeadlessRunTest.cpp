@@ -1,7 +1,7 @@
 // Unattended runs of the real first scene: whatever the networks do (no fill, loads slower than
 // any wait of the game), every advert ends and the game is given back.
 #include "content/Game.h"
-#include "services/ServicesTest.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 

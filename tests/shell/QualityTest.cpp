@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,6 +10,7 @@
 #include "shell/MobilePerformanceMonitor.h"
 #include "shell/MobileQualityManager.h"
 #include "shell/Ram3LevelToggle.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -200,23 +198,17 @@ TEST(Ram3LevelToggleTest, TiersSwitchOffTheirObjectsAndMemoryIsKnownFromCreation
 
 class Monitor : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "herotown-monitor-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
   MobilePerformanceMonitor& Make() {
     GameObject& go = GameObject::Create("Monitor");
     go.SetActive(false);
     auto& m = go.AddComponent<MobilePerformanceMonitor>();
-    m.thermalFile = dir + "/temp";
+    m.thermalFile = (dir / "temp").string();
     go.SetActive(true);
     return m;
   }
-  void WriteTemp(const std::string& text) { std::ofstream(dir + "/temp") << text; }
+  void WriteTemp(const std::string& text) { std::ofstream(dir / "temp") << text; }
 
-  std::string dir;
+  testsupport::TempDir dir{"herotown-monitor"};
   engine::testing::TestEngine t;
 };
 

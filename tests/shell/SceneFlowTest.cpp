@@ -2,10 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "shell/GameFixture.h"
 #include "shell/SavedKeys.h"
 #include "shell/SplashLoading.h"
 #include "shell/ui/RQ_MainMenu.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 using shelltest::GameFixture;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "AnimTestKit.h"
 #include "engine/anim/Animation.h"
+#include "support/AnimTestKit.h"
 #include "support/TestEngine.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "AnimTestKit.h"
 #include "engine/core/Time.h"
+#include "support/AnimTestKit.h"
 #include "support/TestEngine.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "AnimTestKit.h"
 #include "engine/core/Time.h"
+#include "support/AnimTestKit.h"
 #include "support/MathExpect.h"
 #include "support/TestEngine.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Time.h"
-#include "AnimTestKit.h"
+#include "support/AnimTestKit.h"
 #include "support/TestEngine.h"
 
 using namespace engine;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "AnimTestKit.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/Time.h"
+#include "support/AnimTestKit.h"
 #include "support/TestEngine.h"
 
 using namespace engine;

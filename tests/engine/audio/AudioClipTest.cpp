@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSynth.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -20,21 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
- public:
-  TempDir() {
-    path_ = fs::temp_directory_path() / ("herotown_audio_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testsupport::TempDir;
 
 void Put16(std::ofstream& f, std::uint16_t v) { f.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8)); }
 void Put32(std::ofstream& f, std::uint32_t v) {
@@ -78,11 +64,11 @@ double Pitch(const AudioClip& clip) {
 }
 
 TEST(AudioClip, WavRoundTrip) {
-  TempDir dir;
+  TempDir dir("herotown-audio");
   // At the mixer rate the samples come back exactly (16-bit ÷ 32768).
   std::vector<std::int16_t> exact{0, 16384, -16384, 32767, -32768, 8192};
-  WriteWav(dir.File("exact.wav"), 2, 48000, exact);
-  auto clip = AudioClip::LoadFile(dir.File("exact.wav"), "exact", 48000);
+  WriteWav((dir / "exact.wav").string(), 2, 48000, exact);
+  auto clip = AudioClip::LoadFile((dir / "exact.wav").string(), "exact", 48000);
   ASSERT_EQ(clip->loadState(), AudioDataLoadState::Loaded);
   EXPECT_EQ(clip->name(), "exact");
   EXPECT_EQ(clip->channels(), 2);
@@ -91,8 +77,8 @@ TEST(AudioClip, WavRoundTrip) {
   for (std::size_t i = 0; i < exact.size(); ++i) EXPECT_FLOAT_EQ(clip->data()[i], exact[i] / 32768.0f) << i;
 
   // Another rate is converted: same duration and pitch.
-  WriteWav(dir.File("tone.wav"), 1, 22050, SineSamples(11025, 1, 22050, 441));
-  auto tone = AudioClip::LoadFile(dir.File("tone.wav"), "tone", 48000);
+  WriteWav((dir / "tone.wav").string(), 1, 22050, SineSamples(11025, 1, 22050, 441));
+  auto tone = AudioClip::LoadFile((dir / "tone.wav").string(), "tone", 48000);
   ASSERT_EQ(tone->loadState(), AudioDataLoadState::Loaded);
   EXPECT_EQ(tone->channels(), 1);
   EXPECT_EQ(tone->frequency(), 48000);
@@ -110,22 +96,22 @@ TEST(AudioClip, VorbisFileDecodes) {
 }
 
 TEST(AudioClip, BadFilesFailWithAClearLine) {
-  TempDir dir;
+  TempDir dir("herotown-audio");
   {
-    std::ofstream(dir.File("junk.wav"), std::ios::binary) << "RIFF but not really a wave file";
-    std::ofstream(dir.File("junk.ogg"), std::ios::binary) << "OggS and then nothing useful";
+    std::ofstream((dir / "junk.wav").string(), std::ios::binary) << "RIFF but not really a wave file";
+    std::ofstream((dir / "junk.ogg").string(), std::ios::binary) << "OggS and then nothing useful";
   }
   LogCapture log;
   for (const char* name : {"junk.wav", "junk.ogg", "missing.wav", "missing.ogg", "notes.txt"}) {
-    auto clip = AudioClip::LoadFile(dir.File(name), name, 48000);
+    auto clip = AudioClip::LoadFile((dir / name).string(), name, 48000);
     EXPECT_EQ(clip->loadState(), AudioDataLoadState::Failed) << name;
     EXPECT_EQ(clip->samples(), 0) << name;
     EXPECT_FLOAT_EQ(clip->length(), 0.0f) << name;
   }
   ASSERT_EQ(log.Count(LogLevel::Error), 5);
-  EXPECT_EQ(log.entries()[0].text.rfind("Audio: cannot load '" + dir.File("junk.wav") + "': ", 0), 0u);
-  EXPECT_TRUE(log.Contains("Audio: cannot load '" + dir.File("missing.ogg") + "': cannot open the file"));
-  EXPECT_TRUE(log.Contains("Audio: cannot load '" + dir.File("missing.wav") + "': cannot open the file"));
+  EXPECT_EQ(log.entries()[0].text.rfind("Audio: cannot load '" + (dir / "junk.wav").string() + "': ", 0), 0u);
+  EXPECT_TRUE(log.Contains("Audio: cannot load '" + (dir / "missing.ogg").string() + "': cannot open the file"));
+  EXPECT_TRUE(log.Contains("Audio: cannot load '" + (dir / "missing.wav").string() + "': cannot open the file"));
 }
 
 TEST(AudioClip, CodeMadeClips) {
@@ -147,11 +133,11 @@ TEST(AudioClip, CodeMadeClips) {
 }
 
 TEST(AudioClips, ShippedFilesWinOverSynthesisAndClipsAreCached) {
-  TempDir dir;
+  TempDir dir("herotown-audio");
   fs::create_directories(dir.path() / "audio");
-  WriteWav(dir.File("audio/click.wav"), 1, 48000, std::vector<std::int16_t>(480, 1000));
+  WriteWav((dir / "audio/click.wav").string(), 1, 48000, std::vector<std::int16_t>(480, 1000));
   {
-    std::ofstream(dir.File("audio/broken.wav"), std::ios::binary) << "nope";
+    std::ofstream((dir / "audio/broken.wav").string(), std::ios::binary) << "nope";
   }
   setenv("HEROTOWN_CONTENT", dir.path().c_str(), 1);
   TestEngine t;
@@ -165,7 +151,7 @@ TEST(AudioClips, ShippedFilesWinOverSynthesisAndClipsAreCached) {
   EXPECT_EQ(AudioClips::Get("click"), click);
   // A broken file is reported and a made-up sound plays instead.
   ASSERT_EQ(t.log().Count(LogLevel::Error), 1);
-  EXPECT_EQ(t.log().entries()[0].text.rfind("Audio: cannot load '" + dir.File("audio/broken.wav") + "': ", 0), 0u) << t.log().Dump();
+  EXPECT_EQ(t.log().entries()[0].text.rfind("Audio: cannot load '" + (dir / "audio/broken.wav").string() + "': ", 0), 0u) << t.log().Dump();
   EXPECT_EQ(broken->loadState(), AudioDataLoadState::Loaded);
   EXPECT_GT(broken->samples(), 0);
   // Names never leave the audio folder.

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -355,37 +355,61 @@ TEST(AudioDevice, HeadlessOrDummyDriverUsesTheSilentDeviceOnce) {
 
 namespace {
 
+bool HasHalf(const std::vector<float>& samples) {
+  return std::any_of(samples.begin(), samples.end(), [](float x) { return std::abs(x - 0.5f) < 1e-4f; });
+}
+
+// What the device thread does with each block, driven here on the test's own thread.
+TEST(AudioDevice, RendersWhatTheGamePublished) {
+  TestEngine t;
+  auto& s = GameObject::Create("speaker").AddComponent<AudioSource>();
+  s.SetClip(Clip(2.0f));  // 0.5 everywhere
+  s.SetLoop(true);
+  s.Play();
+  AudioDevice device;
+  std::vector<float> block(2 * 1024, -1.0f);
+  device.Render(block.data(), 1024);
+  EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](float x) { return x == 0; })) << "silence before a mix";
+  t.Step();  // the frame's end publishes the mix
+  device.Publish(AudioModule::Get().snapshot());
+  device.Render(block.data(), 1024);
+  EXPECT_TRUE(HasHalf(block));
+}
+
 // SDL's disk driver stands in for a sound card: the device thread really mixes, into a file.
 TEST(AudioDevice, TheDeviceThreadMixesWhatTheGamePlays) {
-  const std::string file = ::testing::TempDir() + "herotown_disk_audio_" + std::to_string(::getpid()) + ".raw";
+  const testsupport::TempDir dir("herotown-disk-audio");
+  const std::string file = (dir / "out.raw").string();
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  {
-    TestEngine t;
-    AudioModule& m = AudioModule::Get();
-    const bool open = m.OpenDevice(false);
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
-    if (!open) GTEST_SKIP() << "no SDL disk audio driver: " << t.log().Dump();
-    EXPECT_TRUE(m.hasDevice());
-    EXPECT_TRUE(t.log().Contains(LogLevel::Info, "Audio: disk output at " + std::to_string(m.outputRate()) + " Hz"));
-    auto& s = GameObject::Create("speaker").AddComponent<AudioSource>();
-    s.SetClip(Clip(2.0f));  // 0.5 everywhere
-    s.SetLoop(true);
-    s.Play();
-    // Real time passes for the device; the game's frames keep publishing.
-    for (int i = 0; i < 15; ++i) {
-      t.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
+  TestEngine t;
+  AudioModule& m = AudioModule::Get();
+  const bool open = m.OpenDevice(false);
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  if (!open) GTEST_SKIP() << "no SDL disk audio driver: " << t.log().Dump();
+  EXPECT_TRUE(m.hasDevice());
+  EXPECT_TRUE(t.log().Contains(LogLevel::Info, "Audio: disk output at " + std::to_string(m.outputRate()) + " Hz"));
+  auto& s = GameObject::Create("speaker").AddComponent<AudioSource>();
+  s.SetClip(Clip(2.0f));
+  s.SetLoop(true);
+  s.Play();
+  // The device keeps its own clock: wait for its first block of the mix, however loaded the
+  // machine, rather than for a fixed time.
   std::ifstream in(file, std::ios::binary);
+  std::string bytes;
   std::vector<float> samples;
-  float v;
-  while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
-  std::remove(file.c_str());
-  ASSERT_FALSE(samples.empty());
-  EXPECT_NE(std::find_if(samples.begin(), samples.end(), [](float x) { return std::abs(x - 0.5f) < 1e-4f; }), samples.end());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!HasHalf(samples) && std::chrono::steady_clock::now() < deadline) {
+    t.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    in.clear();
+    bytes.append(std::istreambuf_iterator<char>(in), {});
+    const std::size_t whole = bytes.size() / sizeof(float);
+    samples.resize(whole);
+    std::memcpy(samples.data(), bytes.data(), whole * sizeof(float));
+  }
+  EXPECT_TRUE(HasHalf(samples)) << samples.size() << " samples written, none of the clip";
 }
 
 }  // namespace

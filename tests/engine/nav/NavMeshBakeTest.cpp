@@ -12,6 +12,7 @@
 #include "NavLevel.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMesh.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -28,18 +29,6 @@ bool OnMesh(const Vector3& p, float within = 0.2f) {
   NavMeshHit hit;
   return NavMesh::SamplePosition(p, hit, within, NavMesh::AllAreas);
 }
-
-struct TempDir {
-  std::string path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "herotown-nav-XXXXXX").string();
-    path = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
 
 std::vector<char> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -187,12 +176,11 @@ TEST(NavMeshBake, SceneUnloadDropsTheMeshAndCodeSources) {
 // ---------------------------------------------------------------- cache
 
 struct BakeCache : ::testing::Test {
-  TempDir dir;
+  testsupport::TempDir dir{"herotown-nav"};
   std::unique_ptr<TestEngine> t;
   void SetUp() override {
-    ASSERT_FALSE(dir.path.empty());
     TestEngineOptions o;
-    o.dataDir = dir.path;
+    o.dataDir = dir.str();
     t = std::make_unique<TestEngine>(o);
     WallLevel();
   }
@@ -208,7 +196,7 @@ TEST_F(BakeCache, ASecondBakeOfTheSameInputReadsTheCache) {
   const NavMeshBakeInfo first = NavMesh::lastBake();
   EXPECT_FALSE(first.fromCache);
   ASSERT_TRUE(fs::exists(first.cachePath));
-  EXPECT_EQ(fs::path(first.cachePath).parent_path(), fs::path(dir.path) / "navmesh");
+  EXPECT_EQ(fs::path(first.cachePath).parent_path(), dir / "navmesh");
   const auto corners = Corners();
 
   ASSERT_TRUE(NavMesh::Bake());
@@ -273,9 +261,9 @@ TEST_F(BakeCache, ACorruptFileIsIgnoredWithOneLineAndRebuilt) {
 TEST(NavMeshBakeCache, TheResultDoesNotDependOnTheThreadCount) {
   std::vector<std::vector<char>> files;
   for (int threads : {1, 4}) {
-    TempDir dir;
+    testsupport::TempDir dir("herotown-nav");
     TestEngineOptions o;
-    o.dataDir = dir.path;
+    o.dataDir = dir.str();
     TestEngine t(o);
     NavBox("ground", {0, -0.1f, 0}, {60, 0.2f, 60});
     for (int i = 0; i < 5; ++i) NavBox("wall", {-20.0f + 10.0f * static_cast<float>(i), 1, 3.0f * static_cast<float>(i)}, {6, 2, 0.5f});

@@ -3,8 +3,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/AnimTestKit.h"
 #include "support/TestEngine.h"
-#include "tests/engine/anim/AnimTestKit.h"
 
 using namespace engine;
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/device/Device.h"
 #include "support/RenderTestMath.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace engine::gfx;
@@ -240,7 +241,8 @@ TEST_F(OffscreenDevice, ViewportsClearTheirOwnRectAndCapturesRunTopDown) {
 }
 
 TEST_F(OffscreenDevice, WritesPngsAndRefusesEmptyImages) {
-  const auto path = std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".png");
+  testsupport::TempDir dir("herotown-render");
+  const auto path = dir / "frame.png";
   device->BeginFrame(kClear);
   device->EndFrame();
   ASSERT_TRUE(WritePng(path.string(), device->CaptureFrame()));

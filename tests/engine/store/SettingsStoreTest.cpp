@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -176,18 +177,10 @@ struct FaultVfs {
 
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "settings_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    path_ = root_ / "data" / "settings.db";  // the store makes the missing folder itself
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   std::unique_ptr<SettingsStore> Open() { return SettingsStore::OpenFile(path_.string()); }
 
-  fs::path root_;
-  fs::path path_;
+  testsupport::TempDir root_{"herotown-settings"};
+  const fs::path path_ = root_ / "data" / "settings.db";  // the store makes the missing folder itself
 };
 
 // --- Type rules, on both kinds of store -------------------------------------------------

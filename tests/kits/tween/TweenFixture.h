@@ -1,9 +1,7 @@
 #pragma once
 // A headless engine per test, kit log lines into a temporary directory.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,22 +9,15 @@
 #include "kits/tween/TweenSystem.h"
 #include "sdk/kit/Env.h"
 #include "support/MathExpect.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 namespace tweentest {
 
 class TweenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "herotown-tween-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    kit::Env::Current().dataDir = dir_;
-  }
-  void TearDown() override {
-    kit::Env::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void SetUp() override { kit::Env::Current().dataDir = dir_.str(); }
+  void TearDown() override { kit::Env::Reset(); }
 
   engine::Transform& Make(const engine::Vector3& position = {}, const char* name = "t") {
     auto& go = engine::GameObject::Create(name);
@@ -36,8 +27,8 @@ class TweenTest : public ::testing::Test {
   // Frames of 0.05 s put quarter seconds on frame ends.
   void QuarterFrames() { t.SetFrameDelta(0.05); }
 
+  testsupport::TempDir dir_{"herotown-tween"};
   engine::testing::TestEngine t;
-  std::string dir_;
 };
 
 }  // namespace tweentest

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -9,33 +7,26 @@
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/Env.h"
 #include "support/FrameProbe.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
 using engine::testing::FrameProbe;
 using engine::testing::TestEngine;
-namespace fs = std::filesystem;
 namespace vin = kit::vin;
 
 namespace {
 
 struct VinTest : ::testing::Test {
+  testsupport::TempDir dir{"herotown-vin"};
   TestEngine t;
-  fs::path dir;
   std::string savedDataDir;
 
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "herotown-vin-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     savedDataDir = kit::Env::Current().dataDir;
-    kit::Env::Current().dataDir = dir.string();  // kit.log lands here
+    kit::Env::Current().dataDir = dir.str();  // kit.log lands here
   }
-  void TearDown() override {
-    kit::Env::Current().dataDir = savedDataDir;
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  void TearDown() override { kit::Env::Current().dataDir = savedDataDir; }
   std::string Write(const std::string& text) {
     auto path = dir / "input.json";
     std::ofstream(path) << text;

@@ -2,7 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 #include "sdk/adsim/AdOverlay.h"
-#include "services/ServicesTest.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 

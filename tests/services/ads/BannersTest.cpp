@@ -1,8 +1,8 @@
 // Banners: each handler acts on its own unit's events, shows wait for the loaded event, and the
 // panel components show banners while their panel is visible.
-#include "services/ServicesTest.h"
 #include "services/ads/EnableMEdiumBanner.h"
 #include "services/ads/ShowMediumBanner.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 using kit::adsB::Sdk;

@@ -1,8 +1,8 @@
 // The rewarded-video loading panel: eight seconds of real time, then a rewarded video whose
 // reward adds coins.
 #include "engine/ui/UI.h"
-#include "services/ServicesTest.h"
 #include "services/ads/Reward_Video_Loading.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 using engine::Settings;

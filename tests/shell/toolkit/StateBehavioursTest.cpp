@@ -12,8 +12,8 @@
 #include "shell/toolkit/qvSceneLinkedSMB.h"
 #include "shell/toolkit/qvTime.h"
 #include "shell/toolkit/qvTimeScaleSMB.h"
+#include "support/AnimTestKit.h"
 #include "support/TestEngine.h"
-#include "tests/engine/anim/AnimTestKit.h"
 
 using namespace com::tarvel::games;
 using namespace animtest;

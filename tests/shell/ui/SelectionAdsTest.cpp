@@ -1,8 +1,8 @@
 // The selection screens' watch-video button against the real advertising manager and networks.
-#include "services/ServicesTest.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/UI.h"
 #include "shell/ui/CharacterSelectionManager.h"
+#include "support/ServicesTest.h"
 
 using namespace servicestest;
 using engine::Settings;

@@ -2,12 +2,12 @@
 // Game tests of the advertising and analytics services: a headless engine with the kits
 // attached (kit time follows the frames), a temporary data directory and fresh kit state.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,29 +34,24 @@
 #include "sdk/wd/Watchdog.h"
 #include "services/ads/Ads_Manager.h"
 #include "services/analytics/HLT_AnalyticsHandler.h"
+#include "support/JsonLines.h"
 #include "support/KitReset.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 namespace servicestest {
 
 namespace fs = std::filesystem;
 
+using testsupport::ReadJsonLines;
 using testsupport::ResetKits;
-
-inline std::vector<nlohmann::json> ReadJsonLines(const fs::path& path) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
 
 class ServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "herotown-services-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
+    // Fresh at every SetUp: a test may start over within itself (TearDown, then SetUp).
+    dataFolder.emplace("herotown-services");
+    dataDir = dataFolder->path();
     kit::Env::Reset();
     ResetKits();
     engine::testing::TestEngineOptions options;
@@ -88,8 +83,6 @@ class ServicesTest : public ::testing::Test {
     t.reset();
     kit::Env::Reset();
     kit::wd::Shutdown();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
   }
 
   // A manager on its own object, configured before its first frame.
@@ -137,6 +130,7 @@ class ServicesTest : public ::testing::Test {
   }
 
   bool unattended = false;
+  std::optional<testsupport::TempDir> dataFolder;
   fs::path dataDir;
   std::unique_ptr<engine::testing::TestEngine> t;
 };
