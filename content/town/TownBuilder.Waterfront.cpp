@@ -44,6 +44,9 @@ void TownBuilder::BuildWaterfront() {
   WaterVolume(front, "Sea", {seaCentre.x, Town::kSeaLevel, seaCentre.z}, seaSize);
   Draw(front, "Sea Surface", assets_.Flat(seaSize.x, seaSize.z, 20), assets_.water,
        {seaCentre.x, Town::kSeaLevel, seaCentre.z});
+  // Its face seen from below, so a swimmer under water has the surface over him, not the sky.
+  Draw(front, "Sea Surface Underside", assets_.Flat(seaSize.x, seaSize.z, 20), assets_.water,
+       {seaCentre.x, Town::kSeaLevel, seaCentre.z}, Quaternion::Euler(180, 0, 0));
   GameObject& floor = Draw(front, "Sea Floor", assets_.Flat(seaSize.x, seaSize.z, 20), assets_.wetSand,
                            {seaCentre.x, kSeaFloor, seaCentre.z});
   auto& floorBox = floor.AddComponent<BoxCollider>();
