@@ -16,14 +16,15 @@ class qvSwimmingMelee;
 namespace content {
 
 // Inactive objects the hero copies: the laser beam, the burning spot it leaves, the burst on a
-// burnt enemy, a gun's shot (which splashes where it crosses water) and a blown-up vehicle's
-// explosion; in the water a stroke's foot splash, the splash of a dive sized by the fall, and a
-// dash's shock waves.
+// burnt enemy, a gun's shot (which splashes where it crosses water) and the sparks where it hits,
+// and a blown-up vehicle's explosion; in the water a stroke's foot splash, the splash of a dive
+// sized by the fall, and a dash's shock waves.
 struct HeroEffects {
   engine::GameObject* laser = nullptr;
   engine::GameObject* fireSpot = nullptr;
   engine::GameObject* fireBurst = nullptr;
   engine::GameObject* shot = nullptr;
+  engine::GameObject* shotSparks = nullptr;  // where a shot hits
   engine::GameObject* explosion = nullptr;
   engine::GameObject* footSplash = nullptr;
   engine::GameObject* shotSplash = nullptr;
