@@ -33,9 +33,6 @@ void qvSimpleDemoFish::Start() {
   speed.current = speed.RandomValue();
   if (flock) areaAABB = flock->Box();
   lastAngle = tr->eulerAngles();
-  inputMagnitudeHash = engine::Animator::StringToHash("InputMagnitude");
-  rotationMagnitudeHash = engine::Animator::StringToHash("RotationMagnitude");
-  getHitHash = engine::Animator::StringToHash("GetHit");
 }
 
 void qvSimpleDemoFish::Update() {
@@ -103,7 +100,7 @@ void qvSimpleDemoFish::UpdateRotationMagnitude() {
 }
 
 void qvSimpleDemoFish::GetHit() {
-  if (animator && animator->hasController()) animator->SetTrigger(getHitHash ? getHitHash : engine::Animator::StringToHash("GetHit"));
+  if (animator && animator->hasController()) animator->SetTrigger(getHitHash);
 }
 
 void qvSimpleDemoFish::OnDead() {

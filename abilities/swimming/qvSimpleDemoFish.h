@@ -5,6 +5,7 @@
 // reward behind. It takes damage like any character.
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "hero/qvHealthController.h"
 #include "shell/toolkit/KVXMath.h"
 #include "shell/toolkit/qvFloatMinMax.h"
@@ -36,7 +37,9 @@ class qvSimpleDemoFish : public qvHealthController {
   engine::Ref<engine::Animator> animator;
   KVXAABB areaAABB;
   engine::Vector3 lastAngle;
-  int inputMagnitudeHash = 0, rotationMagnitudeHash = 0, getHitHash = 0;
+  int inputMagnitudeHash = engine::Animator::StringToHash("InputMagnitude");
+  int rotationMagnitudeHash = engine::Animator::StringToHash("RotationMagnitude");
+  int getHitHash = engine::Animator::StringToHash("GetHit");
 
   void Start() override;
   void Update() override;
