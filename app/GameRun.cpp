@@ -14,6 +14,7 @@
 #include "hero/RQ_CharacterController.h"
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
+#include "shell/GameStatics.h"
 
 namespace app {
 
@@ -48,6 +49,7 @@ void ReportHero() {
 }  // namespace
 
 int Run(const GameOptions& game) {
+  engine::Engine::SetGameStartHook(&game::ResetStatics);
   bool badStart = false;
   engine::GameHooks hooks;
   hooks.registerContent = [&game](engine::Engine& e, const engine::RunOptions&) {
