@@ -36,10 +36,6 @@ void DailyRewardManager::LoadCurrentReward() {
   if (rewards.empty()) return;
   const int index = std::clamp(SavedKeys::StartRewardCurrentIndex.Get(), 0, static_cast<int>(rewards.size()) - 1);
   selectedReward = rewards[static_cast<std::size_t>(index)];
-  // The panel shows the reward on offer only.
-  for (const Reward& r : rewards)
-    if (r.rewardContentGameObject)
-      r.rewardContentGameObject->SetActive(r.rewardContentGameObject == selectedReward.rewardContentGameObject);
   if (selectedReward.rewardContentGameObject) selectedTransform = &selectedReward.rewardContentGameObject->transform();
 }
 
@@ -66,43 +62,36 @@ void DailyRewardManager::ShowRewardedAd(std::function<void()> onSuccess, std::fu
     if (onSuccess) onSuccess();
     return;
   }
-  StopWatching();
-  adGranted_ = false;
-  adCameUp_ = false;
-  // A full-screen advert suspends the game; frame-begin callbacks still run then.
-  frameHook_ = engine::Engine::Current().AddFrameBeginCallback([this] {
-    if (engine::Application::isSuspended()) adCameUp_ = true;
-  });
-  Ads_Manager::Instance->ShowRewardedAdsInSequence(RewardUserDelegate(*this, [this, onSuccess] {
-    adGranted_ = true;
+  RewardUserDelegate reward(*this, [onSuccess] {
     if (onSuccess) onSuccess();
-  }));
-  if (!adGranted_) StartRoutine(WatchAdvert(std::move(onFail)));
-  else StopWatching();
+  });
+  // Watched before the call: "empty" and the interstitial entries answer inside it.
+  WatchRequest(reward.request(), std::move(onFail));
+  Ads_Manager::Instance->ShowRewardedAdsInSequence(std::move(reward));
 }
 
-engine::Routine DailyRewardManager::WatchAdvert(std::function<void()> onFail) {
-  float waited = 0;
-  while (!adGranted_ && !adCameUp_ && waited < kAdShowTimeout) {
-    co_await engine::NextFrame{};
-    waited += engine::Time::unscaledDeltaTime();
-  }
-  if (adCameUp_) {
-    // We run again only once the advert has closed.
-    waited = 0;
-    while (!adGranted_ && waited < kAdGrantGrace) {
-      co_await engine::NextFrame{};
-      waited += engine::Time::unscaledDeltaTime();
-    }
-  }
+void DailyRewardManager::WatchRequest(std::uint64_t request, std::function<void()> onFail) {
   StopWatching();
-  if (!adGranted_ && onFail) onFail();
+  Ads_Manager& ads = *Ads_Manager::Instance;
+  watchedAds_ = engine::Ref<Ads_Manager>(ads);
+  watchedRequest_ = request;
+  auto ended = [this, onFail](std::uint64_t r, bool granted) {
+    if (r != watchedRequest_) return;
+    StopWatching();
+    if (!granted && onFail) onFail();
+  };
+  closedListener_ = ads.onRewardedClosed.AddListener(ended);
+  failedListener_ = ads.onRewardedFailedToShow.AddListener([ended](std::uint64_t r) { ended(r, false); });
 }
 
 void DailyRewardManager::StopWatching() {
-  if (frameHook_ == 0) return;
-  if (auto* e = engine::Engine::CurrentOrNull()) e->RemoveFrameBeginCallback(frameHook_);
-  frameHook_ = 0;
+  watchedRequest_ = 0;
+  if (Ads_Manager* ads = watchedAds_.get()) {
+    ads->onRewardedClosed.RemoveListener(closedListener_);
+    ads->onRewardedFailedToShow.RemoveListener(failedListener_);
+  }
+  watchedAds_.reset();
+  closedListener_ = failedListener_ = 0;
 }
 
 void DailyRewardManager::OnDestroy() { StopWatching(); }

@@ -1,12 +1,16 @@
 #pragma once
 // The start-reward panel: opens once per audio-manager lifetime and walks through a list of
-// rewards, one claim at a time. A reward may need a rewarded video.
+// rewards, one claim at a time. Every reward's content shows; the one on offer pulses. A reward
+// may need a rewarded video.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+
+class Ads_Manager;
 
 struct Reward {
   std::string rewardId;  // for the log
@@ -17,11 +21,6 @@ struct Reward {
 class DailyRewardManager : public engine::Behaviour {
   ENGINE_COMPONENT(DailyRewardManager, engine::Behaviour)
  public:
-  // The sequencer reports grants only; an advert that came up and went, or never came up,
-  // without a grant gives the claim button back.
-  static constexpr float kAdShowTimeout = 3.0f;  // real seconds for the advert to come up
-  static constexpr float kAdGrantGrace = 1.0f;   // after it closes (one network grants 0.5 s later)
-
   std::vector<Reward> rewards;
   engine::Ref<engine::GameObject> panelRoot;
   engine::Ref<engine::Button> claimButton;
@@ -45,11 +44,13 @@ class DailyRewardManager : public engine::Behaviour {
 
  private:
   void LoadCurrentReward();
-  engine::Routine WatchAdvert(std::function<void()> onFail);
+  // The advertising manager's word on our rewarded request: closed without its reward, or not
+  // shown at all, gives the claim button back.
+  void WatchRequest(std::uint64_t request, std::function<void()> onFail);
   void StopWatching();
 
-  bool adGranted_ = false;
-  bool adCameUp_ = false;
-  int frameHook_ = 0;
+  engine::Ref<Ads_Manager> watchedAds_;
+  std::uint64_t watchedRequest_ = 0;
+  int closedListener_ = 0, failedListener_ = 0;
   int claimListener_ = 0;
 };

@@ -96,6 +96,29 @@ const StringKey SelectedHelicopter{"SelectedHelicopter", ""};
 const StringKey SelectedVehicle{"SelectedVehicle", ""};
 const StringKey SelectedWeapon{"SelectedWeapon", ""};
 
+const IntKey TotalCoins{"TotalCoins", 0};
+const FloatKey MaxRevenue{"MaxRevenue", 0.0f};
+const FloatKey AdmobRevenue{"AdmobRevenue", 0.0f};
+
+namespace {
+const IntKey kMaxImpressions[3] = {{"MaxImpressions", 0}, {"MaxImpressions1", 0}, {"MaxImpressions2", 0}};
+const IntKey kAdmobImpressions[3] = {{"AdmobImpressions", 0}, {"AdmobImpressions1", 0}, {"AdmobImpressions2", 0}};
+const IntKey kImpressionAdd[3] = {{"impression_add", 0}, {"impression_add1", 0}, {"impression_add2", 0}};
+int Counter(int counter) { return counter < 0 ? 0 : counter > 2 ? 2 : counter; }
+}  // namespace
+
+const IntKey& MaxImpressions(int counter) { return kMaxImpressions[Counter(counter)]; }
+const IntKey& AdmobImpressions(int counter) { return kAdmobImpressions[Counter(counter)]; }
+const IntKey& ImpressionAdd(int counter) { return kImpressionAdd[Counter(counter)]; }
+
+const StringKey RevenueAdd{"revenue_add", "0"};
+const StringKey RevenueAdd1{"revenue_add_1", "0"};
+const StringKey RevenueAdd2{"revenue_add_2", "0"};
+const StringKey RevenueAddUs{"revenue_add_us", "0"};
+const StringKey RevenueAddForAnd{"revenue_add_for_and", "0"};
+const IntKey CustomRevenueOnce{"customRevenueOnce", 0};
+const IntKey CustomRevenueOnceForUS{"customRevenueOnceForUS", 0};
+
 namespace {
 SavedKeyInfo Row(const IdKey& k) { return {k.word() + "#", SavedKeyType::Int, "0"}; }
 SavedKeyInfo Row(const IntKey& k) { return {k.name(), SavedKeyType::Int, std::to_string(k.missing())}; }
@@ -120,8 +143,12 @@ const std::vector<SavedKeyInfo>& Table() {
         Row(AtomicRushCounter), Row(ThrowStoneCounter), Row(PunchFollowCounter), Row(SetPlayerPref),
         Row(AbilityPrice), Row(GunPrice), Row(AbilityCount), Row(AttackCount), Row(CharacterOwned),
         Row(DogOwned), Row(HeliOwned), Row(VehicleOwned), Row(WeaponOwned), Row(SelectedDog),
-        Row(SelectedHelicopter), Row(SelectedVehicle), Row(SelectedWeapon)};
+        Row(SelectedHelicopter), Row(SelectedVehicle), Row(SelectedWeapon), Row(TotalCoins), Row(MaxRevenue),
+        Row(AdmobRevenue), Row(RevenueAdd), Row(RevenueAdd1), Row(RevenueAdd2), Row(RevenueAddUs),
+        Row(RevenueAddForAnd), Row(CustomRevenueOnce), Row(CustomRevenueOnceForUS)};
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
+    for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})
+      for (int i = 0; i < 3; ++i) t.push_back(Row(counters[i]));
     return t;
   }();
   return table;

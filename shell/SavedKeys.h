@@ -131,6 +131,24 @@ extern const StringKey SelectedHelicopter;
 extern const StringKey SelectedVehicle;
 extern const StringKey SelectedWeapon;
 
+// Services: the rewarded-video panel's coins, and the advert revenue and impression totals.
+extern const IntKey TotalCoins;
+extern const FloatKey MaxRevenue;    // dollars
+extern const FloatKey AdmobRevenue;  // dollars
+// The three impression counters of each kind, 0-2: "MaxImpressions", "MaxImpressions1",
+// "MaxImpressions2"; likewise "AdmobImpressions…" and "impression_add…".
+const IntKey& MaxImpressions(int counter);
+const IntKey& AdmobImpressions(int counter);
+const IntKey& ImpressionAdd(int counter);
+// Running revenue totals, each a decimal text ("0" when missing).
+extern const StringKey RevenueAdd;
+extern const StringKey RevenueAdd1;
+extern const StringKey RevenueAdd2;
+extern const StringKey RevenueAddUs;
+extern const StringKey RevenueAddForAnd;
+extern const IntKey CustomRevenueOnce;       // 1 once "custom_revenue_once" was sent
+extern const IntKey CustomRevenueOnceForUS;  // 1 once "custom_revenue_US_once" was sent
+
 // The whole table.
 const std::vector<SavedKeyInfo>& Table();
 

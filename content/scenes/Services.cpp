@@ -2,8 +2,10 @@
 // watchdog. Each keeps itself (or its work) for the whole run.
 #include "engine/core/Engine.h"
 #include "services/ads/Ads_Manager.h"
+#include "services/analytics/AdsLogsHelper.h"
 #include "services/analytics/CrashReportingInit.h"
 #include "services/analytics/HLT_AnalyticsHandler.h"
+#include "services/analytics/Logging.h"
 #include "services/analytics/PreemptANRs.h"
 #include "services/analytics/ServicesInitializer.h"
 
@@ -16,6 +18,9 @@ void BuildServices() {
   engine::GameObject::Create("CrashReportingInit").AddComponent<CrashReportingInit>();
   engine::GameObject::Create("ServicesInitializer").AddComponent<ServicesInitializer>();
   engine::GameObject::Create("PreemptANRs").AddComponent<PreemptANRs>();
+  // Log hooks for bindings; they stay with the first scene.
+  engine::GameObject::Create("Logging").AddComponent<Logging>();
+  engine::GameObject::Create("AdsLogsHelper").AddComponent<AdsLogsHelper>();
 }
 
 }  // namespace content

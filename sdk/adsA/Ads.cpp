@@ -26,7 +26,7 @@ SdkState& State() {
 
 std::string DrawSourceName() {
   nlohmann::json adapters = Knobs::Json("adsA.mediationAdapters");
-  std::vector<std::string> names{"AdMob Network"};
+  std::vector<std::string> names{"Network A Direct"};
   if (adapters.is_object())
     for (auto it = adapters.begin(); it != adapters.end(); ++it) names.push_back(it.key());
   auto i = static_cast<std::size_t>(adsim::Uniform() * static_cast<double>(names.size()));

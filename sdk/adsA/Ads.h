@@ -18,8 +18,8 @@ namespace kit::adsA {
 template <class... Args>
 using Event = adsim::Signal<Args...>;
 
-// Adapter class name → state (0 not ready, 1 ready). The network's own adapter is named
-// "com.google.android.gms.ads.MobileAds".
+// Adapter class name → state (0 not ready, 1 ready). The network's own adapter's name ends in
+// "MobileAds", the text the game looks for.
 enum class AdapterState { NotReady = 0, Ready = 1 };
 struct InitStatus {
   std::map<std::string, AdapterState> adapters;
@@ -28,7 +28,7 @@ struct InitStatus {
 
 class Sdk {
  public:
-  static constexpr const char* kOwnAdapter = "com.google.android.gms.ads.MobileAds";
+  static constexpr const char* kOwnAdapter = "town.quill.networka.MobileAds";
   // Completes after adsim.initMs with the adapter map (adsA.adapterState for the own adapter,
   // adsA.mediationAdapters for the rest).
   static void Initialize(std::function<void(const InitStatus&)> onComplete);

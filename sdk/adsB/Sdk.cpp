@@ -44,7 +44,7 @@ SdkState& State() {
   return *s;
 }
 
-std::string NetworkName() { return adsim::DrawNetworkName("adsB.networkNames", "AppLovin"); }
+std::string NetworkName() { return adsim::DrawNetworkName("adsB.networkNames", "Network B Direct"); }
 
 AdInfo InfoFor(const std::string& unit, const char* format, double revenue) {
   AdInfo info;

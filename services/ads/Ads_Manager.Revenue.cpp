@@ -6,14 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/store/Settings.h"
 #include "sdk/anaB/Analytics.h"
 #include "sdk/attr/Attribution.h"
 #include "services/ads/Ads_Manager.Internal.h"
+#include "shell/SavedKeys.h"
 
 using namespace ads_detail;
 using engine::Log;
-using engine::Settings;
 using kit::anaA::Parameter;
 
 namespace {
@@ -25,13 +24,13 @@ void Send(std::string_view name, const std::vector<Parameter>& parameters) {
   kit::anaA::Analytics::LogEvent(name, parameters);
 }
 
-void AddFloat(const char* key, double amount) {
-  Settings::SetFloat(key, static_cast<float>(Settings::GetFloat(key, 0) + amount));
-}
+void Add(const FloatKey& key, double amount) { key.Set(static_cast<float>(key.Get() + amount)); }
 
-void AddOne(const char* key) { Settings::SetInt(key, Settings::GetInt(key, 0) + 1); }
+void AddOne(const IntKey& key) { key.Set(key.Get() + 1); }
 
-double Saved(const char* key) { return ParseDecimal(Settings::GetString(key, "0")); }
+double Saved(const StringKey& key) { return ParseDecimal(key.Get()); }
+
+void SaveTotal(const StringKey& key, double total) { key.Set(DecimalText(total)); }
 
 }  // namespace
 
@@ -83,28 +82,23 @@ bool Ads_Manager::SmallBannerRepeat(const std::string& unit, double revenue) {
 }
 
 void Ads_Manager::OnAdRevenuePaidEventBanner1(const std::string& unit, const kit::adsB::AdInfo& info) {
-  if (unit != LovinBanner) return;
-  if (SmallBannerRepeat(unit, info.revenue)) return;
-  double now = engine::Time::realtimeSinceStartup();
-  if (!showEventBanner && now < bannerOneReopensAt_) return;
-  showEventBanner = true;
-  if (!send_max_duplicate_revenue) {
-    // At most one report per 0.1 s of real time (a paused game's banners still report).
-    showEventBanner = false;
-    bannerOneReopensAt_ = now + kBannerRepeatWindow;
-  }
-  ReportMaxRevenue(unit, info, false);
+  if (unit == LovinBanner) ReportSmallBannerRevenue(unit, info, showEventBanner, bannerOneReopensAt_);
 }
 
 void Ads_Manager::OnAdRevenuePaidEventBanner2(const std::string& unit, const kit::adsB::AdInfo& info) {
-  if (unit != LovinBanner2) return;
+  if (unit == LovinBanner2) ReportSmallBannerRevenue(unit, info, showEventBanner2, bannerTwoReopensAt_);
+}
+
+void Ads_Manager::ReportSmallBannerRevenue(const std::string& unit, const kit::adsB::AdInfo& info, bool& showEvent,
+                                           double& reopensAt) {
   if (SmallBannerRepeat(unit, info.revenue)) return;
   double now = engine::Time::realtimeSinceStartup();
-  if (!showEventBanner2 && now < bannerTwoReopensAt_) return;
-  showEventBanner2 = true;
+  if (!showEvent && now < reopensAt) return;
+  showEvent = true;
   if (!send_max_duplicate_revenue) {
-    showEventBanner2 = false;
-    bannerTwoReopensAt_ = now + kBannerRepeatWindow;
+    // At most one report per 0.1 s of real time (a paused game's banners still report).
+    showEvent = false;
+    reopensAt = now + kBannerRepeatWindow;
   }
   ReportMaxRevenue(unit, info, false);
 }
@@ -136,8 +130,8 @@ void Ads_Manager::ReportMaxRevenue(const std::string& unit, const kit::adsB::AdI
                          {"value", revenue * m},
                          {"currency", kUsd}});
   SolarMaxOnAdRevenuePaid(info);
-  AddFloat("MaxRevenue", revenue);
-  CountImpressions("Max");
+  Add(SavedKeys::MaxRevenue, revenue);
+  CountImpressions(true);
   RunChecks(revenue);
   if (interstitial) DesignEvent("Max:" + unit);
   kit::attr::AdRevenue report(info.networkName, kit::attr::MediationType::NetworkB);
@@ -175,16 +169,14 @@ void Ads_Manager::OnAdmobAdRevenuePaidEvent(const std::optional<kit::adsA::AdVal
                                     {"ad_unit_name", unitId},     {"ad_format", format},
                                     {"value", revenue * m},       {"currency", currency}};
   if (send_admob_duplicate_revenue) Send("ad_impression", parameters);
-  CountImpressions("Admob");
+  CountImpressions(false);
   if (currency == kUsd) {
-    AddFloat("AdmobRevenue", revenue);
+    Add(SavedKeys::AdmobRevenue, revenue);
     RunChecks(revenue);
   } else {
     // The totals and thresholds are dollars: other currencies are reported as they are, not added.
     Log::Info("Quillmarks >> Admob revenue in " + currency + " not added to the dollar totals: " + DecimalText(revenue));
-    CheckMaximumImpression(Settings::GetInt("impression_add", 0));
-    CheckMaximumImpression1(Settings::GetInt("impression_add1", 0));
-    CheckMaximumImpression2(Settings::GetInt("impression_add2", 0));
+    CheckImpressions();
   }
   kit::attr::AdRevenue report(response->adSourceName, kit::attr::MediationType::NetworkA);
   report.SetRevenue(revenue * m, currency);
@@ -210,14 +202,17 @@ void Ads_Manager::SolarAdmobOnAdRevenuePaid(const std::string& unitId, const std
 
 // ---- Totals and thresholds ----
 
-void Ads_Manager::CountImpressions(const char* networkPrefix) {
-  std::string p(networkPrefix);
-  AddOne((p + "Impressions").c_str());
-  AddOne((p + "Impressions1").c_str());
-  AddOne((p + "Impressions2").c_str());
-  AddOne("impression_add");
-  AddOne("impression_add1");
-  AddOne("impression_add2");
+void Ads_Manager::CountImpressions(bool maxNetwork) {
+  for (int counter = 0; counter < 3; ++counter) {
+    AddOne(maxNetwork ? SavedKeys::MaxImpressions(counter) : SavedKeys::AdmobImpressions(counter));
+    AddOne(SavedKeys::ImpressionAdd(counter));
+  }
+}
+
+void Ads_Manager::CheckImpressions() {
+  CheckMaximumImpression(SavedKeys::ImpressionAdd(0).Get());
+  CheckMaximumImpression1(SavedKeys::ImpressionAdd(1).Get());
+  CheckMaximumImpression2(SavedKeys::ImpressionAdd(2).Get());
 }
 
 void Ads_Manager::RunChecks(double revenue) {
@@ -225,111 +220,108 @@ void Ads_Manager::RunChecks(double revenue) {
   CheckMaximumRevenue1(revenue);
   CheckMaximumRevenue2(revenue);
   CheckMaximumRevenueForUS(revenue);
-  CheckMaximumImpression(Settings::GetInt("impression_add", 0));
-  CheckMaximumImpression1(Settings::GetInt("impression_add1", 0));
-  CheckMaximumImpression2(Settings::GetInt("impression_add2", 0));
+  CheckImpressions();
 }
 
-std::vector<Parameter> Ads_Manager::ThresholdParameters(double value, std::string_view suffix) const {
-  std::string s(suffix);
+std::vector<Parameter> Ads_Manager::ThresholdParameters(double value, int counter) const {
   return {{"value", value},
           {"currency", kUsd},
-          {"admob_revenue", static_cast<double>(Settings::GetFloat("AdmobRevenue", 0))},
-          {"max_revenue", static_cast<double>(Settings::GetFloat("MaxRevenue", 0))},
-          {"admob_impressions", static_cast<std::int64_t>(Settings::GetInt("AdmobImpressions" + s, 0))},
-          {"max_impressions", static_cast<std::int64_t>(Settings::GetInt("MaxImpressions" + s, 0))}};
+          {"admob_revenue", static_cast<double>(SavedKeys::AdmobRevenue.Get())},
+          {"max_revenue", static_cast<double>(SavedKeys::MaxRevenue.Get())},
+          {"admob_impressions", static_cast<std::int64_t>(SavedKeys::AdmobImpressions(counter).Get())},
+          {"max_impressions", static_cast<std::int64_t>(SavedKeys::MaxImpressions(counter).Get())}};
 }
 
 void Ads_Manager::CheckMaximumRevenue(double revenue) {
-  custom_revenue = Saved("revenue_add");
-  custom_revenueForAnd = Saved("revenue_add_for_and");
+  custom_revenue = Saved(SavedKeys::RevenueAdd);
+  custom_revenueForAnd = Saved(SavedKeys::RevenueAddForAnd);
   currentAccumulatedRevenueForAnd = custom_revenueForAnd + revenue;
   currentAccumulatedRevenue = custom_revenue + revenue;
   if (currentAccumulatedRevenue >= maximum_revenue) {
-    auto p = ThresholdParameters(currentAccumulatedRevenue, "");
+    auto p = ThresholdParameters(currentAccumulatedRevenue, 0);
     Send("custom_revenue_repeat", p);
-    if (Settings::GetInt("customRevenueOnce", 0) == 0) {
-      Settings::SetInt("customRevenueOnce", 1);
+    if (SavedKeys::CustomRevenueOnce.Get() == 0) {
+      SavedKeys::CustomRevenueOnce.Set(1);
       Send("custom_revenue_once", p);
     }
     CheckOrOperation(p);
-    Settings::SetString("revenue_add", "0");
+    SaveTotal(SavedKeys::RevenueAdd, 0);
   } else {
-    Settings::SetString("revenue_add", DecimalText(currentAccumulatedRevenue));
+    SaveTotal(SavedKeys::RevenueAdd, currentAccumulatedRevenue);
   }
   if (currentAccumulatedRevenueForAnd >= maximum_revenue) {
-    CheckAndOperation(ThresholdParameters(currentAccumulatedRevenueForAnd, ""));
+    CheckAndOperation(ThresholdParameters(currentAccumulatedRevenueForAnd, 0));
     // Starts again once reached, like the other totals, so the check fires once per crossing.
-    Settings::SetString("revenue_add_for_and", "0");
+    SaveTotal(SavedKeys::RevenueAddForAnd, 0);
   } else {
-    Settings::SetString("revenue_add_for_and", DecimalText(currentAccumulatedRevenueForAnd));
+    SaveTotal(SavedKeys::RevenueAddForAnd, currentAccumulatedRevenueForAnd);
   }
 }
 
 void Ads_Manager::CheckMaximumRevenue1(double revenue) {
-  custom_revenue_1 = Saved("revenue_add_1");
+  custom_revenue_1 = Saved(SavedKeys::RevenueAdd1);
   currentAccumulatedRevenue_1 = custom_revenue_1 + revenue;
   if (currentAccumulatedRevenue_1 >= maximum_revenue_1) {
-    Send("custom_revenue_repeat1", ThresholdParameters(currentAccumulatedRevenue_1, "1"));
-    Settings::SetString("revenue_add_1", "0");
+    Send("custom_revenue_repeat1", ThresholdParameters(currentAccumulatedRevenue_1, 1));
+    SaveTotal(SavedKeys::RevenueAdd1, 0);
   } else {
-    Settings::SetString("revenue_add_1", DecimalText(currentAccumulatedRevenue_1));
+    SaveTotal(SavedKeys::RevenueAdd1, currentAccumulatedRevenue_1);
   }
 }
 
 void Ads_Manager::CheckMaximumRevenue2(double revenue) {
-  custom_revenue_2 = Saved("revenue_add_2");
+  custom_revenue_2 = Saved(SavedKeys::RevenueAdd2);
   currentAccumulatedRevenue_2 = custom_revenue_2 + revenue;
   if (currentAccumulatedRevenue_2 >= maximum_revenue_2) {
-    Send("custom_revenue_repeat2", ThresholdParameters(currentAccumulatedRevenue_2, "2"));
-    Settings::SetString("revenue_add_2", "0");
+    Send("custom_revenue_repeat2", ThresholdParameters(currentAccumulatedRevenue_2, 2));
+    SaveTotal(SavedKeys::RevenueAdd2, 0);
   } else {
-    Settings::SetString("revenue_add_2", DecimalText(currentAccumulatedRevenue_2));
+    SaveTotal(SavedKeys::RevenueAdd2, currentAccumulatedRevenue_2);
   }
 }
 
 void Ads_Manager::CheckMaximumRevenueForUS(double revenue) {
-  custom_revenueForUS = Saved("revenue_add_us");
+  custom_revenueForUS = Saved(SavedKeys::RevenueAddUs);
   currentAccumulatedRevenueForUS = custom_revenueForUS + revenue;
   if (currentAccumulatedRevenueForUS >= maximum_revenue_US) {
-    if (Settings::GetInt("customRevenueOnceForUS", 0) == 0) {
-      Settings::SetInt("customRevenueOnceForUS", 1);
-      Send("custom_revenue_US_once", ThresholdParameters(currentAccumulatedRevenueForUS, ""));
+    if (SavedKeys::CustomRevenueOnceForUS.Get() == 0) {
+      SavedKeys::CustomRevenueOnceForUS.Set(1);
+      Send("custom_revenue_US_once", ThresholdParameters(currentAccumulatedRevenueForUS, 0));
     }
-    Settings::SetString("revenue_add_us", "0");
+    SaveTotal(SavedKeys::RevenueAddUs, 0);
   } else {
-    Settings::SetString("revenue_add_us", DecimalText(currentAccumulatedRevenueForUS));
+    SaveTotal(SavedKeys::RevenueAddUs, currentAccumulatedRevenueForUS);
   }
 }
 
 void Ads_Manager::CheckMaximumImpression(int count) {
   currentAccumulatedImpressions = count;
   if (count < maximum_impression) return;
-  auto p = ThresholdParameters(currentAccumulatedRevenueForAnd, "");
+  auto p = ThresholdParameters(currentAccumulatedRevenueForAnd, 0);
   CheckAndOperation(p);
   CheckOrOperation(p);
   Send("custom_impressions", p);
-  Settings::SetInt("AdmobImpressions", 0);
-  Settings::SetInt("MaxImpressions", 0);
-  Settings::SetInt("impression_add", 0);
+  ResetImpressions(0);
 }
 
 void Ads_Manager::CheckMaximumImpression1(int count) {
   currentAccumulatedImpressions_1 = count;
   if (count < maximum_impression_1) return;
-  Send("custom_impressions1", ThresholdParameters(currentAccumulatedRevenue, "1"));
-  Settings::SetInt("AdmobImpressions1", 0);
-  Settings::SetInt("MaxImpressions1", 0);
-  Settings::SetInt("impression_add1", 0);
+  Send("custom_impressions1", ThresholdParameters(currentAccumulatedRevenue, 1));
+  ResetImpressions(1);
 }
 
 void Ads_Manager::CheckMaximumImpression2(int count) {
   currentAccumulatedImpressions_2 = count;
   if (count < maximum_impression_2) return;
-  Send("custom_impressions2", ThresholdParameters(currentAccumulatedRevenue, "2"));
-  Settings::SetInt("AdmobImpressions2", 0);
-  Settings::SetInt("MaxImpressions2", 0);
-  Settings::SetInt("impression_add2", 0);
+  Send("custom_impressions2", ThresholdParameters(currentAccumulatedRevenue, 2));
+  ResetImpressions(2);
+}
+
+void Ads_Manager::ResetImpressions(int counter) {
+  SavedKeys::AdmobImpressions(counter).Set(0);
+  SavedKeys::MaxImpressions(counter).Set(0);
+  SavedKeys::ImpressionAdd(counter).Set(0);
 }
 
 void Ads_Manager::CheckOrOperation(const std::vector<Parameter>& parameters) {

@@ -21,12 +21,14 @@ bool Ready(const std::shared_ptr<Ad>& ad) {
   return ad && ad->CanShowAd();
 }
 
-// Texts of the three rewarded-video units: "Reward Ad", "Reward Ad High Ecpm", "Reward Ad Medium Ecpm".
+// Texts of the first network's rewarded units, by RewardUnit: "Reward Ad", "Reward Ad High Ecpm",
+// "Reward Ad Medium Ecpm" and the rewarded interstitial ("RIAD", which loads by texts of its own).
 struct RewardTexts {
   const char* showing;
   const char* failedToLoad;
   const char* null;
   const char* loaded;
+  const char* paid;
   const char* impression;
   const char* clicked;
   const char* opened;
@@ -34,22 +36,26 @@ struct RewardTexts {
   const char* showFailed;
 };
 
-const RewardTexts kRewardTexts[3] = {
+const RewardTexts kRewardTexts[] = {
     {"Quillmarks >> Admob Reward Ad showing", "Quillmarks >> Admob Reward Ad failed to load: ",
-     "Quillmarks >> Admob Reward Ad null", "Quillmarks >> Admob Reward Ad loaded:  ",
+     "Quillmarks >> Admob Reward Ad null", "Quillmarks >> Admob Reward Ad loaded:  ", "Rewarded ad paid ",
      "Quillmarks >> Admob Reward Ad impression recorded", "Quillmarks >> Admob Reward Ad clicked",
      "Quillmarks >> Admob Reward Ad opened", "Quillmarks >> Admob Reward Ad closed",
      "Quillmarks >> Admob Reward Ad failed with error"},
     {"Quillmarks >> Admob Reward Ad High Ecpm Showing", "Quillmarks >> Admob Reward Ad High Ecpm: ",
      "Quillmarks >> Admob Reward Ad High Ecpm null", "Quillmarks >> Admob Reward Ad High Ecpm loaded : ",
-     "Quillmarks >> Admob Reward Ad High Ecpm impression recorded", "Quillmarks >> Admob Reward Ad High Ecpm clicked",
-     "Quillmarks >> Admob Reward Ad High Ecpm opened", "Quillmarks >> Admob Reward Ad High Ecpm closed.",
-     "Quillmarks >> Admob Reward Ad High Ecpm failed with error : "},
+     "Rewarded ad paid ", "Quillmarks >> Admob Reward Ad High Ecpm impression recorded",
+     "Quillmarks >> Admob Reward Ad High Ecpm clicked", "Quillmarks >> Admob Reward Ad High Ecpm opened",
+     "Quillmarks >> Admob Reward Ad High Ecpm closed.", "Quillmarks >> Admob Reward Ad High Ecpm failed with error : "},
     {"Quillmarks >> Admob Reward Ad Medium Ecpm Showing", "Quillmarks >> Admob Reward Ad Medium Ecpm: ",
      "Quillmarks >> Admob Reward Ad Medium Ecpm null", "Quillmarks >> Admob Reward Ad Medium Ecpm loaded : ",
-     "Quillmarks >> Admob Reward Ad Medium Ecpm impression recorded",
+     "Rewarded ad paid ", "Quillmarks >> Admob Reward Ad Medium Ecpm impression recorded",
      "Quillmarks >> Admob Reward Ad Medium Ecpm clicked", "Quillmarks >> Admob Reward Ad Medium Ecpm opened",
-     "Quillmarks >> Admob Reward Ad Medium Ecpm closed.", "Quillmarks >> Admob Reward Ad Medium Ecpm failed with error : "},
+     "Quillmarks >> Admob Reward Ad Medium Ecpm closed.",
+     "Quillmarks >> Admob Reward Ad Medium Ecpm failed with error : "},
+    {nullptr, nullptr, nullptr, nullptr, "Rewarded interstitial ad paid ", "Quillmarks >> Admob RIAD impression recorded",
+     "Quillmarks >> Admob RIAD clicked", "Quillmarks >> Admob RIAD opened", "Quillmarks >> Admob RIAD closed",
+     "Quillmarks >> Admob RIAD failed with error : "},
 };
 
 std::string Number(double v) {
@@ -60,6 +66,16 @@ std::string Number(double v) {
 
 }  // namespace
 
+// ---- Requests that end without an advert ----
+
+void Ads_Manager::RewardedClosedAtOnce(RewardUserDelegate reward) {
+  std::uint64_t request = reward.request();
+  bool granted = reward.Invoke();
+  onRewardedClosed.Invoke(request, granted);
+}
+
+void Ads_Manager::RewardedFailed(const RewardUserDelegate& reward) { onRewardedFailedToShow.Invoke(reward.request()); }
+
 // ---- Second network ----
 
 void Ads_Manager::InitializeRewardedAds() {
@@ -67,6 +83,7 @@ void Ads_Manager::InitializeRewardedAds() {
   auto& e = kit::adsB::Sdk::Rewarded;
   Register(e.loaded, Guard(&Ads_Manager::OnRewardedAdLoadedEvent));
   Register(e.loadFailed, Guard(&Ads_Manager::OnRewardedAdFailedEvent));
+  Register(e.displayed, Guard(&Ads_Manager::OnRewardedAdDisplayedEvent));
   Register(e.displayFailed, Guard(&Ads_Manager::OnRewardedAdFailedToDisplayEvent));
   Register(e.clicked, Guard(&Ads_Manager::OnRewardedAdClickedEvent));
   Register(e.hidden, Guard(&Ads_Manager::OnRewardedAdDismissedEvent));
@@ -82,13 +99,15 @@ void Ads_Manager::LoadRewardedVideo() {
 }
 
 void Ads_Manager::ShowRewardedVideo(RewardUserDelegate reward) {
-  if (!Online()) return;
+  if (!Online()) {
+    RewardedFailed(reward);
+    return;
+  }
   Log::Info("Quillmarks >> Applovin Rewarded showing with delegate");
   if (kit::adsB::Sdk::IsRewardedAdReady(LovinRewarded)) {
     Log::Info("Quillmarks >> Applovin Rewarded will display with delegate");
     NotifyReward = std::move(reward);
-    BeginAdvert();
-    kit::adsB::Sdk::ShowRewardedAd(LovinRewarded);
+    StartMaxRewardedShow();
   } else {
     Log::Info("Quillmarks >> Applovin Rewarded not loaded with delegate");
     ShowAdmobRewardedAdFallBack(std::move(reward));
@@ -97,15 +116,18 @@ void Ads_Manager::ShowRewardedVideo(RewardUserDelegate reward) {
 }
 
 void Ads_Manager::ShowRewardedVideoFallBack(RewardUserDelegate reward) {
-  if (!Online()) return;
+  if (!Online()) {
+    RewardedFailed(reward);
+    return;
+  }
   Log::Info("Quillmarks >> Applovin Rewarded showing with delegate");
   if (kit::adsB::Sdk::IsRewardedAdReady(LovinRewarded)) {
     Log::Info("Quillmarks >> Applovin Rewarded will display with delegate");
     NotifyReward = std::move(reward);
-    BeginAdvert();
-    kit::adsB::Sdk::ShowRewardedAd(LovinRewarded);
+    StartMaxRewardedShow();
   } else {
     Log::Info("Quillmarks >> Applovin Rewarded not loaded with delegate");
+    RewardedFailed(reward);
     LoadRewardedVideo();
   }
 }
@@ -115,9 +137,7 @@ bool Ads_Manager::ShowRewardedVideo() {
   Log::Info("Quillmarks >> Applovin Rewarded showing empty");
   if (kit::adsB::Sdk::IsRewardedAdReady(LovinRewarded)) {
     Log::Info("Quillmarks >> Applovin Rewarded will display empty");
-    NotifyReward.Reset();  // nobody asked for a reward: none is granted
-    BeginAdvert();
-    kit::adsB::Sdk::ShowRewardedAd(LovinRewarded);
+    StartMaxRewardedShow();  // for whoever NotifyReward holds, if anyone
     return true;
   }
   Log::Info("Quillmarks >> Applovin Rewarded not loaded empty");
@@ -126,7 +146,23 @@ bool Ads_Manager::ShowRewardedVideo() {
 }
 
 void Ads_Manager::ShowRewardedVideoMethod() {
-  ShowRewardedVideo(RewardUserDelegate([] {}));
+  ShowRewardedVideo(RewardUserDelegate(*this, [this] { Temp(); }));
+}
+
+void Ads_Manager::StartMaxRewardedShow() {
+  maxShows_.push_back({NotifyReward.request(), false});
+  BeginAdvert();
+  kit::adsB::Sdk::ShowRewardedAd(LovinRewarded);
+}
+
+void Ads_Manager::EndMaxRewardedShow(bool shown) {
+  NotifyReward.Reset();  // closed or failed before the reward: nothing is owed to anyone
+  if (maxShows_.empty()) return;
+  MaxShow show = maxShows_.front();
+  maxShows_.pop_front();
+  EndAdvert();
+  if (shown) onRewardedClosed.Invoke(show.request, show.granted);
+  else onRewardedFailedToShow.Invoke(show.request);
 }
 
 void Ads_Manager::OnRewardedAdLoadedEvent(const std::string&, const kit::adsB::AdInfo&) {
@@ -141,11 +177,14 @@ void Ads_Manager::OnRewardedAdFailedEvent(const std::string&, const kit::adsB::E
   Invoke("LoadRewardedVideo", RetryDelay(rewardedRetryAttempt));
 }
 
+void Ads_Manager::OnRewardedAdDisplayedEvent(const std::string&, const kit::adsB::AdInfo&) {
+  if (!maxShows_.empty()) onRewardedShown.Invoke(maxShows_.front().request);
+}
+
 void Ads_Manager::OnRewardedAdFailedToDisplayEvent(const std::string&, const kit::adsB::ErrorInfo& error,
                                                    const kit::adsB::AdInfo&) {
   Log::Info("Quillmarks >> Applovin Rewarded failed to display:  " + error.codeName);
-  NotifyReward.Reset();
-  EndAdvert();
+  EndMaxRewardedShow(false);
   LoadRewardedVideo();
 }
 
@@ -158,8 +197,7 @@ void Ads_Manager::OnRewardedAdDismissedEvent(const std::string&, const kit::adsB
   DesignEvent("rewarded_video_shown_police");
   Log::Info("Quillmarks >> Applovin Rewarded dismissed");
   OppenApp_Not_Shown = true;
-  NotifyReward.Reset();  // closed before the reward: nothing is owed to anyone
-  EndAdvert();
+  EndMaxRewardedShow(true);
   LoadRewardedVideo();
   ShowTwoAppOpen();
 }
@@ -168,9 +206,10 @@ void Ads_Manager::OnRewardedAdReceivedRewardEvent(const std::string&, const kit:
                                                   const kit::adsB::AdInfo&) {
   DesignEvent("rewarded_video_completed_police");
   Log::Info("Quillmarks >> Applovin Rewarded Received");
+  // Once: a second report of the same video finds nothing left to give.
   RewardUserDelegate reward = std::move(NotifyReward);
   NotifyReward.Reset();
-  reward.Invoke();
+  if (reward.Invoke() && !maxShows_.empty()) maxShows_.front().granted = true;
 }
 
 // ---- First network ----
@@ -202,24 +241,11 @@ void Ads_Manager::ShowAdmobRewardedAdMediumECPM(RewardUserDelegate reward) {
 
 void Ads_Manager::ShowAdmobRewardedAdFallBack(RewardUserDelegate reward) {
   if (!Ready(rewardedAd)) {
-    LoadAdmobRewardedAd();  // the callback is dropped: no advert, no reward
+    RewardedFailed(reward);  // no advert, no reward
+    LoadAdmobRewardedAd();
     return;
   }
   ShowRewardUnit(RewardUnit::Normal, std::move(reward));
-}
-
-void Ads_Manager::ShowRewardUnit(RewardUnit which, RewardUserDelegate reward) {
-  int i = static_cast<int>(which);
-  auto& ad = which == RewardUnit::Normal ? rewardedAd : which == RewardUnit::High ? rewardedAdHighECPM : rewardedAdMediumECPM;
-  Log::Info(kRewardTexts[i].showing);
-  auto show = std::make_shared<RewardShow>();
-  show->reward = std::move(reward);
-  rewardShows_[i] = show;
-  BeginAdvert();
-  ad->Show([show](kit::adsA::Reward r) {
-    Log::Info("Rewarded ad granted a reward: " + Number(r.amount) + " " + r.type);
-    show->earned = true;
-  });
 }
 
 void Ads_Manager::ShowAdmobRewardedInterstitialAd(RewardUserDelegate reward) {
@@ -228,12 +254,27 @@ void Ads_Manager::ShowAdmobRewardedInterstitialAd(RewardUserDelegate reward) {
     LoadAdmobRewardedInterstitialAd();
     return;
   }
+  ShowRewardUnit(RewardUnit::Interstitial, std::move(reward));
+}
+
+void Ads_Manager::ShowRewardUnit(RewardUnit which, RewardUserDelegate reward) {
+  int i = static_cast<int>(which);
   auto show = std::make_shared<RewardShow>();
+  show->request = reward.request();
   show->reward = std::move(reward);
-  rewardInterstitialShow_ = show;
+  rewardShows_[i] = show;
   BeginAdvert();
-  rewardedInterstitialAd->Show([show](kit::adsA::Reward) {
-    Log::Info("Quillmarks >> Admob RIAD Reward giving");
+  if (which == RewardUnit::Interstitial) {
+    rewardedInterstitialAd->Show([show](kit::adsA::Reward) {
+      Log::Info("Quillmarks >> Admob RIAD Reward giving");
+      show->earned = true;
+    });
+    return;
+  }
+  auto& ad = which == RewardUnit::Normal ? rewardedAd : which == RewardUnit::High ? rewardedAdHighECPM : rewardedAdMediumECPM;
+  Log::Info(kRewardTexts[i].showing);
+  ad->Show([show](kit::adsA::Reward r) {
+    Log::Info("Rewarded ad granted a reward: " + Number(r.amount) + " " + r.type);
     show->earned = true;
   });
 }
@@ -264,35 +305,7 @@ void Ads_Manager::LoadRewardUnit(RewardUnit which) {
     auto response = ad->GetResponseInfo();
     Log::Info(texts.loaded + (response ? response->ToString() : std::string()));
     (which == RewardUnit::Normal ? rewardedAd : which == RewardUnit::High ? rewardedAdHighECPM : rewardedAdMediumECPM) = ad;
-    RegisterEventHandlersForRewardedVideo(which, ad);
-  }));
-}
-
-void Ads_Manager::RegisterEventHandlersForRewardedVideo(RewardUnit which, const std::shared_ptr<kit::adsA::RewardedAd>& ad) {
-  int i = static_cast<int>(which);
-  const RewardTexts& texts = kRewardTexts[i];
-  auto reload = [this, which] {
-    if (which == RewardUnit::Normal) LoadAdmobRewardedAd();
-    else if (which == RewardUnit::High) LoadAdmobRewardedAdHighECPM();
-    else LoadAdmobRewardedAdMediumECPM();
-  };
-  ad->paid.Add(Alive([](kit::adsA::AdValue v) {
-    Log::Info("Rewarded ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
-  }));
-  ad->impression.Add(Alive([&texts] { Log::Info(texts.impression); }));
-  ad->clicked.Add(Alive([&texts] { Log::Info(texts.clicked); }));
-  ad->opened.Add(Alive([&texts] { Log::Info(texts.opened); }));
-  ad->closed.Add(Alive([this, i, which, &texts, reload] {
-    Log::Info(texts.closed);
-    EndAdvert();
-    std::shared_ptr<RewardShow> show = std::move(rewardShows_[i]);
-    GiveRewardWithDelay(show, reload, which == RewardUnit::Normal ? "Quillmarks >> Admob Reward Ad Reward Given" : nullptr);
-  }));
-  ad->showFailed.Add(Alive([this, i, &texts, reload](kit::adsA::AdError e) {
-    Log::Info(texts.showFailed + e.GetMessage());
-    rewardShows_[i].reset();
-    EndAdvert();
-    reload();
+    RegisterRewardUnitHandlers(which, ad);
   }));
 }
 
@@ -309,42 +322,81 @@ void Ads_Manager::LoadAdmobRewardedInterstitialAd() {
       }));
 }
 
+void Ads_Manager::RegisterEventHandlersForRewardedVideo(const std::shared_ptr<kit::adsA::RewardedAd>& ad) {
+  RegisterRewardUnitHandlers(RewardUnit::Normal, ad);
+}
+void Ads_Manager::RegisterEventHandlersForRewardedVideoHighECPM(const std::shared_ptr<kit::adsA::RewardedAd>& ad) {
+  RegisterRewardUnitHandlers(RewardUnit::High, ad);
+}
+void Ads_Manager::RegisterEventHandlersForRewardedVideoMediumECPM(const std::shared_ptr<kit::adsA::RewardedAd>& ad) {
+  RegisterRewardUnitHandlers(RewardUnit::Medium, ad);
+}
 void Ads_Manager::RegisterEventsForRewardedInterstitial(const std::shared_ptr<kit::adsA::RewardedInterstitialAd>& ad) {
-  ad->paid.Add(Alive([](kit::adsA::AdValue v) {
-    Log::Info("Rewarded interstitial ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
+  RegisterRewardUnitHandlers(RewardUnit::Interstitial, ad);
+}
+
+void Ads_Manager::RegisterRewardUnitHandlers(RewardUnit which, const std::shared_ptr<kit::adsA::FullScreenAd>& ad) {
+  int i = static_cast<int>(which);
+  // Handlers twice on one advert would close its show twice.
+  if (!ad || handled_[i].lock() == ad) return;
+  handled_[i] = ad;
+  const RewardTexts& texts = kRewardTexts[i];
+  ad->paid.Add(Alive([&texts](kit::adsA::AdValue v) {
+    Log::Info(texts.paid + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
   }));
-  ad->impression.Add(Alive([] { Log::Info("Quillmarks >> Admob RIAD impression recorded"); }));
-  ad->clicked.Add(Alive([] { Log::Info("Quillmarks >> Admob RIAD clicked"); }));
-  ad->opened.Add(Alive([] { Log::Info("Quillmarks >> Admob RIAD opened"); }));
-  ad->closed.Add(Alive([this] {
-    Log::Info("Quillmarks >> Admob RIAD closed");
-    EndAdvert();
-    std::shared_ptr<RewardShow> show = std::move(rewardInterstitialShow_);
-    GiveRewardWithDelay(show, [this] { LoadAdmobRewardedInterstitialAd(); });
+  ad->impression.Add(Alive([&texts] { Log::Info(texts.impression); }));
+  ad->clicked.Add(Alive([&texts] { Log::Info(texts.clicked); }));
+  ad->opened.Add(Alive([this, i, &texts] {
+    Log::Info(texts.opened);
+    if (rewardShows_[i]) onRewardedShown.Invoke(rewardShows_[i]->request);
   }));
-  ad->showFailed.Add(Alive([this](kit::adsA::AdError e) {
-    Log::Info("Quillmarks >> Admob RIAD failed with error : " + e.GetMessage());
-    rewardInterstitialShow_.reset();
+  ad->closed.Add(Alive([this, i, which, &texts] {
+    Log::Info(texts.closed);
     EndAdvert();
-    LoadAdmobRewardedInterstitialAd();
+    closedShows_[i] = std::move(rewardShows_[i]);
+    StartRoutine(RewardStepAfterClose(which, closedShows_[i]));
+  }));
+  ad->showFailed.Add(Alive([this, i, which, &texts](kit::adsA::AdError e) {
+    Log::Info(texts.showFailed + e.GetMessage());
+    std::shared_ptr<RewardShow> show = std::move(rewardShows_[i]);
+    EndAdvert();
+    ReloadRewardUnit(which);
+    if (show) onRewardedFailedToShow.Invoke(show->request);
   }));
 }
 
-void Ads_Manager::GiveRewardWithDelay(std::shared_ptr<RewardShow> show, std::function<void()> after, const char* givenLog) {
-  StartRoutine(DelayedReward(std::move(show), std::move(after), givenLog));
+void Ads_Manager::ReloadRewardUnit(RewardUnit which) {
+  switch (which) {
+    case RewardUnit::Normal: LoadAdmobRewardedAd(); break;
+    case RewardUnit::High: LoadAdmobRewardedAdHighECPM(); break;
+    case RewardUnit::Medium: LoadAdmobRewardedAdMediumECPM(); break;
+    case RewardUnit::Interstitial: LoadAdmobRewardedInterstitialAd(); break;
+  }
 }
 
-engine::Routine Ads_Manager::DelayedReward(std::shared_ptr<RewardShow> show, std::function<void()> after,
-                                           const char* givenLog) {
+engine::Routine Ads_Manager::RewardStepAfterClose(RewardUnit which, std::shared_ptr<RewardShow> show) {
   co_await engine::WaitForSecondsRealtime{kRewardDelaySeconds};
-  // Only an earned reward is granted, and only to a caller that is still there.
+  // Unless a call by name has taken this show's step already.
+  if (closedShows_[static_cast<int>(which)] == show) GiveClosedReward(which);
+}
+
+void Ads_Manager::GiveRewardWithDelayForRewarded() { GiveClosedReward(RewardUnit::Normal); }
+void Ads_Manager::GiveRewardWithDelayForRewardedHighECPM() { GiveClosedReward(RewardUnit::High); }
+void Ads_Manager::GiveRewardWithDelayForRewardedMediumECPM() { GiveClosedReward(RewardUnit::Medium); }
+void Ads_Manager::GiveRewardWithDelayForRewardedInterstitial() { GiveClosedReward(RewardUnit::Interstitial); }
+
+void Ads_Manager::GiveClosedReward(RewardUnit which) {
+  std::shared_ptr<RewardShow> show = std::move(closedShows_[static_cast<int>(which)]);
+  bool granted = false;
+  // Only an earned reward is granted, once, and only to a caller that is still there.
   if (show && show->earned) {
-    if (givenLog) Log::Info(givenLog);
+    if (which == RewardUnit::Normal) Log::Info("Quillmarks >> Admob Reward Ad Reward Given");
     RewardUserDelegate reward = std::move(show->reward);
     show->reward.Reset();
-    reward.Invoke();
+    granted = reward.Invoke();
   }
-  if (after) after();
+  ReloadRewardUnit(which);
+  if (show) onRewardedClosed.Invoke(show->request, granted);
 }
 
 void Ads_Manager::DestroyRewardedAd() {

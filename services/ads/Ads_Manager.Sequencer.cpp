@@ -49,7 +49,7 @@ void Ads_Manager::GetAdSequencesForRewardedForGameplay() { rewardedAdsArray = Pa
 
 void Ads_Manager::GiveRewardOnEmpty(RewardUserDelegate reward) {
   // Granted at once; the pending reward of an advert on screen stays that advert's.
-  reward.Invoke();
+  RewardedClosedAtOnce(std::move(reward));
 }
 
 namespace {
@@ -59,23 +59,25 @@ void DispatchInterstitialEntry(Ads_Manager& m, const std::string& entry) {
   else if (entry == "admob") m.ShowAdmobInterstitial();
 }
 
-void DispatchRewardedEntry(Ads_Manager& m, const std::string& entry, RewardUserDelegate reward) {
+}  // namespace
+
+void Ads_Manager::DispatchRewardedEntry(const std::string& entry, RewardUserDelegate reward) {
   if (entry == "admobint") {
-    m.ShowAdmobInterstitial();
-    reward.Invoke();
+    ShowAdmobInterstitial();
+    RewardedClosedAtOnce(std::move(reward));  // the reward does not wait for the advert
   } else if (entry == "admobri") {
-    m.ShowAdmobRewardedInterstitialAd(std::move(reward));
+    ShowAdmobRewardedInterstitialAd(std::move(reward));
   } else if (entry == "admobrv") {
-    m.ShowAdmobRewardedAd(std::move(reward));
+    ShowAdmobRewardedAd(std::move(reward));
   } else if (entry == "maxint") {
-    m.ShowInterstitial();
-    reward.Invoke();
+    ShowInterstitial();
+    RewardedClosedAtOnce(std::move(reward));
   } else if (entry == "maxrv") {
-    m.ShowRewardedVideo(std::move(reward));
+    ShowRewardedVideo(std::move(reward));
+  } else {
+    RewardedFailed(reward);  // not an entry we know: nothing shown, no reward
   }
 }
-
-}  // namespace
 
 void Ads_Manager::ShowGameplayAdsInSequence() {
   auto& list = gameplayInterstitialAdsArray;
@@ -111,23 +113,37 @@ void Ads_Manager::ShowSelectionScreenAdsInSequence() {
 
 void Ads_Manager::ShowRewardedAdsInSequence(RewardUserDelegate reward) {
   auto& list = rewardedAdsArray;
-  if (list.empty()) return;
+  if (list.empty()) {
+    RewardedFailed(reward);  // not started yet: nothing to show
+    return;
+  }
   int i = Cursor(rewardedAdIndex, list.size());
   const std::string entry = list[i];
+  const std::size_t size = list.size();
+  // A tier's chance is spent after its dispatch ("empty" spends it first), so a reward granted
+  // inside the dispatch that asks again finds the chance still open, and the cursor unmoved.
   if (i == 0 && !onlyOnceRewardedHighECPM) {
-    onlyOnceRewardedHighECPM = true;
-    if (entry == kEmpty) GiveRewardOnEmpty(std::move(reward));
-    else if (rewardedAdHighECPM && need_high_ecpm_ads) ShowAdmobRewardedAdHighECPM(std::move(reward));
-    else DispatchRewardedEntry(*this, entry, std::move(reward));
+    if (entry == kEmpty) {
+      onlyOnceRewardedHighECPM = true;
+      GiveRewardOnEmpty(std::move(reward));
+    } else {
+      if (rewardedAdHighECPM && need_high_ecpm_ads) ShowAdmobRewardedAdHighECPM(std::move(reward));
+      else DispatchRewardedEntry(entry, std::move(reward));
+      onlyOnceRewardedHighECPM = true;
+    }
   } else if (i == 1 && !onlyOnceRewardedMediumECPM) {
-    onlyOnceRewardedMediumECPM = true;
-    if (entry == kEmpty) GiveRewardOnEmpty(std::move(reward));
-    else if (rewardedAdMediumECPM && need_high_ecpm_ads) ShowAdmobRewardedAdMediumECPM(std::move(reward));
-    else DispatchRewardedEntry(*this, entry, std::move(reward));
+    if (entry == kEmpty) {
+      onlyOnceRewardedMediumECPM = true;
+      GiveRewardOnEmpty(std::move(reward));
+    } else {
+      if (rewardedAdMediumECPM && need_high_ecpm_ads) ShowAdmobRewardedAdMediumECPM(std::move(reward));
+      else DispatchRewardedEntry(entry, std::move(reward));
+      onlyOnceRewardedMediumECPM = true;
+    }
   } else if (entry == kEmpty) {
     GiveRewardOnEmpty(std::move(reward));
   } else {
-    DispatchRewardedEntry(*this, entry, std::move(reward));
+    DispatchRewardedEntry(entry, std::move(reward));
   }
-  Advance(rewardedAdIndex, i, list.size());
+  Advance(rewardedAdIndex, i, size);
 }

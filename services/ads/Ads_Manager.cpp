@@ -68,6 +68,11 @@ void Ads_Manager::Reflect(engine::TypeBuilder<Ads_Manager>& t) {
       .Op("ShowAdmobInterstitial", &Ads_Manager::ShowAdmobInterstitial)
       .Op("LoadRewardedVideo", &Ads_Manager::LoadRewardedVideo)
       .Op("ShowRewardedVideoMethod", &Ads_Manager::ShowRewardedVideoMethod)
+      .Op("Temp", &Ads_Manager::Temp)
+      .Op("GiveRewardWithDelayForRewarded", &Ads_Manager::GiveRewardWithDelayForRewarded)
+      .Op("GiveRewardWithDelayForRewardedHighECPM", &Ads_Manager::GiveRewardWithDelayForRewardedHighECPM)
+      .Op("GiveRewardWithDelayForRewardedMediumECPM", &Ads_Manager::GiveRewardWithDelayForRewardedMediumECPM)
+      .Op("GiveRewardWithDelayForRewardedInterstitial", &Ads_Manager::GiveRewardWithDelayForRewardedInterstitial)
       .Op("ShowSmallBanner", &Ads_Manager::ShowSmallBanner)
       .Op("ShowSmallBanner2", &Ads_Manager::ShowSmallBanner2)
       .Op("HideSmallBanner", &Ads_Manager::HideSmallBanner)
@@ -93,6 +98,17 @@ void Ads_Manager::Reflect(engine::TypeBuilder<Ads_Manager>& t) {
     auto slot = static_cast<AppOpenSlot>(i);
     t.Lambda(SlotShowOp(slot), engine::ArgKind::None, [slot](Ads_Manager& m, const engine::OpArg&) { m.ShowAppOpenSlot(slot); });
   }
+  // The handler registrations, by name for the unit's loaded advert.
+  using engine::ArgKind;
+  using engine::OpArg;
+  t.Lambda("RegisterEventHandlersForRewardedVideo", ArgKind::None,
+           [](Ads_Manager& m, const OpArg&) { m.RegisterEventHandlersForRewardedVideo(m.rewardedAd); })
+      .Lambda("RegisterEventHandlersForRewardedVideoHighECPM", ArgKind::None,
+              [](Ads_Manager& m, const OpArg&) { m.RegisterEventHandlersForRewardedVideoHighECPM(m.rewardedAdHighECPM); })
+      .Lambda("RegisterEventHandlersForRewardedVideoMediumECPM", ArgKind::None,
+              [](Ads_Manager& m, const OpArg&) { m.RegisterEventHandlersForRewardedVideoMediumECPM(m.rewardedAdMediumECPM); })
+      .Lambda("RegisterEventsForRewardedInterstitial", ArgKind::None,
+              [](Ads_Manager& m, const OpArg&) { m.RegisterEventsForRewardedInterstitial(m.rewardedInterstitialAd); });
 }
 
 // ---- Configuration ----

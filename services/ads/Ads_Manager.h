@@ -4,6 +4,7 @@
 // Split by theme: Ads_Manager.cpp (configuration and start-up), .Sequencer, .Interstitial,
 // .Rewarded, .AppOpen, .Banners, .Revenue.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Events.h"
 #include "engine/core/Routine.h"
 #include "sdk/adsA/Ads.h"
 #include "sdk/adsA/Consent.h"
@@ -72,6 +74,15 @@ class Ads_Manager : public engine::Behaviour {
 
   // Second network first, then the first network; offline nothing happens.
   void ShowRewardedVideo(RewardUserDelegate reward);
+
+  // What became of a rewarded request, named by its RewardUserDelegate::request(): its advert
+  // came on screen; it went away, `granted` telling whether the reward ran; or nothing could be
+  // shown. Every request, whichever path serves it, ends in exactly one close or failure:
+  // "empty" and the interstitial entries close at once with their reward, and a first-network
+  // advert closes after its delayed reward step.
+  engine::Event<std::uint64_t> onRewardedShown;
+  engine::Event<std::uint64_t, bool> onRewardedClosed;
+  engine::Event<std::uint64_t> onRewardedFailedToShow;
 
   void ShowSmallBanner();
   void ShowSmallBanner2();
@@ -151,6 +162,9 @@ class Ads_Manager : public engine::Behaviour {
   void GetAdSequencesForInterstitialForGameplay();
   void GetAdSequencesForRewardedForGameplay();
   void GiveRewardOnEmpty(RewardUserDelegate reward);
+  // One rewarded entry: "admobint", "admobri", "admobrv", "maxint", "maxrv"; anything else
+  // shows nothing and grants nothing.
+  void DispatchRewardedEntry(const std::string& entry, RewardUserDelegate reward);
 
   // Start-up.
   void SetBannerPos(int position);
@@ -186,9 +200,12 @@ class Ads_Manager : public engine::Behaviour {
   std::shared_ptr<kit::adsA::RewardedInterstitialAd> rewardedInterstitialAd;
   void InitializeRewardedAds();
   void LoadRewardedVideo();
+  // Shows the second network's video for whatever NotifyReward holds (nothing is stored);
+  // true if a show was started.
   bool ShowRewardedVideo();
   void ShowRewardedVideoFallBack(RewardUserDelegate reward);
   void ShowRewardedVideoMethod();
+  void Temp() {}  // the reward of ShowRewardedVideoMethod: nothing
   void LoadAdmobRewardedAd();
   void LoadAdmobRewardedAdHighECPM();
   void LoadAdmobRewardedAdMediumECPM();
@@ -201,6 +218,19 @@ class Ads_Manager : public engine::Behaviour {
   void DestroyRewardedAd();
   void DestroyRewardedAdHighECPM();
   void DestroyRewardedAdMediumECPM();
+  // Attach a loaded advert's handlers (once per advert). By name, without an argument, they
+  // take the unit's loaded advert.
+  void RegisterEventHandlersForRewardedVideo(const std::shared_ptr<kit::adsA::RewardedAd>& ad);
+  void RegisterEventHandlersForRewardedVideoHighECPM(const std::shared_ptr<kit::adsA::RewardedAd>& ad);
+  void RegisterEventHandlersForRewardedVideoMediumECPM(const std::shared_ptr<kit::adsA::RewardedAd>& ad);
+  void RegisterEventsForRewardedInterstitial(const std::shared_ptr<kit::adsA::RewardedInterstitialAd>& ad);
+  // The delayed reward steps, run 0.5 s of real time after a first-network advert closes: the
+  // closed show's reward if it was earned, then a new advert of the unit. Reached by name too;
+  // with no closed show waiting a step grants nothing.
+  void GiveRewardWithDelayForRewarded();
+  void GiveRewardWithDelayForRewardedHighECPM();
+  void GiveRewardWithDelayForRewardedMediumECPM();
+  void GiveRewardWithDelayForRewardedInterstitial();
 
   // App-open adverts.
   enum class AppOpenSlot { One, Second, Two, Three, Four, Five, HighEcpm, MediumEcpm };
@@ -339,22 +369,40 @@ class Ads_Manager : public engine::Behaviour {
   enum class InterUnit { Normal, High, Medium };
   void LoadInterUnit(InterUnit which, const std::string& unitId);
   void ShowInterUnit(InterUnit which);
-  enum class RewardUnit { Normal, High, Medium };
+  // The first network's rewarded units; Interstitial is the rewarded interstitial.
+  enum class RewardUnit { Normal, High, Medium, Interstitial };
+  static constexpr int kRewardUnits = 4;
   void LoadRewardUnit(RewardUnit which);
   void ShowRewardUnit(RewardUnit which, RewardUserDelegate reward);
-  void RegisterEventHandlersForRewardedVideo(RewardUnit which, const std::shared_ptr<kit::adsA::RewardedAd>& ad);
-  void RegisterEventsForRewardedInterstitial(const std::shared_ptr<kit::adsA::RewardedInterstitialAd>& ad);
-  // One first-network rewarded show: its caller's callback and whether the reward was earned.
+  void RegisterRewardUnitHandlers(RewardUnit which, const std::shared_ptr<kit::adsA::FullScreenAd>& ad);
+  // One first-network rewarded show: its caller's callback, its request and whether the reward
+  // was earned.
   struct RewardShow {
     RewardUserDelegate reward;
+    std::uint64_t request = 0;
     bool earned = false;
   };
-  std::shared_ptr<RewardShow> rewardShows_[3];  // by RewardUnit
-  std::shared_ptr<RewardShow> rewardInterstitialShow_;
-  // 0.5 s of real time after the close: the reward if it was earned, then `after` (the reload).
+  std::shared_ptr<RewardShow> rewardShows_[kRewardUnits];    // on screen, by RewardUnit
+  std::shared_ptr<RewardShow> closedShows_[kRewardUnits];    // closed, waiting for their step
+  std::weak_ptr<kit::adsA::FullScreenAd> handled_[kRewardUnits];  // the advert with handlers
+  void ReloadRewardUnit(RewardUnit which);
+  void GiveClosedReward(RewardUnit which);
   // Real time, so a game paused behind the advert still gets its reward.
-  void GiveRewardWithDelay(std::shared_ptr<RewardShow> show, std::function<void()> after, const char* givenLog = nullptr);
-  engine::Routine DelayedReward(std::shared_ptr<RewardShow> show, std::function<void()> after, const char* givenLog);
+  engine::Routine RewardStepAfterClose(RewardUnit which, std::shared_ptr<RewardShow> show);
+
+  // The second network's rewarded shows asked for, oldest first: the one on screen, or shows
+  // whose failure is still on its way (the network reports each show once, in order).
+  struct MaxShow {
+    std::uint64_t request = 0;
+    bool granted = false;
+  };
+  std::deque<MaxShow> maxShows_;
+  void StartMaxRewardedShow();
+  void OnRewardedAdDisplayedEvent(const std::string& unit, const kit::adsB::AdInfo& info);
+  void EndMaxRewardedShow(bool shown);
+  // A request that ends here without an advert: granted at once, or dropped.
+  void RewardedClosedAtOnce(RewardUserDelegate reward);
+  void RewardedFailed(const RewardUserDelegate& reward);
 
   // App-open slots of the first network.
   struct AppOpenSlotState {
@@ -372,9 +420,16 @@ class Ads_Manager : public engine::Behaviour {
   void ReportMaxRevenue(const std::string& unit, const kit::adsB::AdInfo& info, bool interstitial);
   void SolarMaxOnAdRevenuePaid(const kit::adsB::AdInfo& info);
   void SolarAdmobOnAdRevenuePaid(const std::string& unitId, const std::string& format, const kit::adsA::AdValue& value);
-  std::vector<kit::anaA::Parameter> ThresholdParameters(double value, std::string_view suffix) const;
-  void CountImpressions(const char* networkPrefix);
+  // The threshold events' parameters; `counter` 0-2 picks the impression counts.
+  std::vector<kit::anaA::Parameter> ThresholdParameters(double value, int counter) const;
+  void CountImpressions(bool maxNetwork);
+  void CheckImpressions();
+  void ResetImpressions(int counter);
   void RunChecks(double revenue);
+  // Both small banners' paid events: the repeat filter, then at most one report per 0.1 s per
+  // banner unless duplicates are wanted.
+  void ReportSmallBannerRevenue(const std::string& unit, const kit::adsB::AdInfo& info, bool& showEvent,
+                                double& reopensAt);
 
   int advertDepth_ = 0;
   bool audioPausedBeforeAdvert_ = false;

@@ -1,6 +1,9 @@
 #pragma once
 // The reward callback handed to the advertising manager. It may name an owner: once the
 // owner is gone (its scene unloaded, the object destroyed) the callback never runs.
+// Each delegate made from a callback carries a request number of its own (copies share it), by
+// which the advertising manager's rewarded events name the request they are about.
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -12,12 +15,14 @@ class RewardUserDelegate {
   RewardUserDelegate(std::nullptr_t) {}
   // Unowned: runs whenever it is due.
   template <class F, class = std::enable_if_t<std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, RewardUserDelegate>>>
-  RewardUserDelegate(F fn) : fn_(std::move(fn)) {}
+  RewardUserDelegate(F fn) : fn_(std::move(fn)), request_(NextRequest()) {}
   // Owned: runs only while `owner` is alive.
   template <class F>
-  RewardUserDelegate(engine::Object& owner, F fn) : fn_(std::move(fn)), owner_(owner), owned_(true) {}
+  RewardUserDelegate(engine::Object& owner, F fn)
+      : fn_(std::move(fn)), owner_(owner), owned_(true), request_(NextRequest()) {}
   template <class F>
-  RewardUserDelegate(const engine::Ref<engine::Object>& owner, F fn) : fn_(std::move(fn)), owner_(owner), owned_(true) {}
+  RewardUserDelegate(const engine::Ref<engine::Object>& owner, F fn)
+      : fn_(std::move(fn)), owner_(owner), owned_(true), request_(NextRequest()) {}
 
   // A callback is held (alive or not).
   explicit operator bool() const { return static_cast<bool>(fn_); }
@@ -25,6 +30,8 @@ class RewardUserDelegate {
   bool alive() const { return fn_ && (!owned_ || static_cast<bool>(owner_)); }
   bool owned() const { return owned_; }
   const engine::Ref<engine::Object>& owner() const { return owner_; }
+  // 0 for an empty delegate; never reused within a run.
+  std::uint64_t request() const { return request_; }
 
   // Runs the callback if it is alive; true if it ran.
   bool Invoke() const {
@@ -37,10 +44,18 @@ class RewardUserDelegate {
     fn_ = nullptr;
     owner_.reset();
     owned_ = false;
+    request_ = 0;
   }
 
  private:
+  // A plain count: numbers only need to differ, so nothing resets it.
+  static std::uint64_t NextRequest() {
+    static std::uint64_t last = 0;
+    return ++last;
+  }
+
   std::function<void()> fn_;
   engine::Ref<engine::Object> owner_;
   bool owned_ = false;
+  std::uint64_t request_ = 0;
 };

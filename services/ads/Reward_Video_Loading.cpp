@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/store/Settings.h"
 #include "services/ads/Ads_Manager.h"
+#include "shell/SavedKeys.h"
 
 engine::Ref<Reward_Video_Loading> Reward_Video_Loading::ins;
 
@@ -64,7 +64,7 @@ void Reward_Video_Loading::GiveReward() {
   engine::Log::Info("Reward is given");
   if (!Reward_2X) return;
   if (auto* text = Notification.get()) text->text = "CONGRATULATIONS YOUR REWARDED COINS HAS BEEN ADDED ";
-  int total = engine::Settings::GetInt("TotalCoins", 0);
-  engine::Settings::SetInt("TotalCoins", total + CoinsFor(total));
+  int total = SavedKeys::TotalCoins.Get();
+  SavedKeys::TotalCoins.Set(total + CoinsFor(total));
   if (auto* panel = MessagePanel.get()) panel->SetActive(true);
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
 #include "engine/ui/RectTransform.h"
-#include "services/ads/Ads_Manager.h"
 #include "shell/AudioManager.h"
 #include "shell/CoinManager.h"
 #include "shell/DailyRewardManager.h"
@@ -191,41 +189,26 @@ TEST_F(StartReward, ClaimsWalkTheListAndWrap) {
   EXPECT_EQ(granted, (std::vector<std::string>{"A", "B", "C", "A"}));
 }
 
+TEST_F(StartReward, EveryRewardShowsAndOnlyTheOneOnOfferPulses) {
+  SavedKeys::StartRewardCurrentIndex.Set(2);
+  DailyRewardManager& m = Open();
+  m.rewards[0].rewardContentGameObject->transform().SetLocalScale({3, 3, 3});  // left over from a pulse
+  m.Start();
+  t.StepSeconds(0.3);  // sin(1.2) near its peak
+  for (const Reward& r : m.rewards) {
+    EXPECT_TRUE(r.rewardContentGameObject->activeSelf()) << r.rewardId;
+    float scale = r.rewardContentGameObject->transform().localScale().x;
+    if (r.rewardId == "C") EXPECT_GT(scale, 1.1f);
+    else EXPECT_FLOAT_EQ(scale, 1) << r.rewardId;
+  }
+}
+
 TEST_F(StartReward, OpensOncePerAudioManager) {
   DailyRewardManager& m = Open();
   m.claimButton->Press();
   GameObject::Create("Second").AddComponent<DailyRewardManager>().panelRoot = panel;
   t.Step();
   EXPECT_FALSE(panel->activeSelf());
-}
-
-TEST_F(StartReward, AVideoThatNeverGrantsGivesTheButtonBack) {
-  SavedKeys::StartRewardCurrentIndex.Set(1);
-  GameObject::Create("Ads").AddComponent<Ads_Manager>();
-  DailyRewardManager& m = Open(true);
-  ASSERT_TRUE(m.selectedReward.requiresAd);
-  m.OnClaim();
-  EXPECT_TRUE(m.claiming);
-  EXPECT_FALSE(m.claimButton->interactable());
-  t.StepSeconds(DailyRewardManager::kAdShowTimeout + 0.1);
-  EXPECT_FALSE(m.claiming);
-  EXPECT_TRUE(m.claimButton->interactable());
-  EXPECT_TRUE(panel->activeSelf());
-  EXPECT_EQ(SavedKeys::StartRewardCurrentIndex.Get(), 1);
-}
-
-TEST_F(StartReward, AnAdvertClosedWithoutItsRewardGivesTheButtonBack) {
-  SavedKeys::StartRewardCurrentIndex.Set(1);
-  GameObject::Create("Ads").AddComponent<Ads_Manager>();
-  DailyRewardManager& m = Open(true);
-  m.OnClaim();
-  Application::SetSuspended(true);  // the advert is up
-  t.StepSeconds(10);
-  EXPECT_FALSE(m.claimButton->interactable());
-  Application::SetSuspended(false);  // closed early
-  t.StepSeconds(DailyRewardManager::kAdGrantGrace + 0.1);
-  EXPECT_TRUE(m.claimButton->interactable());
-  EXPECT_TRUE(panel->activeSelf());
 }
 
 TEST_F(StartReward, WithoutAnAdvertManagerTheVideoRewardIsGrantedAtOnce) {

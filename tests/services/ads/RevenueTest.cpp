@@ -17,10 +17,10 @@ class RevenueTest : public ServicesTest {
   // A first-network paid event of `dollars`.
   void AdmobPaid(double dollars, const char* currency = "USD") {
     kit::adsA::AdValue v{static_cast<std::int64_t>(std::llround(dollars * 1e6)), currency, 1};
-    m->OnAdmobAdRevenuePaidEvent(v, kit::adsA::ResponseInfo{"Unity Ads", "r1"}, "unit-inter-0001", "Interstitial");
+    m->OnAdmobAdRevenuePaidEvent(v, kit::adsA::ResponseInfo{"Mossgate Media", "r1"}, "unit-inter-0001", "Interstitial");
   }
   kit::adsB::AdInfo Banner(const std::string& unit, double dollars) {
-    return kit::adsB::AdInfo{unit, "BANNER", "AppLovin", "", dollars};
+    return kit::adsB::AdInfo{unit, "BANNER", "Otterbank Exchange", "", dollars};
   }
   std::vector<nlohmann::json> Lines(const char* file) const { return ReadJsonLines(dataDir / "analytics" / file); }
 
@@ -63,7 +63,7 @@ TEST_F(RevenueTest, TheAndTotalStartsAgainWhenReachedSoItFiresOncePerCrossing) {
 TEST_F(RevenueTest, TheFortiethImpressionSendsItsEventAndResetsTheCounts) {
   for (int i = 0; i < 39; ++i) AdmobPaid(0.0001);
   EXPECT_EQ(CountEvent("custom_impressions"), 0);
-  m->OnAdRevenuePaidEventAppOpen("b-app-open", kit::adsB::AdInfo{"b-app-open", "AppOpen", "AppLovin", "", 0.0001});
+  m->OnAdRevenuePaidEventAppOpen("b-app-open", kit::adsB::AdInfo{"b-app-open", "AppOpen", "Otterbank Exchange", "", 0.0001});
   EXPECT_EQ(CountEvent("custom_impressions"), 1);
   EXPECT_EQ(CountEvent("custom_impressions1"), 1);
   EXPECT_EQ(Settings::GetInt("impression_add", -1), 0);
@@ -88,7 +88,7 @@ TEST_F(RevenueTest, OtherCurrenciesAreReportedAsTheyAreAndNotAddedToTheDollarTot
 
 TEST_F(RevenueTest, TheMultiplierScalesOnlyTheReportedValue) {
   m->revenue_multiplier = "2";
-  m->OnAdRevenuePaidEvent("inter-b", kit::adsB::AdInfo{"inter-b", "Interstitial", "AppLovin", "", 0.01});
+  m->OnAdRevenuePaidEvent("inter-b", kit::adsB::AdInfo{"inter-b", "Interstitial", "Otterbank Exchange", "", 0.01});
   auto events = AnalyticsEvents();
   auto impression = std::find_if(events.begin(), events.end(), [](auto& e) { return e["name"] == "ad_impression"; });
   ASSERT_NE(impression, events.end());
@@ -103,7 +103,7 @@ TEST_F(RevenueTest, TheMultiplierScalesOnlyTheReportedValue) {
   EXPECT_DOUBLE_EQ(solar[0]["ecpm"].get<double>(), 10);
   EXPECT_EQ(solar[0]["adType"], static_cast<int>(SolarAdType::Interstitial_Ads));
   m->revenue_multiplier = "two";  // does not parse: 1
-  m->OnAdRevenuePaidEvent("inter-b", kit::adsB::AdInfo{"inter-b", "Interstitial", "AppLovin", "", 0.01});
+  m->OnAdRevenuePaidEvent("inter-b", kit::adsB::AdInfo{"inter-b", "Interstitial", "Otterbank Exchange", "", 0.01});
   EXPECT_DOUBLE_EQ(AnalyticsEvents().back()["params"]["value"].get<double>(), 0.01);
 }
 

@@ -1,5 +1,7 @@
 // Rewarded adverts: a reward callback runs once, only for its own advert's earned reward, and
 // never after its owner's scene is gone; the game's pause comes back after every advert.
+#include <map>
+
 #include "support/ServicesTest.h"
 
 using namespace servicestest;
@@ -20,9 +22,26 @@ class RewardsTest : public ServicesTest {
     ASSERT_TRUE(card) << "no advert on screen";
     ASSERT_TRUE(card->Close());
   }
+  // The manager's rewarded events, by request.
+  struct Reports {
+    explicit Reports(Ads_Manager& m) : m(m) {
+      shown = m.onRewardedShown.AddListener([this](std::uint64_t r) { of[r].push_back("shown"); });
+      closed = m.onRewardedClosed.AddListener(
+          [this](std::uint64_t r, bool paid) { of[r].push_back(paid ? "closed paid" : "closed unpaid"); });
+      failed = m.onRewardedFailedToShow.AddListener([this](std::uint64_t r) { of[r].push_back("failed"); });
+    }
+    ~Reports() {
+      m.onRewardedShown.RemoveListener(shown);
+      m.onRewardedClosed.RemoveListener(closed);
+      m.onRewardedFailedToShow.RemoveListener(failed);
+    }
+    Ads_Manager& m;
+    int shown, closed, failed;
+    std::map<std::uint64_t, std::vector<std::string>> of;
+  };
 };
 
-TEST_F(RewardsTest, EachRewardedPathGrantsOnceWhenWatchedAndNothingWhenClosedEarly) {
+TEST_F(RewardsTest, EachRewardedPathGrantsOnceWhenWatchedAndEndsInOneCloseOrFailure) {
   struct Path {
     const char* name;
     void (Ads_Manager::*show)(RewardUserDelegate);
@@ -33,27 +52,108 @@ TEST_F(RewardsTest, EachRewardedPathGrantsOnceWhenWatchedAndNothingWhenClosedEar
       {"first network video", &Ads_Manager::ShowAdmobRewardedAd, true},
       {"first network rewarded interstitial", &Ads_Manager::ShowAdmobRewardedInterstitialAd, true},
   };
+  // Watched for 3 s or 6 s of the 5 s the reward takes; 0: the show fails.
   for (const Path& p : paths) {
-    for (double watch : {3.0, 6.0}) {
-      SCOPED_TRACE(std::string(p.name) + ", closed after " + std::to_string(watch) + " s");
+    for (double watch : {3.0, 6.0, 0.0}) {
+      SCOPED_TRACE(std::string(p.name) + (watch > 0 ? ", closed after " + std::to_string(watch) + " s" : ", show fails"));
       TearDown();
       SetUp();
+      if (watch == 0) kit::Knobs::Set("adsim.showFailRate", 1.0);
       Ads_Manager& m = Manager();
       StartUp(2);
+      Reports reports(m);
       int rewards = 0;
-      (m.*p.show)(RewardUserDelegate([&] { ++rewards; }));
-      ASSERT_NE(Showing(), "none");
-      Seconds(watch);
-      Close();
-      Seconds(0.4);  // the first network's reward comes 0.5 s after the close
-      int soon = rewards;
+      RewardUserDelegate reward([&] { ++rewards; });
+      const std::uint64_t request = reward.request();
+      (m.*p.show)(reward);
+      int soon = 0;
+      if (watch > 0) {
+        ASSERT_NE(Showing(), "none");
+        Seconds(watch);
+        Close();
+        Seconds(0.4);  // the first network's reward comes 0.5 s after the close
+        soon = rewards;
+      }
       Seconds(5);
       EXPECT_EQ(rewards, watch > 5 ? 1 : 0);
-      if (p.delayed) {
-        EXPECT_EQ(soon, 0);
-      }
+      if (p.delayed) EXPECT_EQ(soon, 0);
+      const std::vector<std::string> expected = watch == 0  ? std::vector<std::string>{"failed"}
+                                                : watch > 5 ? std::vector<std::string>{"shown", "closed paid"}
+                                                            : std::vector<std::string>{"shown", "closed unpaid"};
+      EXPECT_EQ(reports.of[request], expected);
+      EXPECT_EQ(reports.of.size(), 1u);  // nothing about anyone else
+      EXPECT_FALSE(m.IsAdShowing());
     }
   }
+}
+
+TEST_F(RewardsTest, ARequestNoNetworkCanServeFailsAtOnce) {
+  Ads_Manager& m = Manager();
+  kit::Knobs::Set("adsim.fillRate", 0.0);
+  StartUp(2);
+  Reports reports(m);
+  using Show = void (Ads_Manager::*)(RewardUserDelegate);
+  for (Show show : {static_cast<Show>(&Ads_Manager::ShowRewardedVideo), &Ads_Manager::ShowAdmobRewardedAd,
+                    &Ads_Manager::ShowAdmobRewardedAdHighECPM, &Ads_Manager::ShowAdmobRewardedInterstitialAd}) {
+    RewardUserDelegate reward([] {});
+    (m.*show)(reward);
+    EXPECT_EQ(reports.of[reward.request()], std::vector<std::string>{"failed"});
+  }
+  t->SetReachability(engine::NetworkReachability::NotReachable);
+  RewardUserDelegate offline([] {});
+  m.ShowRewardedVideo(offline);
+  EXPECT_EQ(reports.of[offline.request()], std::vector<std::string>{"failed"});
+}
+
+TEST_F(RewardsTest, TheDelayedRewardStepsAndHandlerRegistrationsAnswerToTheirNames) {
+  Ads_Manager& m = Manager();
+  StartUp(2);
+  const char* names[] = {"GiveRewardWithDelayForRewarded", "GiveRewardWithDelayForRewardedHighECPM",
+                         "GiveRewardWithDelayForRewardedMediumECPM", "GiveRewardWithDelayForRewardedInterstitial",
+                         "RegisterEventHandlersForRewardedVideo", "RegisterEventHandlersForRewardedVideoHighECPM",
+                         "RegisterEventHandlersForRewardedVideoMediumECPM", "RegisterEventsForRewardedInterstitial",
+                         "Temp"};
+  for (const char* name : names) m.Invoke(name, 0.1f);
+  Seconds(2);  // reloads come back
+  EXPECT_FALSE(t->log().Contains("No operation"));
+  // A watched video's step called by name before its time pays at once, and only once.
+  int rewards = 0;
+  m.ShowAdmobRewardedAd(RewardUserDelegate([&] { ++rewards; }));
+  ASSERT_EQ(Showing(), "A Rewarded");
+  // Handlers attached again by name do not close the show twice.
+  m.gameObject().SendMessage("RegisterEventHandlersForRewardedVideo");
+  Seconds(6);
+  Close();
+  t->Step();  // the close reaches the game on the next frame
+  m.gameObject().SendMessage("GiveRewardWithDelayForRewarded");
+  EXPECT_EQ(rewards, 1);
+  Seconds(3);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(t->log().Count("Quillmarks >> Admob Reward Ad closed"), 1);
+  EXPECT_EQ(t->log().Count("Quillmarks >> Admob Reward Ad Reward Given"), 1);
+}
+
+TEST_F(RewardsTest, TheVideoWithoutACallbackPaysWhateverNotifyRewardHolds) {
+  Ads_Manager& m = Manager();
+  StartUp(2);
+  for (double watch : {6.0, 2.0}) {
+    SCOPED_TRACE("closed after " + std::to_string(watch) + " s");
+    int held = 0;
+    Ads_Manager::NotifyReward = RewardUserDelegate([&] { ++held; });
+    ASSERT_TRUE(m.ShowRewardedVideo());
+    ASSERT_EQ(Showing(), "B Rewarded");
+    Seconds(watch);
+    Close();
+    Seconds(3);
+    EXPECT_EQ(held, watch > 5 ? 1 : 0);
+    EXPECT_FALSE(Ads_Manager::NotifyReward);  // given or dropped with its video
+  }
+  // Holding nothing, it shows and pays no one.
+  ASSERT_TRUE(m.ShowRewardedVideo());
+  Seconds(6);
+  Close();
+  Seconds(3);
+  EXPECT_FALSE(m.IsAdShowing());
 }
 
 TEST_F(RewardsTest, AnAdvertClosedEarlyNeverGrantsAnotherCallersReward) {

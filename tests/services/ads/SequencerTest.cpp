@@ -161,6 +161,31 @@ TEST_F(SequencerTest, RewardedTiersServeTheirUnitsOnceThenTheConfiguredEntries) 
   for (const Outcome* o : {&first, &second, &third, &fourth}) EXPECT_EQ(o->rewards, 1);
 }
 
+TEST_F(SequencerTest, ARewardThatAsksAgainInsideItsDispatchFindsTheTierChanceStillOpen) {
+  Ads_Manager& m = Manager([](Ads_Manager& a) {
+    a.need_high_ecpm_ads = true;  // so the tier units load
+    a.rewarded_sequence = "maxint,maxrv";
+  });
+  StartUp(4);
+  ASSERT_TRUE(m.rewardedAdHighECPM);
+  m.need_high_ecpm_ads = false;
+  std::vector<bool> spentWhenPaid;
+  std::vector<int> cursorWhenPaid;
+  m.ShowRewardedAdsInSequence(RewardUserDelegate([&] {
+    spentWhenPaid.push_back(m.onlyOnceRewardedHighECPM);
+    cursorWhenPaid.push_back(m.rewardedAdIndex);
+    // Paid at once by "maxint": the player is offered the next video straight away.
+    m.need_high_ecpm_ads = true;
+    m.ShowRewardedAdsInSequence(RewardUserDelegate([] {}));
+  }));
+  EXPECT_EQ(spentWhenPaid, std::vector<bool>{false});
+  EXPECT_EQ(cursorWhenPaid, std::vector<int>{0});
+  // The inner call took position 0's tier chance; both calls leave the cursor at 1.
+  EXPECT_TRUE(t->log().Contains("Quillmarks >> Admob Reward Ad High Ecpm Showing"));
+  EXPECT_TRUE(m.onlyOnceRewardedHighECPM);
+  EXPECT_EQ(m.rewardedAdIndex, 1);
+}
+
 class FallbackTest : public SequencerTest {};
 
 TEST_F(FallbackTest, EachNetworkFallsBackToTheOtherAndNeverLoops) {

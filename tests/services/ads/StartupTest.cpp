@@ -151,10 +151,10 @@ TEST_F(StartupTest, OnlyTheFirstNetworksOwnReadyAdapterStartsItsAdverts) {
     TearDown();
     SetUp();
     kit::Knobs::Set("adsA.adapterState", c.ownState);
-    kit::Knobs::Set("adsA.mediationAdapters", nlohmann::json{{"UnityMediationAdapter", 1}});
+    kit::Knobs::Set("adsA.mediationAdapters", nlohmann::json{{"MossgateMediationAdapter", 1}});
     Ads_Manager& m = MakeManager([](Ads_Manager&) { Ads_Manager::firstOpen = false; });
     StartUp(2);
-    EXPECT_TRUE(t->log().Contains("Quillmarks >> Ready Admob AppOpen: UnityMediationAdapter"));
+    EXPECT_TRUE(t->log().Contains("Quillmarks >> Ready Admob AppOpen: MossgateMediationAdapter"));
     EXPECT_EQ(m.isAdmobInitialized, c.initialized);
     EXPECT_EQ(static_cast<bool>(m.rewardedAd), c.initialized);
     if (!c.initialized) {

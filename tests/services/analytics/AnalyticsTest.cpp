@@ -1,7 +1,9 @@
 // The analytics wrapper and the start-up components of the first scene.
 #include <stdexcept>
 
+#include "services/analytics/AdsLogsHelper.h"
 #include "services/analytics/CrashReportingInit.h"
+#include "services/analytics/Logging.h"
 #include "services/analytics/PreemptANRs.h"
 #include "services/analytics/ServicesInitializer.h"
 #include "support/ServicesTest.h"
@@ -100,6 +102,22 @@ TEST_F(AnalyticsTest, TheWatchdogRunsForTheRestOfTheRun) {
   t->Step(2);
   EXPECT_TRUE(kit::wd::GetStatus().running);
   EXPECT_EQ(engine::FindObjectsOfType<PreemptANRs>().size(), 1u);
+}
+
+TEST_F(AnalyticsTest, TheLogHooksWriteOnlyTheOfflineInterstitialLine) {
+  auto& go = engine::GameObject::Create("Log Hooks");
+  go.AddComponent<Logging>();
+  go.AddComponent<AdsLogsHelper>();
+  t->Step();
+  t->log().Clear();
+  go.SendMessage("Log", engine::Ref<engine::Object>(go));
+  go.SendMessage("LogEvent", std::string("Quillmarks >> anything"));
+  for (Ads_Events e : {Ads_Events::InterstialShown, Ads_Events::RewardedOffline, Ads_Events::RewardedShown})
+    go.SendMessage("Logs", static_cast<int>(e));
+  EXPECT_TRUE(t->log().entries().empty()) << t->log().Dump();
+  go.SendMessage("Logs", static_cast<int>(Ads_Events::InterstialOffline));
+  EXPECT_EQ(t->log().entries().size(), 1u);
+  EXPECT_TRUE(t->log().Contains("Quillmarks >> Interstitial not shown: no internet"));
 }
 
 }  // namespace
