@@ -3,6 +3,7 @@
 // menu. --free-camera looks round the town instead (the hero then stands still).
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
@@ -56,9 +57,21 @@ void HeroCamera(GameObject& camera) {
   rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
 }
 
+// The town's traffic round `player` (the hero; the free camera while it looks round).
+void Traffic(Town& town, Transform& player) {
+  auto& traffic = GameObject::Create("Traffic").AddComponent<kit::traffic::System>();
+  traffic.lanes = town.lanes;
+  traffic.player = Ref<Transform>(player);
+  traffic.templates = BuildTrafficTemplates();
+  traffic.obstacleLayers = (1 << Layers::Default) | (1 << Layers::Player) | (1 << Layers::Enemy) |
+                           (1 << Layers::Pedestrian) | (1 << Layers::Props) | (1 << Layers::Traffic) |
+                           (1 << Layers::Vehicle);
+  traffic.spawnBlockLayers = (1 << Layers::Player) | (1 << Layers::Pedestrian) | (1 << Layers::Traffic) |
+                             (1 << Layers::Vehicle);
+}
+
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
 void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
-  GameObject::Create("Traffic").AddComponent<kit::traffic::System>().lanes = town.lanes;
   GameObject& wreck = BuildCarWreckTemplate(*fx.explosion);
   std::vector<Ref<Transform>> bays = town.parkingSpots;
   std::sort(bays.begin(), bays.end(), [&](const Ref<Transform>& a, const Ref<Transform>& b) {
@@ -120,6 +133,7 @@ void BuildGameplay(bool girl, bool freeCamera) {
     hero.input->SetEnabled(false);  // the free camera has the keys
   }
   TrafficTargets(town, start, facing, fx);
+  Traffic(town, freeCamera ? camera.transform() : hero.root->transform());
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
   Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -80}, {900, 80},
