@@ -20,6 +20,7 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvThirdPersonCamera.h"
+#include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
 #include "shell/LoadingBarWithScene.h"
 
@@ -162,6 +163,14 @@ void BuildGameplay(bool girl, bool freeCamera) {
   jingle.SetPlayOnAwake(false);
   tracker.audioSource = Ref<AudioSource>(jingle);
   tracker.taskCompleteSound = AudioSynth::Make("task_success", 44100);
+
+  // The minimap on a canvas of its own, below the menu button, following the hero.
+  Canvas& mapCanvas = MakeCanvas("Minimap Canvas", 1);
+  auto& map = GameObject::Create("MiniMap").AddComponent<kit::minimap::Map>();
+  map.canvas = Ref<Canvas>(mapCanvas);
+  map.panel = Ref<RectTransform>(Rect(mapCanvas.transform(), "Minimap", {1, 1}, {-40, -200}, {240, 240}));
+  map.target = Ref<Transform>(hero.root->transform());
+  map.targetObject = Ref<GameObject>(*hero.root);
 
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);
