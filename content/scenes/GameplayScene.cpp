@@ -8,6 +8,7 @@
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
+#include "content/town/TownBounds.h"
 #include "content/town/TownPlaces.h"
 #include "content/TagsAndLayers.h"
 #include "content/ui/MenuWidgets.h"
@@ -33,6 +34,10 @@ using namespace content::ui;
 
 namespace {
 
+// Well over the right shoulder: the crosshair's line of sight passes clear of the hero, so what
+// he aims at in the street is never behind him.
+constexpr float kShoulder = 1.0f;
+
 // The rig on the main camera: "default" behind the hero, "Aiming" close over his shoulder.
 void HeroCamera(GameObject& camera) {
   auto& rig = camera.AddComponent<com::tarvel::games::qvThirdPersonCamera>();
@@ -41,7 +46,7 @@ void HeroCamera(GameObject& camera) {
   normal.minDistance = 1.2f;
   normal.maxDistance = 7;
   normal.height = 1.8f;
-  normal.right = 0.45f;  // over the shoulder, so the crosshair is never on the hero
+  normal.right = kShoulder;
   normal.yMinLimit = -45;
   normal.yMaxLimit = 70;
   kit::chr::CameraState aiming("Aiming");
@@ -49,13 +54,15 @@ void HeroCamera(GameObject& camera) {
   aiming.minDistance = 0.8f;
   aiming.maxDistance = 2;
   aiming.height = 1.55f;
-  aiming.right = 0.55f;
+  aiming.right = 0.8f;
   aiming.yMinLimit = -50;
   aiming.yMaxLimit = 60;
   aiming.xMouseSensitivity = aiming.yMouseSensitivity = 2;
   rig.states = {normal, aiming};
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
-  rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
+  // And the world's edge: at the wall it looks on from this side.
+  rig.cullingLayer =
+      (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::WorldBounds);
 }
 
 // The town's traffic round `player` (the hero; the free camera while it looks round).
@@ -120,11 +127,12 @@ void BuildGameplay(bool girl, bool freeCamera) {
   const HeroEffects fx = BuildHeroEffects();
   Hero hero = BuildHero(girl, start, facing, fx);
   skins.SelectedPlayer = Ref<GameObject>(*hero.root);
+  if (town.bounds) town.bounds->watched.emplace_back(hero.root->transform());
   skins._SuperHeroController = Ref<RQ_CharacterController>(*hero.controller);
   skins.targetCamera = Ref<Camera>(lens);
   skins.Lerp_defaultDistance = skins.default_Distance = skins.distance = 3.2f;
   skins.height = skins.Lerp_height = 1.8f;
-  skins.right = skins.Current_right = 0.45f;
+  skins.right = skins.Current_right = kShoulder;
   if (auto rig = camera.GetComponent<com::tarvel::games::qvThirdPersonCamera>()) {
     rig->SetMainTarget(Ref<Transform>(hero.root->transform()));
     skins._HeroCamera = rig;
