@@ -14,6 +14,8 @@ class qvVehicleRider : public kit::chr::Behaviour {
   bool isOnAction = false;  // the hero sits in a vehicle
   bool applyVehicleSpeedOnExit = false;
   engine::Ref<qvVehicleAssistant> vehicleAssistant;
+  // Takes the hero out of the vehicle at once; nothing to do while not riding.
+  virtual void Interrupt() {}
 };
 
 }  // namespace com::tarvel::games
