@@ -12,6 +12,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/text/Text.h"
 #include "hero/RQ_CharacterController.h"
+#include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
 #include "shell/GameStatics.h"
@@ -28,6 +29,15 @@ const char* ModeName(com::tarvel::games::SwimModeAnimatorState mode) {
 const char* StateName(com::tarvel::games::SwimStateAnimatorState state) {
   static const char* const names[] = {"None", "Swim", "SwimUp", "SwimDown", "SwimDash", "StandUp", "Drown"};
   return names[static_cast<int>(state)];
+}
+
+// What became of the traffic (live vehicles, removals by the game), for scripted runs to grep.
+void ReportTraffic() {
+  auto traffic = engine::FindObjectOfType<kit::traffic::System>();
+  if (!traffic) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "Traffic: %d vehicles, %d removed", traffic->vehicleCount(), traffic->removed());
+  engine::Log::Info(line);
 }
 
 // Where the hero ended, to the millimetre, and how he was swimming: scripted runs compare these
@@ -75,7 +85,9 @@ int Run(const GameOptions& game) {
     engine::Application::Quit();
   };
   hooks.afterRun = [&badStart](engine::Engine&) {
-    if (!badStart) ReportHero();
+    if (badStart) return;
+    ReportTraffic();
+    ReportHero();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

@@ -7,6 +7,7 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
@@ -27,6 +28,7 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvThirdPersonCamera.h"
+#include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
 #include "shell/LoadingBarWithScene.h"
 
@@ -92,9 +94,21 @@ void HeroCamera(GameObject& camera) {
       (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::WorldBounds);
 }
 
+// The town's traffic round `player` (the hero; the free camera while it looks round).
+void Traffic(Town& town, Transform& player) {
+  auto& traffic = GameObject::Create("Traffic").AddComponent<kit::traffic::System>();
+  traffic.lanes = town.lanes;
+  traffic.player = Ref<Transform>(player);
+  traffic.templates = BuildTrafficTemplates();
+  traffic.obstacleLayers = (1 << Layers::Default) | (1 << Layers::Player) | (1 << Layers::Enemy) |
+                           (1 << Layers::Pedestrian) | (1 << Layers::Props) | (1 << Layers::Traffic) |
+                           (1 << Layers::Vehicle);
+  traffic.spawnBlockLayers = (1 << Layers::Player) | (1 << Layers::Pedestrian) | (1 << Layers::Traffic) |
+                             (1 << Layers::Vehicle);
+}
+
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
 void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
-  GameObject::Create("Traffic").AddComponent<kit::traffic::System>().lanes = town.lanes;
   GameObject& wreck = BuildCarWreckTemplate(*fx.explosion);
   std::vector<Ref<Transform>> bays = town.parkingSpots;
   std::sort(bays.begin(), bays.end(), [&](const Ref<Transform>& a, const Ref<Transform>& b) {
@@ -204,6 +218,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
     hero.input->SetEnabled(false);  // the free camera has the keys
   }
   TrafficTargets(town, start, facing, fx);
+  Traffic(town, freeCamera ? camera.transform() : hero.root->transform());
   BuildHarbourSwimming(town);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
@@ -237,6 +252,14 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   jingle.SetPlayOnAwake(false);
   tracker.audioSource = Ref<AudioSource>(jingle);
   tracker.taskCompleteSound = AudioSynth::Make("task_success", 44100);
+
+  // The minimap on a canvas of its own, below the menu button, following the hero.
+  Canvas& mapCanvas = MakeCanvas("Minimap Canvas", 1);
+  auto& map = GameObject::Create("MiniMap").AddComponent<kit::minimap::Map>();
+  map.canvas = Ref<Canvas>(mapCanvas);
+  map.panel = Ref<RectTransform>(Rect(mapCanvas.transform(), "Minimap", {1, 1}, {-40, -200}, {240, 240}));
+  map.target = Ref<Transform>(hero.root->transform());
+  map.targetObject = Ref<GameObject>(*hero.root);
 
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);
