@@ -124,13 +124,12 @@ TEST_F(WaterEffects, AShotSplashesOnceWhereItCrossesTheWater) {
     where = hit.point;
   });
   t.Step(1);
-  // The first cast reaches back 0.1 behind the start: the surface 0.05 below is crossed at once.
-  EXPECT_NEAR(crossing.previousPosition.y, 0.05f, 1e-4f);
-  body.SetVelocity({0, -30, 0});
-  t.Step(1);
+  // The first cast reaches from 0.1 behind the start to 0.5 ahead: the surface 0.05 below is
+  // crossed at once, and the splasher is done (it is gone: no reading it from here on).
   EXPECT_EQ(splashes, 1);
   EXPECT_NEAR(where.y, 0, 1e-3f);
-  t.Step(1);
+  body.SetVelocity({0, -30, 0});
+  t.Step(2);
   EXPECT_FALSE(shot.GetComponent<qvProjectileWaterSplash>());
   EXPECT_TRUE(shot.activeSelf());
   int copies = 0;
