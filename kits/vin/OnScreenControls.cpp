@@ -38,7 +38,10 @@ void Button::Release() {
 
 engine::Ref<Joystick> Joystick::Instance;
 
-void Joystick::Awake() { Instance = engine::Ref<Joystick>(*this); }
+// The first joystick is the game's player stick; a vehicle canvas's own stick never takes it over.
+void Joystick::Awake() {
+  if (!Instance) Instance = engine::Ref<Joystick>(*this);
+}
 
 void Joystick::OnPointerDown(PointerEventData& e) {
   if (pointer_ != kNone) return;

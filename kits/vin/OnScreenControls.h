@@ -37,7 +37,7 @@ class Joystick : public engine::Behaviour,
                  public engine::IPointerUpHandler {
   ENGINE_COMPONENT(Joystick, engine::Behaviour)
  public:
-  static engine::Ref<Joystick> Instance;
+  static engine::Ref<Joystick> Instance;  // the first one made (the player's stick) while it lives
 
   std::string horizontalAxisName = "Horizontal";
   std::string verticalAxisName = "Vertical";

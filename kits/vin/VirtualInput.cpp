@@ -39,6 +39,8 @@ KeyMap KeyMap::Defaults() {
       {"EnterBike", {"E"}, {"X"}},
       {"ExitBike", {"Q"}, {"B"}},
       {"X", {"Space"}, {"A"}},
+      // The car's handbrake: Space and A, like the hero's jump, which is off while he drives.
+      {"Handbrake", {"Space"}, {"A"}},
       // C crouches; Shift sprints through the hero's own binding.
       {"LeftStickClick", {}, {"LeftStickClick"}},
   };
