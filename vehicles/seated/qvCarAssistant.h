@@ -48,6 +48,7 @@ class qvCarAssistant : public qvVehicleAssistant {
   bool EnterEntryCondition() override;
   bool ExitEntryCondition() override;
   bool EnterEntry(qvVehicleEntry* entry, qvVehicleRider* rider) override;
+  bool ExitEntry(qvVehicleEntry* entry, qvVehicleRider* rider, float delay) override;
   void EnterActionState(qvVehicleRider* rider) override;
   void ExitActionState(qvVehicleEntry* entry, qvVehicleRider* rider) override;
   void Interrupt(qvVehicleRider* rider) override;

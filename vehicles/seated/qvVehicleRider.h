@@ -136,7 +136,8 @@ class qvVehicleRider : public kit::chr::Behaviour, public IKVXColliderFilter {
   // Steps 3-6 of getting out, shared by every way out.
   void RestoreCharacter(bool interrupted);
   void BoardingUpdate(bool entering);
-  bool started_ = false;
+  float matchFrom_ = -1;          // normalised time the root match has reached
+  bool haveExitPosition_ = false;  // exitPosition was found by ExitEntryCondition
 };
 
 }  // namespace com::tarvel::games

@@ -43,6 +43,7 @@ class qvVehicleRiderShooter : public qvVehicleRiderMelee {
 
  private:
   void RestoreShooter();
+  bool savedIK_ = false;  // the IK flags were saved on the way in
 };
 
 }  // namespace com::tarvel::games
