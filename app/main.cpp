@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
   // Where the hero ended, to the millimetre: scripted runs compare it between seeds and builds.
   hooks.afterRun = [](engine::Engine&) {
     // What became of the traffic, for scripted runs to grep.
-    if (auto systems = engine::FindObjectsOfType<kit::traffic::System>(true); !systems.empty()) {
-      const auto vehicles = engine::FindObjectsOfType<kit::traffic::Vehicle>(false);
-      engine::Log::Info("Traffic: " + std::to_string(vehicles.size()) + " vehicles, " +
-                        std::to_string(systems.front()->removed()) + " removed");
+    if (auto traffic = engine::FindObjectOfType<kit::traffic::System>()) {
+      char line[96];
+      std::snprintf(line, sizeof line, "Traffic: %d vehicles, %d removed", traffic->vehicleCount(), traffic->removed());
+      engine::Log::Info(line);
     }
     if (!RQ_CharacterController::instance) return;
     const engine::Vector3 p = RQ_CharacterController::instance->transform().position();

@@ -4,10 +4,12 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
+#include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
+#include "content/town/TownBounds.h"
 #include "content/town/TownPlaces.h"
 #include "content/TagsAndLayers.h"
 #include "content/ui/MenuWidgets.h"
@@ -22,6 +24,7 @@
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvThirdPersonCamera.h"
 #include "kits/carphysics/ControlsCanvas.h"
+#include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
 #include "vehicles/seated/qvCarAssistant.h"
 #include "shell/LoadingBarWithScene.h"
@@ -35,6 +38,10 @@ using namespace content::ui;
 
 namespace {
 
+// Well over the right shoulder: the crosshair's line of sight passes clear of the hero, so what
+// he aims at in the street is never behind him.
+constexpr float kShoulder = 1.0f;
+
 // The rig on the main camera: "default" behind the hero, "Aiming" close over his shoulder.
 void HeroCamera(GameObject& camera) {
   auto& rig = camera.AddComponent<com::tarvel::games::qvThirdPersonCamera>();
@@ -43,7 +50,7 @@ void HeroCamera(GameObject& camera) {
   normal.minDistance = 1.2f;
   normal.maxDistance = 7;
   normal.height = 1.8f;
-  normal.right = 0.45f;  // over the shoulder, so the crosshair is never on the hero
+  normal.right = kShoulder;
   normal.yMinLimit = -45;
   normal.yMaxLimit = 70;
   kit::chr::CameraState aiming("Aiming");
@@ -51,7 +58,7 @@ void HeroCamera(GameObject& camera) {
   aiming.minDistance = 0.8f;
   aiming.maxDistance = 2;
   aiming.height = 1.55f;
-  aiming.right = 0.55f;
+  aiming.right = 0.8f;
   aiming.yMinLimit = -50;
   aiming.yMaxLimit = 60;
   aiming.xMouseSensitivity = aiming.yMouseSensitivity = 2;
@@ -66,7 +73,23 @@ void HeroCamera(GameObject& camera) {
   boarding.yMaxLimit = 60;
   rig.states = {normal, aiming, boarding};
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
-  rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::Vehicle);
+  // And the world's edge: at the wall it looks on from this side.
+  rig.cullingLayer =
+      (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::WorldBounds) |
+      (1 << Layers::Vehicle);
+}
+
+// The town's traffic round `player` (the hero; the free camera while it looks round).
+void Traffic(Town& town, Transform& player) {
+  auto& traffic = GameObject::Create("Traffic").AddComponent<kit::traffic::System>();
+  traffic.lanes = town.lanes;
+  traffic.player = Ref<Transform>(player);
+  traffic.templates = BuildTrafficTemplates();
+  traffic.obstacleLayers = (1 << Layers::Default) | (1 << Layers::Player) | (1 << Layers::Enemy) |
+                           (1 << Layers::Pedestrian) | (1 << Layers::Props) | (1 << Layers::Traffic) |
+                           (1 << Layers::Vehicle);
+  traffic.spawnBlockLayers = (1 << Layers::Player) | (1 << Layers::Pedestrian) | (1 << Layers::Traffic) |
+                             (1 << Layers::Vehicle);
 }
 
 // The hero's seated car: in the nearest bay facing east that lies 15 m or more east of the start,
@@ -87,7 +110,6 @@ com::tarvel::games::qvCarAssistant* SeatedCar(Town& town, const Vector3& start) 
 
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
 void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
-  GameObject::Create("Traffic").AddComponent<kit::traffic::System>().lanes = town.lanes;
   GameObject& wreck = BuildCarWreckTemplate(*fx.explosion);
   std::vector<Ref<Transform>> bays = town.parkingSpots;
   std::sort(bays.begin(), bays.end(), [&](const Ref<Transform>& a, const Ref<Transform>& b) {
@@ -135,11 +157,12 @@ void BuildGameplay(bool girl, bool freeCamera) {
   const HeroEffects fx = BuildHeroEffects();
   Hero hero = BuildHero(girl, start, facing, fx);
   skins.SelectedPlayer = Ref<GameObject>(*hero.root);
+  if (town.bounds) town.bounds->watched.emplace_back(hero.root->transform());
   skins._SuperHeroController = Ref<RQ_CharacterController>(*hero.controller);
   skins.targetCamera = Ref<Camera>(lens);
   skins.Lerp_defaultDistance = skins.default_Distance = skins.distance = 3.2f;
   skins.height = skins.Lerp_height = 1.8f;
-  skins.right = skins.Current_right = 0.45f;
+  skins.right = skins.Current_right = kShoulder;
   if (auto rig = camera.GetComponent<com::tarvel::games::qvThirdPersonCamera>()) {
     rig->SetMainTarget(Ref<Transform>(hero.root->transform()));
     skins._HeroCamera = rig;
@@ -149,6 +172,7 @@ void BuildGameplay(bool girl, bool freeCamera) {
     hero.input->SetEnabled(false);  // the free camera has the keys
   }
   TrafficTargets(town, start, facing, fx);
+  Traffic(town, freeCamera ? camera.transform() : hero.root->transform());
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
@@ -182,6 +206,14 @@ void BuildGameplay(bool girl, bool freeCamera) {
   jingle.SetPlayOnAwake(false);
   tracker.audioSource = Ref<AudioSource>(jingle);
   tracker.taskCompleteSound = AudioSynth::Make("task_success", 44100);
+
+  // The minimap on a canvas of its own, below the menu button, following the hero.
+  Canvas& mapCanvas = MakeCanvas("Minimap Canvas", 1);
+  auto& map = GameObject::Create("MiniMap").AddComponent<kit::minimap::Map>();
+  map.canvas = Ref<Canvas>(mapCanvas);
+  map.panel = Ref<RectTransform>(Rect(mapCanvas.transform(), "Minimap", {1, 1}, {-40, -200}, {240, 240}));
+  map.target = Ref<Transform>(hero.root->transform());
+  map.targetObject = Ref<GameObject>(*hero.root);
 
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);
