@@ -2,6 +2,7 @@
 
 #include "abilities/grapple/qvGrapplingHook.h"
 #include "abilities/grapple/qvGrapplingRope.h"
+#include "abilities/swimming/qvSwimming.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +14,7 @@
 #include "kits/carphysics/Controller.h"
 #include "kits/character/HeadTrack.h"
 #include "kits/character/Inventory.h"
+#include "kits/character/Ragdoll.h"
 #include "vehicles/motorcycle/qvMotorcycleRider.h"
 #include "vehicles/seated/VehicleEntryExtension.h"
 
@@ -95,6 +97,7 @@ void qvVehicleRider::Start() {
   if (!tpInput) return;
   isPlayer = true;
   hasInterrupted = false;
+  ragdoll = GetComponent<kit::chr::Ragdoll>();
   headTrack = GetComponent<kit::chr::HeadTrack>();
   if (headTrack) {
     freeBodyWeight = headTrack->freeBodyWeight;
@@ -243,8 +246,8 @@ void qvVehicleRider::CheckChainedAction() {
   if (m->IsGrapplingHookOnAction() && allowFromGrapplingHook) m->kvxGrapplingHook->Interrupt();
   if ((m->IsGrapplingRopeOnAction() || m->IsGrapplingRopeOnMoveAction()) && allowFromGrapplingRope)
     m->kvxGrapplingRope->Interrupt();
-  // Soft flying, swimming and the wall run end themselves through the operations their own
-  // components bring; until those exist there is nothing to end here.
+  if (m->IsSwimOnAction() && allowFromSwimming) m->kvxSwimming->ExitWater();
+  // Soft flying and the wall run have no ending operation in the tree yet.
 }
 
 void qvVehicleRider::EnterEntry() {
@@ -579,7 +582,7 @@ void qvVehicleRider::ExitByRagdoll(kit::chr::DamageRecord damage, const Vector3&
   kit::chr::ApplyDamage(gameObject(), damage);
 }
 
-bool qvVehicleRider::IsRagdolled() const { return false; }
+bool qvVehicleRider::IsRagdolled() const { return ragdoll && ragdoll->isActive; }
 
 void qvVehicleRider::SetHeadTrackCamera(Camera* camera) {
   if (camera && headTrack) headTrack->cameraMain = Ref<Camera>(*camera);
