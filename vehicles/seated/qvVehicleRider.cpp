@@ -1,5 +1,6 @@
 #include "vehicles/seated/qvVehicleRider.h"
 
+#include "abilities/air/qvSoftFlying.h"
 #include "abilities/grapple/qvGrapplingHook.h"
 #include "abilities/grapple/qvGrapplingRope.h"
 #include "abilities/swimming/qvSwimming.h"
@@ -246,8 +247,9 @@ void qvVehicleRider::CheckChainedAction() {
   if (m->IsGrapplingHookOnAction() && allowFromGrapplingHook) m->kvxGrapplingHook->Interrupt();
   if ((m->IsGrapplingRopeOnAction() || m->IsGrapplingRopeOnMoveAction()) && allowFromGrapplingRope)
     m->kvxGrapplingRope->Interrupt();
+  if (m->IsSoftFlyingOnAction() && allowFromSoftFlying) m->kvxSoftFlying->ExitActionState();
   if (m->IsSwimOnAction() && allowFromSwimming) m->kvxSwimming->ExitWater();
-  // Soft flying and the wall run have no ending operation in the tree yet.
+  // The wall run has no ending operation in the tree yet.
 }
 
 void qvVehicleRider::EnterEntry() {
