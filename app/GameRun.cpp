@@ -31,15 +31,18 @@ const char* StateName(com::tarvel::games::SwimStateAnimatorState state) {
   return names[static_cast<int>(state)];
 }
 
+// What became of the traffic (live vehicles, removals by the game), for scripted runs to grep.
+void ReportTraffic() {
+  auto traffic = engine::FindObjectOfType<kit::traffic::System>();
+  if (!traffic) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "Traffic: %d vehicles, %d removed", traffic->vehicleCount(), traffic->removed());
+  engine::Log::Info(line);
+}
+
 // Where the hero ended, to the millimetre, and how he was swimming: scripted runs compare these
 // between seeds and builds.
 void ReportHero() {
-  // What became of the traffic, for scripted runs to grep.
-  if (auto traffic = engine::FindObjectOfType<kit::traffic::System>()) {
-    char line[96];
-    std::snprintf(line, sizeof line, "Traffic: %d vehicles, %d removed", traffic->vehicleCount(), traffic->removed());
-    engine::Log::Info(line);
-  }
   if (!RQ_CharacterController::instance) return;
   const engine::Vector3 p = RQ_CharacterController::instance->transform().position();
   char line[160];
@@ -82,7 +85,9 @@ int Run(const GameOptions& game) {
     engine::Application::Quit();
   };
   hooks.afterRun = [&badStart](engine::Engine&) {
-    if (!badStart) ReportHero();
+    if (badStart) return;
+    ReportTraffic();
+    ReportHero();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;
