@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/hero/HeroModel.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/ScreenFit.h"
@@ -57,14 +58,7 @@ struct Frame {
 
 Ref<MeshRenderer> Part(PrimitiveType type, const char* name, Transform& parent, const Vector3& position, const Vector3& scale,
                        const std::shared_ptr<Material>& material, const Vector3& euler = Vector3::zero) {
-  GameObject& go = CreatePrimitive(type, name);
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(position);
-  go.transform().SetLocalEulerAngles(euler);
-  go.transform().SetLocalScale(scale);
-  Ref<MeshRenderer> r = go.GetComponent<MeshRenderer>();
-  r->SetSharedMaterial(material);
-  return r;
+  return PrimitivePart(type, name, parent, position, scale, material, euler).GetComponent<MeshRenderer>();
 }
 
 std::shared_ptr<Material> Lit(const Color& c) { return Material::Create(ShaderKind::Lit, c); }

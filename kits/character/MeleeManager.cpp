@@ -56,32 +56,11 @@ void DrawHideMeleeWeapons::Start() {
   if (!meleeManager) meleeManager = GetComponent<MeleeManager>();
 }
 
-void DrawHideMeleeWeapons::SetWeaponsActive(bool active) {
-  if (!meleeManager) return;
+bool DrawHideMeleeWeapons::ShowWeapons(bool active) {
+  if (!meleeManager) return false;
   for (auto* w : {meleeManager->leftWeapon.get(), meleeManager->rightWeapon.get()})
     if (w) w->SetActive(active);
-  hidden_ = !active;
-}
-
-void DrawHideMeleeWeapons::ForceHideWeapons(bool immediate) {
-  if (immediate) {
-    hideTimer_ = -1;
-    SetWeaponsActive(false);
-  } else {
-    hideTimer_ = hideDelay;
-  }
-}
-
-void DrawHideMeleeWeapons::DrawWeapons() {
-  if (lockInput_) return;
-  hideTimer_ = -1;
-  SetWeaponsActive(true);
-}
-
-void DrawHideMeleeWeapons::Update() {
-  if (hideTimer_ < 0) return;
-  hideTimer_ -= engine::Time::deltaTime();
-  if (hideTimer_ < 0) SetWeaponsActive(false);
+  return true;
 }
 
 }  // namespace kit::chr

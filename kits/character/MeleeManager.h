@@ -7,6 +7,7 @@
 #include "engine/core/Events.h"
 #include "engine/core/Transform.h"
 #include "kits/character/Damage.h"
+#include "kits/character/DrawHideWeapons.h"
 
 namespace kit::chr {
 
@@ -48,31 +49,19 @@ class MeleeManager : public Behaviour {
   std::vector<const void*> hit_;  // receivers hit in this window
 };
 
-// Hides and shows the melee weapons (the manager's left and right weapon objects); draw and
-// hide input can be locked.
-class DrawHideMeleeWeapons : public Behaviour {
+// Hides and shows the melee weapons (the manager's left and right weapon objects).
+class DrawHideMeleeWeapons : public DrawHideWeapons {
  public:
-  using Super = Behaviour;
+  using Super = DrawHideWeapons;
   static constexpr const char* kTypeName = "chr::DrawHideMeleeWeapons";
   static const engine::TypeInfo& StaticType() { return engine::TypeOf<DrawHideMeleeWeapons>(); }
   const engine::TypeInfo& GetType() const override { return StaticType(); }
 
   engine::Ref<MeleeManager> meleeManager;
-  float hideDelay = 0.5f;
-  bool lockDrawHideInput() const { return lockInput_; }
-  void SetLockDrawHideInput(bool lock) { lockInput_ = lock; }
-  bool weaponsHidden() const { return hidden_; }
-  void ForceHideWeapons(bool immediate);
-  // Shows the weapons again unless the input is locked.
-  void DrawWeapons();
   void Start() override;
-  void Update() override;
 
- private:
-  void SetWeaponsActive(bool active);
-  bool lockInput_ = false;
-  bool hidden_ = false;
-  float hideTimer_ = -1;
+ protected:
+  bool ShowWeapons(bool active) override;
 };
 
 }  // namespace kit::chr

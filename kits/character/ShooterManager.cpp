@@ -46,32 +46,11 @@ void DrawHideShooterWeapons::Start() {
   if (!shooterManager) shooterManager = GetComponent<ShooterManager>();
 }
 
-void DrawHideShooterWeapons::SetWeaponsActive(bool active) {
-  if (!shooterManager) return;
+bool DrawHideShooterWeapons::ShowWeapons(bool active) {
+  if (!shooterManager) return false;
   for (auto* w : {shooterManager->rWeapon.get(), shooterManager->lWeapon.get()})
     if (w) w->gameObject().SetActive(active);
-  hidden_ = !active;
-}
-
-void DrawHideShooterWeapons::ForceHideWeapons(bool immediate) {
-  if (immediate) {
-    hideTimer_ = -1;
-    SetWeaponsActive(false);
-  } else {
-    hideTimer_ = hideDelay;
-  }
-}
-
-void DrawHideShooterWeapons::DrawWeapons() {
-  if (lockInput_) return;
-  hideTimer_ = -1;
-  SetWeaponsActive(true);
-}
-
-void DrawHideShooterWeapons::Update() {
-  if (hideTimer_ < 0) return;
-  hideTimer_ -= engine::Time::deltaTime();
-  if (hideTimer_ < 0) SetWeaponsActive(false);
+  return true;
 }
 
 }  // namespace kit::chr

@@ -1,6 +1,7 @@
 #pragma once
 // The guns a character holds in its hands and what they do together: shoot at an aim point,
 // reload, keep the muzzles turned toward the aim.
+#include "kits/character/DrawHideWeapons.h"
 #include "kits/character/ShooterWeapon.h"
 
 namespace kit::chr {
@@ -31,29 +32,19 @@ class ShooterManager : public Behaviour {
   float reloadTimer_ = 0;
 };
 
-// Hides and shows the held guns; draw and hide input can be locked.
-class DrawHideShooterWeapons : public Behaviour {
+// Hides and shows the held guns.
+class DrawHideShooterWeapons : public DrawHideWeapons {
  public:
-  using Super = Behaviour;
+  using Super = DrawHideWeapons;
   static constexpr const char* kTypeName = "chr::DrawHideShooterWeapons";
   static const engine::TypeInfo& StaticType() { return engine::TypeOf<DrawHideShooterWeapons>(); }
   const engine::TypeInfo& GetType() const override { return StaticType(); }
 
   engine::Ref<ShooterManager> shooterManager;
-  float hideDelay = 0.5f;
-  bool lockDrawHideInput() const { return lockInput_; }
-  void SetLockDrawHideInput(bool lock) { lockInput_ = lock; }
-  bool weaponsHidden() const { return hidden_; }
-  void ForceHideWeapons(bool immediate);
-  void DrawWeapons();
   void Start() override;
-  void Update() override;
 
- private:
-  void SetWeaponsActive(bool active);
-  bool lockInput_ = false;
-  bool hidden_ = false;
-  float hideTimer_ = -1;
+ protected:
+  bool ShowWeapons(bool active) override;
 };
 
 }  // namespace kit::chr

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/prefabs/PrimitivePart.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/Material.h"
@@ -46,11 +47,7 @@ CharacterCustomization::Materials Set(const Palette (&p)[kCostumes], Color Palet
 }
 
 Ref<MeshRenderer> Part(PrimitiveType type, const char* name, Transform& parent, const Vector3& position, const Vector3& scale) {
-  GameObject& go = CreatePrimitive(type, name);
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(position);
-  go.transform().SetLocalScale(scale);
-  return go.GetComponent<MeshRenderer>();
+  return PrimitivePart(type, name, parent, position, scale).GetComponent<MeshRenderer>();
 }
 
 // "Idle" stands; "Spin" turns once around and goes back to standing.

@@ -8,6 +8,7 @@
 #include "abilities/swimming/qvSimpleDemoFish.h"
 #include "abilities/swimming/qvSimpleDemoFlock.h"
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/town/Town.h"
 #include "engine/anim/Animator.h"
@@ -27,12 +28,7 @@ namespace {
 
 GameObject& Shape(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& scale,
                   const Color& color, ShaderKind shader = ShaderKind::Lit) {
-  GameObject& go = CreatePrimitive(type, name);
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(at);
-  go.transform().SetLocalScale(scale);
-  go.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(shader, color));
-  return go;
+  return PrimitivePart(type, name, parent, at, scale, Material::Create(shader, color));
 }
 
 GameObject& TriggerBox(const char* name, const Vector3& centre, const Quaternion& rotation, const Vector3& size) {

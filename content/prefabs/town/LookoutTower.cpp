@@ -1,6 +1,7 @@
 #include "content/prefabs/town/LookoutTower.h"
 
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/PrimitivePart.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,11 +14,7 @@ using namespace engine;
 namespace {
 GameObject& Beam(Transform& parent, const char* name, const Vector3& at, const Vector3& size,
                  const std::shared_ptr<Material>& material, bool solid) {
-  GameObject& go = CreatePrimitive(PrimitiveType::Cube, name);
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(at);
-  go.transform().SetLocalScale(size);
-  go.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+  GameObject& go = PrimitivePart(PrimitiveType::Cube, name, parent, at, size, material);
   if (solid) go.AddComponent<BoxCollider>();
   return go;
 }

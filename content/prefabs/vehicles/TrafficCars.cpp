@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/PrimitivePart.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,12 +33,7 @@ const Palette& Paints() {
 
 void Piece(Transform& parent, const char* name, const Vector3& at, const Vector3& scale, const Mat& material,
            PrimitiveType type = PrimitiveType::Cube, const Vector3& euler = {}) {
-  GameObject& go = CreatePrimitive(type, name);
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(at);
-  go.transform().SetLocalEulerAngles(euler);
-  go.transform().SetLocalScale(scale);
-  go.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+  PrimitivePart(type, name, parent, at, scale, material, euler);
 }
 
 struct Shape {

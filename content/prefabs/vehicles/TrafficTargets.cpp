@@ -2,6 +2,7 @@
 
 #include "abilities/ai/qvControlAIMelee.h"
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/PrimitivePart.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,13 +20,7 @@ using namespace engine;
 namespace {
 GameObject& Piece(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& scale,
                   const std::shared_ptr<Material>& material, const Vector3& euler = {}) {
-  GameObject& go = CreatePrimitive(type, name);
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(at);
-  go.transform().SetLocalEulerAngles(euler);
-  go.transform().SetLocalScale(scale);
-  go.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-  return go;
+  return PrimitivePart(type, name, parent, at, scale, material, euler);
 }
 }  // namespace
 
