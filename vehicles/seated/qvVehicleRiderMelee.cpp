@@ -5,7 +5,6 @@
 
 namespace com::tarvel::games {
 
-// The character kit has no melee draw/hide component, so hiding melee weapons is left out.
 void qvVehicleRiderMelee::Start() {
   qvVehicleRider::Start();
   if (IsAvailable()) FindMelee();
@@ -14,6 +13,7 @@ void qvVehicleRiderMelee::Start() {
 void qvVehicleRiderMelee::FindMelee() {
   meleeCombatInput = GetComponent<qvMeleeCombatInput>();
   meleeManager = GetComponent<kit::chr::MeleeManager>();
+  drawHideWeapons = GetComponent<kit::chr::DrawHideMeleeWeapons>();
 }
 
 bool qvVehicleRiderMelee::HasWeapon() const {
@@ -23,6 +23,10 @@ bool qvVehicleRiderMelee::HasWeapon() const {
 
 void qvVehicleRiderMelee::EnterEntry() {
   qvVehicleRider::EnterEntry();
+  if (drawHideWeapons) {
+    if (hideWeaponsWhenEnter && qvVehicleRiderMelee::HasWeapon()) drawHideWeapons->ForceHideWeapons(true);
+    drawHideWeapons->SetLockDrawHideInput(true);
+  }
   if (meleeCombatInput) meleeCombatInput->LockMeleeInput(true);
 }
 
@@ -32,11 +36,13 @@ void qvVehicleRiderMelee::ExitEntry(bool useAnimation) {
 }
 
 void qvVehicleRiderMelee::ExitActionState(bool byRagdoll) {
+  if (drawHideWeapons) drawHideWeapons->SetLockDrawHideInput(false);
   if (meleeCombatInput) meleeCombatInput->LockMeleeInput(false);
   qvVehicleRider::ExitActionState(byRagdoll);
 }
 
 void qvVehicleRiderMelee::Interrupt() {
+  if (drawHideWeapons) drawHideWeapons->SetLockDrawHideInput(false);
   if (meleeCombatInput) meleeCombatInput->LockMeleeInput(false);
   qvVehicleRider::Interrupt();
 }

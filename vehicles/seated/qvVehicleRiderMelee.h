@@ -4,6 +4,7 @@
 
 namespace kit::chr {
 class MeleeManager;
+class DrawHideMeleeWeapons;
 }  // namespace kit::chr
 
 namespace com::tarvel::games {
@@ -16,6 +17,7 @@ class qvVehicleRiderMelee : public qvVehicleRider {
   bool hideWeaponsWhenEnter = false;
   engine::Ref<qvMeleeCombatInput> meleeCombatInput;
   engine::Ref<kit::chr::MeleeManager> meleeManager;
+  engine::Ref<kit::chr::DrawHideMeleeWeapons> drawHideWeapons;
 
   void Start() override;
   bool HasWeapon() const override;
