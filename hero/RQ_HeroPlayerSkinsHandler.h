@@ -28,12 +28,16 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   bool RopeBool = false;       // nothing to act on: the rope may be thrown
   bool GorillaSpawnBool = false;
   bool EquipGunBool = false;
+  bool MotorbikeBool = false;  // the hero is on a motorcycle
+  bool SpwanRobotBool = false;
+  bool BuffaloSpawnBool = false;
 
   // On-screen controls.
   engine::Ref<engine::RectTransform> crosshair;
   engine::Ref<engine::Image> crosshairImage;
   engine::Ref<engine::GameObject> RopeImage;
   engine::Ref<engine::GameObject> ThrowRopeButton;
+  engine::Ref<engine::GameObject> PlayerTouchPad, VehicleTouchPad, MotorCycleEnterButton;
 
   // Camera defaults, editor-set.
   float Lerp_defaultDistance = 2.5f, default_Distance = 2.5f, distance = 2.5f;

@@ -7,6 +7,7 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/ui/GameplayHud.h"
@@ -23,13 +24,16 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "hero/RQ_DistanceTracker.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvThirdPersonCamera.h"
+#include "kits/carphysics/ControlsCanvas.h"
 #include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
+#include "vehicles/seated/qvCarAssistant.h"
 #include "shell/LoadingBarWithScene.h"
 
 #include <algorithm>
@@ -66,6 +70,15 @@ void HeroCamera(GameObject& camera) {
   aiming.yMinLimit = -50;
   aiming.yMaxLimit = 60;
   aiming.xMouseSensitivity = aiming.yMouseSensitivity = 2;
+  // Getting in and out of a car: a little higher and further back, so the car stays in view.
+  kit::chr::CameraState boarding("CarRider_Boarding");
+  boarding.defaultDistance = 4.5f;
+  boarding.minDistance = 2;
+  boarding.maxDistance = 6;
+  boarding.height = 1.9f;
+  boarding.right = 0.2f;
+  boarding.yMinLimit = -30;
+  boarding.yMaxLimit = 60;
   kit::chr::CameraState swimIdle("SwimIdle");
   swimIdle.defaultDistance = 2.8f;
   swimIdle.minDistance = 1.2f;
@@ -87,7 +100,7 @@ void HeroCamera(GameObject& camera) {
   swimUnder.right = 0.3f;
   swimUnder.yMinLimit = -70;  // under water the hero swims where the camera looks, down too
   swimUnder.yMaxLimit = 70;
-  rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder};
+  rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
   // And the world's edge: at the wall it looks on from this side.
   rig.cullingLayer =
@@ -105,6 +118,22 @@ void Traffic(Town& town, Transform& player) {
                            (1 << Layers::Vehicle);
   traffic.spawnBlockLayers = (1 << Layers::Player) | (1 << Layers::Pedestrian) | (1 << Layers::Traffic) |
                              (1 << Layers::Vehicle);
+}
+
+// The hero's seated car: in the nearest bay facing east that lies 15 m or more east of the start,
+// clear of the parked cars by the start, with the long straight to the east ahead of it. With it
+// the scene's vehicle camera and the car kit's controls canvas it shows while the hero drives.
+com::tarvel::games::qvCarAssistant* SeatedCar(Town& town, const Vector3& start) {
+  BuildVehicleCamera();
+  kit::car::ControlsCanvas::Create("CarControlsCanvas", 5);
+  Ref<Transform> best;
+  for (const Ref<Transform>& bay : town.parkingSpots) {
+    if (!bay || bay->forward().x < 0.9f || bay->position().x < start.x + 15) continue;
+    if (!best || (bay->position() - start).sqrMagnitude() < (best->position() - start).sqrMagnitude()) best = bay;
+  }
+  if (!best) return nullptr;
+  GameObject& car = BuildSeatedCar("Seated Car", best->position(), best->rotation(), {0.9f, 0.45f, 0.1f, 1});
+  return car.GetComponent<com::tarvel::games::qvCarAssistant>().get();
 }
 
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
@@ -219,6 +248,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   }
   TrafficTargets(town, start, facing, fx);
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform());
+  com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   BuildHarbourSwimming(town);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
@@ -240,6 +270,10 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   loading.gameObject().SetActive(false);
 
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
+  VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
+  if (seated) WireVehicleHud(vehicleHud, *seated);
+  skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
+  skins.VehicleTouchPad = Ref<GameObject>(*vehicleHud.touchPad);
   if (hero.swimming) {
     hero.swimming->oxygenSlider = Ref<Slider>(*hud.oxygen);
     WireSwimControls(hud, *hero.swimming);

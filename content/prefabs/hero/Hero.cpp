@@ -19,12 +19,14 @@
 #include "kits/character/AnimatorStateListener.h"
 #include "kits/character/DestroyAfterTime.h"
 #include "kits/character/Footstep.h"
+#include "kits/character/HeadTrack.h"
 #include "kits/character/Inventory.h"
 #include "kits/character/MeleeManager.h"
 #include "kits/character/Ragdoll.h"
 #include "shell/toolkit/qvParticleEmitter.h"
 #include "shell/toolkit/qvParticlePlayer.h"
 #include "shell/toolkit/qvParticleSizeAdjust.h"
+#include "vehicles/seated/qvVehicleRiderShooter.h"
 
 namespace content {
 
@@ -359,6 +361,21 @@ void AddSprintTrail(Hero& h) {
   h.controller->SprintParticle = Ref<GameObject>(trail);
 }
 
+// Seated vehicles: the rider gets in through a door it faces (E or the get-in button) and out
+// with Q; the head track turns the head where the camera looks.
+void AddVehicleRider(Hero& h) {
+  GameObject& root = *h.root;
+  root.AddComponent<kit::chr::HeadTrack>();
+  auto& rider = root.AddComponent<qvVehicleRiderShooter>();
+  rider.enterInput.mobile = "EnterVehicle";
+  rider.exitInput.mobile = "ExitVehicle";
+  // A door within an arm's length in front of the hero.
+  rider.doorCheckCaster = qvKVXCapsuleCast({0, 0.5f, 0}, {0, 1.3f, 0}, 0.3f, 1.2f);
+  rider.doorLayerMask = 1 << Layers::Door;
+  rider.exitGroundLayerMask = (1 << Layers::Default) | (1 << Layers::Water);
+  rider.exitObstacleLayerMask = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
+}
+
 // Swimming with the melee swimmer (the hero's input is the melee chain): the chest point, the
 // footsteps it silences, the ragdoll water brakes, the inventory and its preview camera, the
 // breath and bubble sounds and the mouth bubbles. The oxygen bar is the HUD's.
@@ -469,6 +486,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddWristGuns(h, fx);
   AddSprintTrail(h);
   AddSwimming(h, fx);
+  AddVehicleRider(h);
   return h;
 }
 
