@@ -275,6 +275,7 @@ void Controller::AutoReset(float dt) {
 }
 
 void Controller::FixedUpdate() {
+  if (!rigidbody) rigidbody = GetComponent<Rigidbody>();  // added after this component
   if (!rigidbody) return;
   const float dt = Time::fixedDeltaTime();
   ReadState();
