@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/prefabs/hero/HeroModel.h"
+#include "content/ui/FirstStartText.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/QualityObjects.h"
+#include "content/ui/ScreenFit.h"
 #include "content/ui/SelectionScreens.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"
@@ -14,11 +16,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "shell/AudioManager.h"
+#include "shell/ButtonAnimator.h"
 #include "shell/CoinManager.h"
 #include "shell/CoinsUIController.h"
 #include "shell/DailyRewardManager.h"
 #include "shell/DailyRewardSystem.h"
 #include "shell/RQ_LoadingBarControllernew.h"
+#include "shell/SavedKeys.h"
 #include "shell/ui/MenuScript.h"
 #include "shell/ui/RQ_MainMenu.h"
 #include "shell/ui/VolumeSettings.h"
@@ -45,6 +49,7 @@ GameObject& StageCamera(const char* name, const Vector3& position, const Vector3
   Camera& cam = go.AddComponent<Camera>();
   cam.SetClearFlags(CameraClearFlags::Skybox);
   cam.SetFieldOfView(40);
+  go.AddComponent<CameraFit>().fieldOfView = 40;
   go.SetActive(active);
   return go;
 }
@@ -105,15 +110,17 @@ Stage BuildStage() {
   return s;
 }
 
-// The main view: title, coins, score, the big Play button and the smaller ones.
+// The main view: title, score and the garage buttons down the left, the big Play button and
+// the smaller ones down the right, the links along the bottom.
 GameObject& BuildMainPanel(Transform& canvas, RQ_MainMenu& menu, MenuScript& script, GameObject& settings,
                            GameObject& calendar, Button*& play) {
-  RectTransform& panel = Fill(canvas, "Main Menu Panel");
-  Text& title = Label(panel, "Title", "HERO TOWN", 110, {0, 1}, {60, -40}, {900, 140}, TextAnchor::MiddleLeft);
+  RectTransform& root = Fill(canvas, "Main Menu Panel");
+  RectTransform& panel = BannerSafeArea(root);
+  Text& title = Label(panel, "Title", "HERO TOWN", 110, {0, 1}, {60, -20}, {900, 130}, TextAnchor::MiddleLeft);
   title.fontStyle = FontStyle::Bold;
   title.color = {1, 0.85f, 0.3f, 1};
 
-  RectTransform& scoreBox = Rect(panel, "Score Panel", {0, 1}, {60, -190}, {420, 70});
+  RectTransform& scoreBox = Rect(panel, "Score Panel", {0, 1}, {60, -165}, {420, 70});
   Panel(scoreBox, {0, 0, 0, 0.45f});
   Label(scoreBox, "Caption", "SCORE", 30, {0, 0.5f}, {20, 0}, {150, 60}, TextAnchor::MiddleLeft);
   script.scoreText = Ref<Text>(Label(scoreBox, "Value", "1000", 40, {1, 0.5f}, {-20, 0}, {230, 60}, TextAnchor::MiddleRight));
@@ -134,11 +141,11 @@ GameObject& BuildMainPanel(Transform& canvas, RQ_MainMenu& menu, MenuScript& scr
   OnClick(rate, menu, "Rateus");
   Button& quit = MakeButton(panel, "Quit Button", "QUIT", {0, 0}, {870, 60}, {200, 70}, kQuiet);
   OnClick(quit, menu, "EnableExitPannel", true);
-  return panel.gameObject();
+  return root.gameObject();
 }
 
 GameObject& BuildCoinsPanel(Transform& canvas) {
-  RectTransform& coins = Rect(canvas, "Coins Panel", {1, 1}, {-60, -50}, {360, 90});
+  RectTransform& coins = Rect(BannerSafeArea(canvas, "Coins Area"), "Coins Panel", {1, 1}, {-60, -20}, {360, 90});
   Panel(coins, {0, 0, 0, 0.5f});
   Panel(Rect(coins, "Coin Icon", {0, 0.5f}, {15, 0}, {70, 70}), Color::white, "Coin").raycastTarget = false;
   Text& amount = Label(coins, "Amount", "0", 44, {1, 0.5f}, {-25, 0}, {240, 80}, TextAnchor::MiddleRight);
@@ -199,12 +206,15 @@ GameObject& BuildCalendar() {
     green.raycastTarget = false;
     day.greenRewardImage = Ref<GameObject>(green.gameObject());
     Panel(Rect(tile, "Gift", kCentre, {0, 10}, {110, 110}), Color::white, i == kDays - 1 ? "Star" : "Coin").raycastTarget = false;
-    Label(tile, "Caption", "DAY " + std::to_string(i + 1), 30, {0.5f, 0}, {0, 15}, {160, 40}).color = {0.15f, 0.1f, 0.05f, 1};
+    const std::string caption = "DAY " + std::to_string(i + 1);
+    Label(tile, "Caption", caption, 30, {0.5f, 0}, {0, 15}, {160, 40}).color = {0.15f, 0.1f, 0.05f, 1};
     Image& sparkle = Panel(Rect(tile, "Particle", kCentre, {0, 10}, {200, 200}), {1, 1, 0.7f, 0.8f}, "Glow");
     sparkle.raycastTarget = false;
     day.particleEffect = Ref<GameObject>(sparkle.gameObject());
-    Image& blue = Panel(Fill(tile, "Blue"), {0.2f, 0.4f, 0.9f, 0.85f});
-    Panel(Rect(blue.transform(), "Check", kCentre, {0, 0}, {110, 110}), Color::white, "Check").raycastTarget = false;
+    // A claimed day is solid blue with a tick and its own light caption.
+    Image& blue = Panel(Fill(tile, "Blue"), {0.2f, 0.4f, 0.9f, 1});
+    Panel(Rect(blue.transform(), "Check", kCentre, {0, 10}, {110, 110}), Color::white, "Check").raycastTarget = false;
+    Label(blue.transform(), "Caption", caption, 30, {0.5f, 0}, {0, 15}, {160, 40}).fontStyle = FontStyle::Bold;
     day.blueRewardImage = Ref<GameObject>(blue.gameObject());
     calendar.rewards.push_back(day);
   }
@@ -217,10 +227,17 @@ GameObject& BuildCalendar() {
   return root;
 }
 
+// The start reward: a heading that greets a first start as such, the reward on offer pulsing
+// with its caption under it, and the claim and later buttons clear of the pulse.
 void BuildStartReward() {
-  auto [root, box] = Dialog("Start Reward Panel", 40, {900, 600}, "WELCOME BACK!");
-  // The manager stays active to open its panel.
-  DailyRewardManager& manager = GameObject::Create("Start Reward").AddComponent<DailyRewardManager>();
+  auto [root, box] = Dialog("Start Reward Panel", 40, {900, 660}, "WELCOME BACK!");
+  // The manager's object stays active to open the panel.
+  GameObject& keeper = GameObject::Create("Start Reward");
+  DailyRewardManager& manager = keeper.AddComponent<DailyRewardManager>();
+  FirstStartText& greeting = keeper.AddComponent<FirstStartText>();
+  greeting.text = box.Find("Heading")->GetComponent<Text>();
+  greeting.firstStart = "WELCOME!";
+  greeting.later = "WELCOME BACK!";
   const struct { const char* id; const char* sprite; const char* caption; bool ad; } rewards[] = {
       {"coins_small", "Coin", "A pocket of coins", false},
       {"coins_big", "Gift", "A gift box (video)", true},
@@ -228,9 +245,10 @@ void BuildStartReward() {
   // The rewards in a row, in the order they come; the one on offer pulses.
   float x = -280;
   for (const auto& r : rewards) {
-    RectTransform& content = Rect(box, r.id, kCentre, {x, 45}, {180, 180});
-    Panel(content, Color::white, r.sprite).raycastTarget = false;
-    Label(content, "Caption", r.caption, 28, {0.5f, 0}, {0, -40}, {270, 44});
+    // Sized so that at the pulse's peak it stays between the heading and the buttons.
+    RectTransform& content = Rect(box, r.id, kCentre, {x, 15}, {260, 270});
+    Panel(Rect(content, "Icon", {0.5f, 1}, {0, -10}, {180, 180}), Color::white, r.sprite).raycastTarget = false;
+    Label(content, "Caption", r.caption, 28, {0.5f, 0}, {0, 10}, {260, 60});
     manager.rewards.push_back({r.id, Ref<GameObject>(content.gameObject()), r.ad});
     x += 280;
   }
@@ -243,57 +261,67 @@ void BuildStartReward() {
 }
 
 GameObject& BuildSelection(Transform& canvas, RQ_MainMenu& menu) {
-  RectTransform& panel = Fill(canvas, "Character Selection Panel");
-  Label(panel, "Heading", "CHOOSE YOUR HERO", 64, {0, 1}, {60, -40}, {1000, 90}, TextAnchor::MiddleLeft).fontStyle =
+  RectTransform& root = Fill(canvas, "Character Selection Panel");
+  RectTransform& panel = BannerSafeArea(root);
+  Label(panel, "Heading", "CHOOSE YOUR HERO", 64, {0, 1}, {60, -20}, {1000, 90}, TextAnchor::MiddleLeft).fontStyle =
       FontStyle::Bold;
 
-  // Ten heroes, boys and girls in turn.
-  RectTransform& grid = Rect(panel, "Heroes", {0, 1}, {60, -160}, {760, 300});
+  // Ten heroes, boys and girls in turn; a lock badge stays on each until its video is watched.
+  RectTransform& grid = Rect(panel, "Heroes", {0, 1}, {60, -125}, {780, 250});
   Panel(grid, {0, 0, 0, 0.35f});
   for (int i = 0; i < RQ_MainMenu::kHeroCount; ++i) {
     const bool boy = i % 2 == 0;
-    const std::string label = std::string(boy ? "BOY " : "GIRL ") + std::to_string(i / 2 + 1);
     const Style style{boy ? Color{0.2f, 0.45f, 0.85f, 1} : Color{0.85f, 0.3f, 0.55f, 1}, Color::white, 30};
-    Button& b = MakeButton(grid, ("Hero " + std::to_string(i)).c_str(), label, {0, 1},
-                           {20 + (i % 5) * 148.0f, -20 - (i / 5) * 140.0f}, {132, 120}, style);
+    Button& b = MakeButton(grid, ("Hero " + std::to_string(i)).c_str(), HeroName(i), {0, 1},
+                           {20 + (i % 5) * 150.0f, -20 - (i / 5) * 110.0f}, {136, 100}, style);
     OnClick(b, menu, "SelectCharacter", i);
+    Image& lock = Panel(Rect(b.transform(), "Lock", {1, 1}, {-4, -4}, {30, 30}), {1, 1, 1, 0.9f}, "Lock");
+    lock.raycastTarget = false;
+    menu.heroLocks.push_back(Ref<GameObject>(lock.gameObject()));
   }
-  // A smaller caption set left of centre leaves the lock icon its own room at the right end.
-  Button& unlock = MakeButton(panel, "Get Now Button", "UNLOCK (VIDEO)", {0, 1}, {60, -490}, {370, 100},
-                              {kSecondary.face, kSecondary.text, 28});
+  // The unlock button is the one to press on a locked hero: gold, beating, its lock at the end.
+  RectTransform& unlockSlot = Rect(panel, "Get Now Slot", {0, 1}, {60, -395}, {380, 100});
+  Button& unlock = MakeButton(unlockSlot, "Get Now Button", "UNLOCK (VIDEO)", {0.5f, 0.5f}, {0, 0}, {380, 100},
+                              {{1, 0.8f, 0.15f, 1}, {0.2f, 0.12f, 0.02f, 1}, 30});
   OnClick(unlock, menu, "GetNow");
   if (Ref<RectTransform> caption = unlock.transform().Find("Label")->GetComponent<RectTransform>())
-    caption->SetAnchoredPosition({-28, 0});
-  Panel(Rect(unlock.transform(), "Lock", {1, 0.5f}, {-12, 0}, {44, 44}), Color::white, "Lock").raycastTarget = false;
-  Button& select = MakeButton(panel, "Select Button", "PLAY THIS HERO", {0, 1}, {450, -490}, {370, 100}, kGood);
+    caption->SetAnchoredPosition({-26, 0});
+  Panel(Rect(unlock.transform(), "Lock", {1, 0.5f}, {-14, 0}, {44, 44}), {0.2f, 0.12f, 0.02f, 1}, "Lock").raycastTarget = false;
+  unlock.gameObject().AddComponent<ButtonAnimator>().animationType = ButtonAnimator::AnimationType::Heartbeat;
+  // In the unlock button's place once the hero is unlocked.
+  Button& select = MakeButton(panel, "Select Button", "SELECT", {0, 1}, {60, -395}, {380, 100}, kGood);
   OnClick(select, menu, "GoToGameplayWithThisCharacter");
-  OnClick(select, menu, "SelectFinalCharacter");
   menu.getNowBtn = Ref<GameObject>(unlock.gameObject());
   menu.selectBtn = Ref<GameObject>(select.gameObject());
   select.gameObject().SetActive(false);
+  // What Play will do, in words.
+  Text& hint = Label(panel, "Hero Hint", "", 32, {0, 1}, {60, -505}, {900, 50}, TextAnchor::MiddleLeft);
+  hint.color = {1, 0.92f, 0.6f, 1};
+  menu.heroHint = Ref<Text>(hint);
 
   // The three hero slots and their skins.
-  RectTransform& slots = Rect(panel, "Hero Slots", {0, 0}, {60, 200}, {760, 250});
+  RectTransform& slots = Rect(panel, "Hero Slots", {0, 0}, {60, 170}, {780, 220});
   Panel(slots, {0, 0, 0, 0.35f});
   const char* slotNames[] = {"MALE", "FEMALE", "GIANT"};
   for (int i = 0; i < 3; ++i) {
     Button& b = MakeButton(slots, (std::string("Slot ") + slotNames[i]).c_str(), slotNames[i], {0, 1},
-                           {20 + i * 245.0f, -20}, {230, 90}, kSecondary);
+                           {20 + i * 250.0f, -20}, {230, 80}, kSecondary);
     OnClick(b, menu, "SelectCharacterButton", i);
     OnClick(b, menu, "SelectCharacter");
   }
   const int skins[] = {0, 17, 20, 23};
   for (int i = 0; i < 4; ++i) {
     Button& b = MakeButton(slots, ("Skin " + std::to_string(skins[i])).c_str(), "SKIN " + std::to_string(i + 1), {0, 1},
-                           {20 + i * 182.0f, -135}, {170, 90}, kQuiet);
+                           {20 + i * 187.5f, -120}, {172, 80}, kQuiet);
     OnClick(b, menu, "SelectSkin", skins[i]);
   }
-  Button& play = MakeButton(panel, "Start Button", "PLAY", {1, 0}, {-80, 200}, {420, 140});
+  Button& play = MakeButton(panel, "Start Button", "PLAY", {1, 0}, {-80, 120}, {460, 140});
   OnClick(play, menu, "SelectFinalCharacter");
-  Button& back = MakeButton(panel, "Back Button", "BACK", {0, 0}, {60, 60}, {260, 90}, kQuiet);
+  menu.playLabel = play.GetComponentInChildren<Text>();
+  Button& back = MakeButton(panel, "Back Button", "BACK", {0, 0}, {60, 50}, {260, 90}, kQuiet);
   OnClick(back, menu, "SelectCharacterBack");
-  panel.gameObject().SetActive(false);
-  return panel.gameObject();
+  root.gameObject().SetActive(false);
+  return root.gameObject();
 }
 
 GameObject& BuildLoading() {
@@ -367,7 +395,7 @@ void BuildAudio() {
 void BuildMainMenu() {
   RegisterMenuSprites();
   Stage stage = BuildStage();
-  GameObject& menuCamera = StageCamera("Main Menu Camera", {0.9f, 1.5f, -6.8f}, {0.9f, 1.0f, 0}, true);
+  GameObject& menuCamera = StageCamera("Main Menu Camera", {0.2f, 1.5f, -6.8f}, {0.2f, 1.0f, 0}, true);
   GameObject& selectionCamera = StageCamera("Character Selection Camera", {-1.3f, 1.4f, -6.4f}, {-1.3f, 1.0f, 0}, false);
 
   GameObject& menuObject = GameObject::Create("Main Menu");

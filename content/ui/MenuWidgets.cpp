@@ -16,7 +16,9 @@ Canvas& MakeCanvas(const char* name, int sortingOrder) {
   CanvasScaler& scaler = go.AddComponent<CanvasScaler>();
   scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = {1920, 1080};
-  scaler.matchWidthOrHeight = 0.5f;
+  // The whole 1920 x 1080 layout stays on screen whatever its shape: a taller or wider screen
+  // only adds room round it.
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   go.AddComponent<GraphicRaycaster>();
   return canvas;
 }

@@ -8,7 +8,7 @@
 
 namespace content::ui {
 
-// Canvas units: 1920 x 1080, matched half by width and half by height.
+// Canvas units: 1920 x 1080 or more, so that all of 1920 x 1080 is on the screen.
 engine::Canvas& MakeCanvas(const char* name, int sortingOrder);
 
 // A rect placed by one anchor point (also its pivot).

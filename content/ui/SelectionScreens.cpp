@@ -8,6 +8,7 @@
 
 #include "content/prefabs/hero/HeroModel.h"
 #include "content/ui/MenuWidgets.h"
+#include "content/ui/ScreenFit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/ButtonAnimator.h"
@@ -31,6 +32,7 @@ using namespace engine;
 namespace {
 
 constexpr int kCanvasOrder = 5;  // above the menu canvas, below its dialogs
+constexpr float kStatsWidth = 440;
 
 // Everything of a screen that is the same on all five.
 struct Look {
@@ -141,8 +143,9 @@ GameObject& WeaponModel(const char* name, Transform& parent, const Color& finish
 
 // ---------------------------------------------------------------- the frame of a screen
 
+// The arrows sit under the model, clear of it whatever way the camera turns.
 Button& Arrow(Transform& canvas, const char* name, const char* label, float x) {
-  Button& b = MakeButton(canvas, name, label, {0.5f, 0.5f}, {x, 40}, {120, 120}, kQuiet);
+  Button& b = MakeButton(canvas, name, label, {0.5f, 0}, {x, 60}, {120, 120}, kQuiet);
   b.GetComponentInChildren<Text>()->fontSize = 64;
   return b;
 }
@@ -177,6 +180,7 @@ Frame MakeFrame(const Look& look, const Vector3& at) {
   Camera& cam = camera.AddComponent<Camera>();
   cam.SetClearFlags(CameraClearFlags::Skybox);
   cam.SetFieldOfView(40);
+  camera.AddComponent<CameraFit>().fieldOfView = 40;
   // Seen a little from the side and above; the garage camera takes over from this pose.
   const Vector3 centre = pivot.transform().position();
   camera.transform().SetPosition(centre + Quaternion::Euler({12, look.turntable ? 0.0f : 30.0f, 0}) *
@@ -196,23 +200,25 @@ Frame MakeFrame(const Look& look, const Vector3& at) {
   }
 
   Canvas& canvas = MakeCanvas((std::string(look.name) + " Canvas").c_str(), kCanvasOrder);
-  Transform& c = canvas.transform();
+  Transform& c = BannerSafeArea(canvas.transform());
   f.canvas = &canvas.gameObject();
-  Text& heading = Label(c, "Heading", look.heading, 64, {0, 1}, {60, -40}, {1100, 90}, TextAnchor::MiddleLeft);
+  Text& heading = Label(c, "Heading", look.heading, 64, {0, 1}, {60, -20}, {1100, 90}, TextAnchor::MiddleLeft);
   heading.fontStyle = FontStyle::Bold;
   heading.color = look.accent;
   // The heading types itself out each time the screen opens.
   heading.gameObject().AddComponent<TypewriterText>();
 
-  // The stat bars pop in row by row each time the screen opens.
-  RectTransform& stats = Rect(c, "Stats", {1, 0.5f}, {-60, 80}, {520, 420});
+  // The stat bars pop in row by row each time the screen opens. The model stands in the
+  // middle, within the stats' distance from the centre (each screen's camera distance keeps it so).
+  RectTransform& stats = Rect(c, "Stats", {1, 0.5f}, {-60, 80}, {kStatsWidth, 420});
   Panel(stats, {0, 0, 0, 0.45f});
   stats.gameObject().AddComponent<GridPopupScale>();
   for (int i = 0; i < 4; ++i) {
-    RectTransform& row = Rect(stats, look.stats[static_cast<std::size_t>(i)], {0.5f, 1}, {0, -30 - i * 95.0f}, {480, 80});
-    Label(row, "Caption", look.stats[static_cast<std::size_t>(i)], 30, {0, 1}, {0, 0}, {480, 36}, TextAnchor::MiddleLeft);
-    Panel(Rect(row, "Bar", {0, 0}, {0, 0}, {480, 30}), {0.12f, 0.13f, 0.17f, 1});
-    Image& fill = Panel(Rect(row, "Fill", {0, 0}, {0, 0}, {480, 30}), look.accent, Sprites::kWhite);
+    const float bar = kStatsWidth - 40;
+    RectTransform& row = Rect(stats, look.stats[static_cast<std::size_t>(i)], {0.5f, 1}, {0, -30 - i * 95.0f}, {bar, 80});
+    Label(row, "Caption", look.stats[static_cast<std::size_t>(i)], 30, {0, 1}, {0, 0}, {bar, 36}, TextAnchor::MiddleLeft);
+    Panel(Rect(row, "Bar", {0, 0}, {0, 0}, {bar, 30}), {0.12f, 0.13f, 0.17f, 1});
+    Image& fill = Panel(Rect(row, "Fill", {0, 0}, {0, 0}, {bar, 30}), look.accent, Sprites::kWhite);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.fillOrigin = 0;
@@ -221,8 +227,8 @@ Frame MakeFrame(const Look& look, const Vector3& at) {
     f.fills[static_cast<std::size_t>(i)] = &fill;
   }
 
-  f.previous = &Arrow(c, "Previous Button", "<", -300);
-  f.next = &Arrow(c, "Next Button", ">", 300);
+  f.previous = &Arrow(c, "Previous Button", "<", -190);
+  f.next = &Arrow(c, "Next Button", ">", 190);
   f.buy = &AnimatedButton(c, "Buy Button", "BUY  " + std::to_string(look.price), {-60, 60}, kPrimary,
                           ButtonAnimator::AnimationType::Heartbeat);
   Image& coin = Panel(Rect(f.buy->transform(), "Coin", {0, 0.5f}, {22, 0}, {60, 60}), Color::white, "Coin");
@@ -230,7 +236,7 @@ Frame MakeFrame(const Look& look, const Vector3& at) {
   ScaleTween& glint = coin.gameObject().AddComponent<ScaleTween>();
   glint.targetScale = {1.15f, 1.15f, 1};
   glint.duration = 0.6f;
-  f.watchAd = &AnimatedButton(c, "Watch Ad Button", "UNLOCK (VIDEO)", {-540, 60}, kSecondary,
+  f.watchAd = &AnimatedButton(c, "Watch Ad Button", "UNLOCK (VIDEO)", {-60, 190}, kSecondary,
                               ButtonAnimator::AnimationType::Breathing);
   f.select = &AnimatedButton(c, "Select Button", "SELECT", {-60, 60}, kGood, ButtonAnimator::AnimationType::Pulse);
   f.back = &MakeButton(c, "Back Button", "BACK", {0, 0}, {60, 60}, {260, 90}, kQuiet);
@@ -263,7 +269,7 @@ SelectionScreenObjects Parts(const Frame& f) { return {f.stage, f.canvas, f.back
 
 SelectionScreenObjects BuildCharacterSelection(const Vector3& at) {
   const Look look{"Character Selection", "CHOOSE YOUR HERO", {"HEALTH", "POWER", "HEIGHT", "AGE"},
-                  {1, 0.8f, 0.3f, 1}, 500, 5, 1.0f, false};
+                  {1, 0.8f, 0.3f, 1}, 500, 5.8f, 1.0f, false};
   Frame f = MakeFrame(look, at);
   auto& screen = WireScreen<CharacterSelectionManager>(f, "PreviousCharacter", "NextCharacter", "SelectCharacter");
   const struct {
@@ -298,7 +304,7 @@ SelectionScreenObjects BuildCharacterSelection(const Vector3& at) {
 
 SelectionScreenObjects BuildDogSelection(const Vector3& at) {
   const Look look{"Dog Selection", "CHOOSE YOUR DOG", {"HEALTH", "SPEED", "POWER", "STAMINA"},
-                  {0.55f, 0.85f, 1, 1}, 300, 3.2f, 0.6f, false};
+                  {0.55f, 0.85f, 1, 1}, 300, 3.8f, 0.6f, false};
   Frame f = MakeFrame(look, at);
   auto& screen = WireScreen<DogSelectionManager>(f, "PreviousDog", "NextDog", "SelectDog");
   const struct {
@@ -331,7 +337,7 @@ SelectionScreenObjects BuildDogSelection(const Vector3& at) {
 
 SelectionScreenObjects BuildHelicopterSelection(const Vector3& at) {
   const Look look{"Helicopter Selection", "CHOOSE YOUR HELICOPTER", {"SPEED", "ARMOR", "FIRE POWER", "HANDLING"},
-                  {0.6f, 1, 0.5f, 1}, 1500, 9, 1.3f, false};
+                  {0.6f, 1, 0.5f, 1}, 1500, 13.5f, 1.3f, false};
   Frame f = MakeFrame(look, at);
   auto& screen = WireScreen<HelicopterSelectionManager>(f, "PreviousHelicopter", "NextHelicopter", "SelectHelicopter");
   const struct {
@@ -363,7 +369,7 @@ SelectionScreenObjects BuildHelicopterSelection(const Vector3& at) {
 
 SelectionScreenObjects BuildVehicleSelection(const Vector3& at) {
   const Look look{"Vehicle Selection", "CHOOSE YOUR CAR", {"SPEED", "HANDLING", "POWER", "BRAKE"},
-                  {1, 0.45f, 0.3f, 1}, 800, 7, 0.7f, false};
+                  {1, 0.45f, 0.3f, 1}, 800, 12, 0.7f, false};
   Frame f = MakeFrame(look, at);
   auto& screen = WireScreen<VehicleSelectionManager>(f, "PreviousVehicle", "NextVehicle", "SelectVehicle");
   const struct {
@@ -397,7 +403,7 @@ SelectionScreenObjects BuildVehicleSelection(const Vector3& at) {
 
 SelectionScreenObjects BuildWeaponSelection(const Vector3& at) {
   const Look look{"Weapon Selection", "CHOOSE YOUR WEAPON", {"FIRE RATE", "RELOAD TIME", "DAMAGE", "RANGE"},
-                  {0.85f, 0.6f, 1, 1}, 400, 2.8f, 1.0f, true};
+                  {0.85f, 0.6f, 1, 1}, 400, 3.6f, 1.0f, true};
   Frame f = MakeFrame(look, at);
   auto& screen = WireScreen<WeaponSelectionManager>(f, "PreviousWeapon", "NextWeapon", "SelectWeapon");
   screen.gunDisplayRotate = Ref<GunDisplayRotate>(*f.turntable);
@@ -441,7 +447,9 @@ void AddSelectionScreens(GameObject& mainPanel, GameObject& menuCamera, MenuScri
                  {"Helicopters Button", "HELICOPTERS", BuildHelicopterSelection},
                  {"Vehicles Button", "VEHICLES", BuildVehicleSelection},
                  {"Weapons Button", "WEAPONS", BuildWeaponSelection}};
-  RectTransform& column = Rect(mainPanel.transform(), "Garage", {0, 1}, {60, -300}, {420, 490});
+  // Inside the main view's area below the banners, when it has one.
+  Ref<Transform> area = mainPanel.transform().Find("Safe Area");
+  RectTransform& column = Rect(area ? *area : mainPanel.transform(), "Garage", {0, 1}, {60, -260}, {420, 490});
   // The column slides in whenever the main view shows (quickly: its buttons take clicks at once).
   FullImageAnimator& intro = column.gameObject().AddComponent<FullImageAnimator>();
   intro.buttonPanel = Ref<Transform>(column);

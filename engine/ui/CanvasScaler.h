@@ -1,6 +1,7 @@
 #pragma once
 // Scales an overlay canvas: a constant factor, or to the screen against a reference
-// resolution, matching its width (0), its height (1) or a blend between them.
+// resolution, matching its width (0), its height (1) or a blend between them; or expanding
+// the canvas until the whole reference fits on the screen (or shrinking it until it covers it).
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -10,6 +11,7 @@ class CanvasScaler : public UIBehaviour {
   ENGINE_COMPONENT(CanvasScaler, UIBehaviour)
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
   CanvasScaler() : UIBehaviour(kUiScaler) {}
   CanvasScaler(const CanvasScaler& other) = default;
@@ -17,7 +19,8 @@ class CanvasScaler : public UIBehaviour {
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
   float scaleFactor = 1;                    // ConstantPixelSize
   Vector2 referenceResolution{1920, 1080};  // ScaleWithScreenSize
-  float matchWidthOrHeight = 0;
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  float matchWidthOrHeight = 0;  // MatchWidthOrHeight
   float referencePixelsPerUnit = 100;
 
   // Screen pixels per canvas unit for a screen of width x height pixels.

@@ -1,5 +1,6 @@
 // Main menu: the three-slot hero panel, skins and the ten-hero selection.
 #include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
 #include "services/ads/Ads_Manager.h"
 #include "shell/SavedKeys.h"
 #include "shell/ui/RQ_MainMenu.h"
@@ -20,6 +21,11 @@ bool IsHero(int index) { return index >= 0 && index < RQ_MainMenu::kHeroCount; }
 }  // namespace
 
 HeroChoice HeroOf(int hero) { return kHeroes[IsHero(hero) ? hero : 0]; }
+
+std::string HeroName(int hero) {
+  const int h = IsHero(hero) ? hero : 0;
+  return std::string(kHeroes[h].boy ? "BOY " : "GIRL ") + std::to_string(h / 2 + 1);
+}
 
 void RQ_MainMenu::SelectCharacterButton(int index) {
   CharacterCounter = index;
@@ -48,6 +54,17 @@ void RQ_MainMenu::SelectSkinRewarded() {
 }
 
 void RQ_MainMenu::SelectFinalCharacter() {
+  // Play on a locked hero's preview first says what it will do: the stage shows the hero who
+  // will play again and the unlock button takes the focus. A second press plays.
+  if (previewingLocked_) {
+    previewingLocked_ = false;
+    ShowSavedHero();
+    SetActive(getNowBtn, true);
+    if (getNowBtn) engine::EventSystem::current().SetSelectedGameObject(getNowBtn.get());
+    RefreshHeroChoice();
+    engine::Log::Info("Play on a locked hero: " + HeroName(tempNumber) + " is locked, Play starts " + SavedHeroName());
+    return;
+  }
   SetActive(CharacterSelectionPannel, false);
   HideSlotModels();
   SelectSkinRewarded();
@@ -75,11 +92,47 @@ void RQ_MainMenu::SelectCharacter(int index) {
   }
   SetActive(selectBtn, unlocked);
   SetActive(getNowBtn, !unlocked);
+  previewingLocked_ = LockedOtherThanSaved(index);
+  RefreshHeroChoice();
+}
+
+// The hero Play starts: the saved sex, dressed as the saved hero when the two agree (-1 when
+// they don't: the scene of that sex in its first costume).
+int RQ_MainMenu::SavedHero() const {
+  const bool boyModel = SavedKeys::Gender.Get(std::string(SavedKeys::kBoy)) == SavedKeys::kBoy;
+  const int saved = SavedKeys::SelectedCharacterIndex.Get();
+  return IsHero(saved) && kHeroes[saved].boy == boyModel ? saved : -1;
+}
+
+std::string RQ_MainMenu::SavedHeroName() const {
+  if (const int saved = SavedHero(); saved >= 0) return HeroName(saved);
+  return SavedKeys::Gender.Get(std::string(SavedKeys::kBoy)) == SavedKeys::kBoy ? "THE BOY" : "THE GIRL";
+}
+
+bool RQ_MainMenu::LockedOtherThanSaved(int hero) const {
+  return IsHero(hero) && SavedKeys::HeroUnlock(hero).Get() == 0 && hero != SavedHero();
+}
+
+void RQ_MainMenu::RefreshHeroChoice() {
+  for (std::size_t i = 0; i < heroLocks.size() && IsHero(static_cast<int>(i)); ++i)
+    SetActive(heroLocks[i], SavedKeys::HeroUnlock(static_cast<int>(i)).Get() == 0);
+  const int saved = SavedHero();
+  const std::string savedName = SavedHeroName();
+  const bool pending = LockedOtherThanSaved(tempNumber);
+  if (playLabel) playLabel->text = pending ? "PLAY AS " + savedName : "PLAY";
+  if (!heroHint) return;
+  if (pending)
+    heroHint->text = HeroName(tempNumber) + " is locked: UNLOCK (VIDEO) to play " + (kHeroes[tempNumber].boy ? "him" : "her");
+  else if (IsHero(tempNumber) && confirmedHero_ == tempNumber && saved == tempNumber)
+    heroHint->text = savedName + " selected: press PLAY";
+  else
+    heroHint->text = "PLAY starts " + savedName;
 }
 
 // Back on the main view the stage shows the hero the player will play, not a locked one
 // that was only browsed.
 void RQ_MainMenu::ShowSavedHero() {
+  previewingLocked_ = false;
   if (!boy || !girl) return;
   const bool boyModel = SavedKeys::Gender.Get(std::string(SavedKeys::kBoy)) == SavedKeys::kBoy;
   ShowModel(boyModel);
@@ -95,8 +148,15 @@ void RQ_MainMenu::GetNow() {
 }
 
 void RQ_MainMenu::UnlockSingleCharacterViaVideo() {
-  if (IsHero(tempNumber)) SavedKeys::HeroUnlock(tempNumber).Set(1);
+  if (IsHero(tempNumber)) {
+    SavedKeys::HeroUnlock(tempNumber).Set(1);
+    engine::Log::Info("Hero unlocked: " + HeroName(tempNumber));
+  }
   SelectCharacter(tempNumber);
 }
 
-void RQ_MainMenu::GoToGameplayWithThisCharacter() { SavedKeys::SelectedCharacter.Set(tempNumber); }
+void RQ_MainMenu::GoToGameplayWithThisCharacter() {
+  SavedKeys::SelectedCharacter.Set(tempNumber);
+  confirmedHero_ = tempNumber;
+  RefreshHeroChoice();
+}

@@ -85,6 +85,7 @@ void RQ_MainMenu::Start() {
     SavedKeys::StartGame.Set(1);
   }
   LoadSlotSkin();
+  RefreshHeroChoice();
   if (Ads_Manager::Instance) {
     ads = Ads_Manager::Instance;
     ads->HideMediumBanner();
@@ -139,6 +140,7 @@ void RQ_MainMenu::LoadingPannelDIsable() {
 void RQ_MainMenu::EnableCharacter() {
   if (IsSlot(CharacterCounter)) SetActive(_CharactersHandler[static_cast<std::size_t>(CharacterCounter)].Character, true);
   SetActive(CharacterSelectionPannel, true);
+  RefreshHeroChoice();
   engine::Log::Info("panel on hova hy kia?");
 }
 

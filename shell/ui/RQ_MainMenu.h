@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "hero/CharacterCustomization.h"
 
 class Ads_Manager;
@@ -58,6 +59,11 @@ class RQ_MainMenu : public engine::Behaviour {
   // The game's own pages; nothing else is ever opened.
   std::string privacyPolicyUrl, moreGamesUrl, rateUsUrl;
 
+  // What the ten-hero selection tells the player (each may be empty): the label of its Play
+  // button, a line on the hero shown, and a lock badge per hero shown while it is locked.
+  engine::Ref<engine::Text> playLabel, heroHint;
+  std::vector<engine::Ref<engine::GameObject>> heroLocks;
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -99,6 +105,8 @@ class RQ_MainMenu : public engine::Behaviour {
   void GetNow();
   void UnlockSingleCharacterViaVideo();
   void GoToGameplayWithThisCharacter();
+  // A locked hero other than the saved one is on the stage: Play would start the saved hero.
+  bool previewingLockedHero() const { return previewingLocked_; }
 
   // Leaving for gameplay.
   void LoadGamePlay();
@@ -114,9 +122,16 @@ class RQ_MainMenu : public engine::Behaviour {
   bool IsSlot(int slot) const { return slot >= 0 && slot < static_cast<int>(_CharactersHandler.size()); }
   void LoadSlotSkin();
   void ShowSavedHero();
+  int SavedHero() const;
+  std::string SavedHeroName() const;
+  bool LockedOtherThanSaved(int hero) const;
+  void RefreshHeroChoice();
   void OpenConfiguredUrl(const std::string& url, const char* what);
   engine::Routine ExitPanelLoading(bool on);
   engine::Routine WatchSceneLoad(std::shared_ptr<engine::AsyncOperation> op, int scene);
+
+  bool previewingLocked_ = false;
+  int confirmedHero_ = -1;  // the hero SELECT was last pressed on
 };
 
 // What the ten-hero selection shows for hero 0-9.
@@ -126,3 +141,5 @@ struct HeroChoice {
   bool hair;
 };
 HeroChoice HeroOf(int hero);
+// "BOY 1" ... "GIRL 5", as the selection's buttons name them.
+std::string HeroName(int hero);

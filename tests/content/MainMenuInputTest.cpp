@@ -7,6 +7,7 @@
 #include "engine/ui/UI.h"
 #include "shell/SavedKeys.h"
 #include "shell/ui/RQ_MainMenu.h"
+#include "shell/ui/VolumeSettings.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -62,6 +63,19 @@ TEST_F(MenuInput, TheMouseAndTouchTakeThePlayerFromTheSplashToTheBoysScene) {
   EXPECT_TRUE(menu.LoadingPannel->activeSelf());
   EXPECT_TRUE(RunUntilScene(2, 9.5));
   EXPECT_TRUE(t.log().Contains("Scene loaded: GameplayBoy (2)"));
+}
+
+// The settings a fresh install shows come from the splash's first-start seeding.
+TEST_F(MenuInput, AFreshInstallShowsFullSoundAndQuietMusicInTheSettings) {
+  Start();
+  ASSERT_TRUE(RunUntilScene(1, 14.5));
+  t.Step();
+  Script({{0.1, ClickOn("Later Button")}, {0.3, ClickOn("Daily Reward Panel/Box/Close Button")}, {0.6, ClickOn("Settings Button")}});
+  t.StepSeconds(1);
+  Ref<VolumeSettings> volumes = FindObjectOfType<VolumeSettings>();
+  ASSERT_TRUE(volumes && volumes->gameObject().activeInHierarchy());
+  EXPECT_FLOAT_EQ(volumes->soundSlider->value(), 1.0f);
+  EXPECT_FLOAT_EQ(volumes->musicSlider->value(), 0.35f);
 }
 
 TEST_F(MenuInput, ArrowsAndEnterWorkTheMenu) {

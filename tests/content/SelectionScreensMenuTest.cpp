@@ -63,7 +63,7 @@ TEST_F(SelectionScreensMenu, EachScreenOpensFromTheMenuWithItsItemsBarsAndButton
                  {"Weapons Button", "Weapon Selection", "pistol", "CHOOSE YOUR WEAPON"}};
   for (const auto& s : screens) {
     SCOPED_TRACE(s.screen);
-    Click(std::string("Menu Canvas/Main Menu Panel/Garage/") + s.button);
+    Click(std::string("Menu Canvas/Main Menu Panel/Safe Area/Garage/") + s.button);
     const std::string canvas = std::string(s.screen) + " Canvas";
     ASSERT_TRUE(Shown(s.screen));
     EXPECT_TRUE(Shown(canvas.c_str()));
@@ -76,22 +76,22 @@ TEST_F(SelectionScreensMenu, EachScreenOpensFromTheMenuWithItsItemsBarsAndButton
     EXPECT_TRUE(Shown("Select Button"));
     EXPECT_FALSE(Shown("Buy Button"));
     // The heading is typed out after the screen opens, each time it opens.
-    Text* heading = GameObject::Find(canvas)->transform().Find("Heading")->GetComponent<Text>().get();
+    Text* heading = GameObject::Find(canvas)->transform().Find("Safe Area/Heading")->GetComponent<Text>().get();
     EXPECT_TRUE(!heading->enabled() || heading->text.empty()) << heading->text;  // never flashed in full
     t.StepSeconds(1.5);
     EXPECT_EQ(heading->text, s.heading);
-    auto stats = GameObject::Find(canvas)->transform().Find("Stats");
+    auto stats = GameObject::Find(canvas)->transform().Find("Safe Area/Stats");
     int filled = 0;
     for (Transform* row : stats->childrenRaw())
       if (row->Find("Fill")->GetComponent<Image>()->fillAmount() > 0.1f) ++filled;
     EXPECT_EQ(filled, 4);
     // The next one is locked.
-    Click(canvas + "/Next Button");
+    Click(canvas + "/Safe Area/Next Button");
     EXPECT_FALSE(Shown(s.firstItem));
     EXPECT_TRUE(Shown("Buy Button"));
     EXPECT_TRUE(Shown("Watch Ad Button"));
     EXPECT_FALSE(Shown("Select Button"));
-    Click(canvas + "/Back Button");
+    Click(canvas + "/Safe Area/Back Button");
     EXPECT_FALSE(Shown(s.screen));
     EXPECT_TRUE(Shown("Main Menu Panel"));
     EXPECT_TRUE(Shown("Main Menu Camera"));
@@ -102,21 +102,21 @@ TEST_F(SelectionScreensMenu, BuyingTakesTheMenusCoinsAndTooFewBuyNothing) {
   OpenMenu();
   CoinManager& wallet = *CoinManager::Instance;
   ASSERT_EQ(wallet.coins, 1000);
-  Click("Menu Canvas/Main Menu Panel/Garage/Characters Button");
-  Click("Character Selection Canvas/Next Button");
-  Click("Character Selection Canvas/Buy Button Slot/Buy Button");
+  Click("Menu Canvas/Main Menu Panel/Safe Area/Garage/Characters Button");
+  Click("Character Selection Canvas/Safe Area/Next Button");
+  Click("Character Selection Canvas/Safe Area/Buy Button Slot/Buy Button");
   EXPECT_EQ(SavedKeys::CharacterOwned("ninja").Get(), 1);
   EXPECT_EQ(wallet.coins, 500);
   EXPECT_EQ(SavedKeys::Coins.Get(), 500);
   EXPECT_TRUE(Shown("Select Button"));
-  Click("Character Selection Canvas/Select Button Slot/Select Button");
+  Click("Character Selection Canvas/Safe Area/Select Button Slot/Select Button");
   EXPECT_EQ(SavedKeys::SelectedCharacterId.Get(), "ninja");
   EXPECT_EQ(GameObject::Find("Coins Panel")->transform().Find("Amount")->GetComponent<Text>()->text, "500");
-  Click("Character Selection Canvas/Back Button");
+  Click("Character Selection Canvas/Safe Area/Back Button");
 
-  Click("Menu Canvas/Main Menu Panel/Garage/Helicopters Button");
-  Click("Helicopter Selection Canvas/Next Button");
-  Click("Helicopter Selection Canvas/Buy Button Slot/Buy Button");  // 1500 with 500 in the wallet
+  Click("Menu Canvas/Main Menu Panel/Safe Area/Garage/Helicopters Button");
+  Click("Helicopter Selection Canvas/Safe Area/Next Button");
+  Click("Helicopter Selection Canvas/Safe Area/Buy Button Slot/Buy Button");  // 1500 with 500 in the wallet
   EXPECT_EQ(SavedKeys::HeliOwned("gunship").Get(), 0);
   EXPECT_EQ(wallet.coins, 500);
   EXPECT_TRUE(Shown("Buy Button"));
@@ -125,7 +125,7 @@ TEST_F(SelectionScreensMenu, BuyingTakesTheMenusCoinsAndTooFewBuyNothing) {
 
 TEST_F(SelectionScreensMenu, TheWeaponScreenTurnsTheWeaponShown) {
   OpenMenu();
-  Click("Menu Canvas/Main Menu Panel/Garage/Weapons Button");
+  Click("Menu Canvas/Main Menu Panel/Safe Area/Garage/Weapons Button");
   auto screen = GameObject::Find("Weapon Selection")->GetComponent<WeaponSelectionManager>();
   ASSERT_TRUE(screen && screen->gunDisplayRotate);
   EXPECT_EQ(screen->gunDisplayRotate->gunRoot.get(), &GameObject::Find("pistol")->transform());

@@ -85,6 +85,12 @@ TEST(CanvasScalerTest, BlendsWidthAndHeightInLogSpace) {
   s.matchWidthOrHeight = 0.5f;
   // Twice as wide and half as high: the blend is exactly 1.
   EXPECT_NEAR(s.ComputeScale(3840, 540), 1.0f, 1e-5f);
+  // Expand fits the whole reference on any screen; Shrink covers the screen with it.
+  s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  EXPECT_NEAR(s.ComputeScale(720, 1280), 0.375f, 1e-5f);
+  EXPECT_NEAR(s.ComputeScale(2340, 1080), 1.0f, 1e-5f);
+  s.screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+  EXPECT_NEAR(s.ComputeScale(720, 1280), 1280.0f / 1080, 1e-5f);
   s.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
   s.scaleFactor = 2;
   EXPECT_FLOAT_EQ(s.ComputeScale(1280, 720), 2.0f);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "shell/AudioManager.h"
 #include "shell/SavedKeys.h"
 #include "shell/ui/MenuScript.h"
@@ -105,6 +106,63 @@ TEST_F(MainMenu, BackOnTheMainViewTheStageShowsTheSavedHeroNotABrowsedOne) {
   EXPECT_EQ(BodyOf(m, false), "Body 1");
   EXPECT_EQ(m.animator->avatar(), m.girlAvatar);
   EXPECT_TRUE(m.MainMenuPannel->activeSelf());
+}
+
+// Play on a locked hero's preview first says what it will do, with the controls themselves:
+// the stage shows the saved hero again, the Play label names him, the unlock button takes the
+// focus. The second press plays him.
+TEST_F(MainMenu, PlayOnALockedPreviewFirstShowsWhoWillPlay) {
+  RQ_MainMenu& m = Open();
+  m.PlayButton();
+  t.StepSeconds(13.2);
+  ASSERT_TRUE(m.CharacterSelectionPannel->activeSelf());
+  EXPECT_EQ(m.playLabel->text, "PLAY");
+  EXPECT_EQ(m.heroHint->text, "PLAY starts BOY 1");
+  m.SelectCharacter(5);  // girl 3, locked
+  EXPECT_TRUE(m.previewingLockedHero());
+  EXPECT_EQ(m.playLabel->text, "PLAY AS BOY 1");
+  EXPECT_EQ(m.heroHint->text, "GIRL 3 is locked: UNLOCK (VIDEO) to play her");
+
+  m.SelectFinalCharacter();
+  EXPECT_FALSE(m.LoadingPannel->activeSelf());
+  EXPECT_TRUE(m.CharacterSelectionPannel->activeSelf());
+  EXPECT_TRUE(m.boy->activeSelf());
+  EXPECT_FALSE(m.girl->activeSelf());
+  EXPECT_TRUE(m.getNowBtn->activeSelf());
+  EXPECT_EQ(EventSystem::current().selectedObject(), m.getNowBtn.get());
+  EXPECT_EQ(m.playLabel->text, "PLAY AS BOY 1");
+  EXPECT_TRUE(t.log().Contains("Play on a locked hero: GIRL 3 is locked, Play starts BOY 1"));
+
+  m.SelectFinalCharacter();
+  EXPECT_TRUE(m.LoadingPannel->activeSelf());
+  EXPECT_TRUE(RunUntilScene(2, 9.5));
+}
+
+TEST_F(MainMenu, TheSavedHeroOrAnUnlockedOnePlaysAtOnce) {
+  RQ_MainMenu& m = Open();
+  m.SelectCharacter(0);  // boy 1: locked, but the hero a new player plays anyway
+  EXPECT_FALSE(m.previewingLockedHero());
+  EXPECT_EQ(m.playLabel->text, "PLAY");
+  SavedKeys::HeroUnlock(7).Set(1);
+  m.SelectCharacter(7);
+  EXPECT_FALSE(m.previewingLockedHero());
+  m.GoToGameplayWithThisCharacter();
+  EXPECT_EQ(m.heroHint->text, "GIRL 4 selected: press PLAY");
+  m.SelectFinalCharacter();
+  EXPECT_TRUE(m.LoadingPannel->activeSelf());
+  EXPECT_TRUE(RunUntilScene(3, 9.5));
+}
+
+TEST_F(MainMenu, ALockBadgeStaysOnEachHeroUntilItsVideo) {
+  RQ_MainMenu& m = Open();
+  ASSERT_EQ(m.heroLocks.size(), 10u);
+  for (const auto& lock : m.heroLocks) EXPECT_TRUE(lock->activeSelf());
+  m.SelectCharacter(3);
+  m.UnlockSingleCharacterViaVideo();
+  EXPECT_FALSE(m.heroLocks[3]->activeSelf());
+  EXPECT_TRUE(m.heroLocks[2]->activeSelf());
+  EXPECT_TRUE(t.log().Contains("Hero unlocked: GIRL 2"));
+  EXPECT_EQ(m.heroHint->text, "PLAY starts GIRL 2");
 }
 
 TEST_F(MainMenu, HeroFourIsTheBoyInCostumeTwoWithHair) {
