@@ -13,6 +13,12 @@ class RQ_HeroUIManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> TraficCarEnterButton, CPCCarEnterButton, CPCCarExitButton;
   bool EnterCarBool = false;  // the hero drives
   bool RewardVideo_SpawnCar = false;
+  // The car the hero stands at and what replaces it; the enter operations read them.
+  engine::Ref<engine::Transform> TraficCarPos;
+  engine::Ref<engine::GameObject> CPCTraficCarModel;  // the drivable template of that traffic car
+  engine::Ref<engine::GameObject> PickedTraficCarModel;
+  engine::Ref<engine::GameObject> LastInstantiatedTrafficCarModel;  // the drivable car the enter button takes
+  engine::Ref<engine::GameObject> CPC_Canvas;  // the car controls canvas
 
   void Awake() override;
   // It must exist before the skins handler is made.
