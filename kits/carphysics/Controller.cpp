@@ -79,9 +79,9 @@ Controller::Controller(const Controller& o)
 Ref<Controller> Controller::PlayerTarget() { return PlayerTargetRef(); }
 void Controller::ClearPlayerTarget() { PlayerTargetRef().reset(); }
 
-void Controller::SetCanControl(bool on) {
+void Controller::SetCanControl(bool on, bool playerDriven) {
   canControl_ = on;
-  if (!on) return;
+  if (!on || !playerDriven) return;
   Ref<Controller>& target = PlayerTargetRef();
   if (target && target.get() != this) {
     // The car the player leaves keeps no pedal pressed.

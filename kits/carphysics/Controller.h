@@ -77,8 +77,9 @@ class Controller : public engine::Behaviour {
   Controller(const Controller& other);
 
   bool canControl() const { return canControl_; }
-  // True also makes this the car the player's controls drive.
-  void SetCanControl(bool on);
+  // True also makes this the car the player's controls drive, unless playerDriven is false
+  // (an AI driver taking the wheel).
+  void SetCanControl(bool on, bool playerDriven = true);
   bool engineRunning() const { return engineRunning_; }
   void StartEngine();
   void KillEngine();
