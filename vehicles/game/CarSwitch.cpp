@@ -1,5 +1,8 @@
 #include "vehicles/game/CarSwitch.h"
 
+#include "kits/carphysics/Camera.h"
+#include "vehicles/game/CarCameraSettings.h"
+
 using namespace engine;
 
 void CarSwitch::Reflect(TypeBuilder<CarSwitch>& t) {
@@ -16,7 +19,10 @@ void CarSwitch::ActivateCar(int index) {
   auto& chosen = Cars[static_cast<std::size_t>(index)];
   if (!chosen) return;
   chosen->gameObject().SetActive(true);
+  if (ChaseCam) ChaseCam->SetTarget(chosen->gameObject());
   EnableCarControl(chosen, true);
+  camManager = chosen->GetComponent<CarCameraSettings>();
+  if (camManager) camManager->ApplyCameraSettings();
 }
 
 void CarSwitch::EnableCarControl(const Ref<kit::car::Controller>& car, bool state) {
