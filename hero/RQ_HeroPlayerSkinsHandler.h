@@ -30,11 +30,14 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   bool RopeBool = false;       // nothing to act on: the rope may be thrown
   bool GorillaSpawnBool = false;
   bool EquipGunBool = false;
+  bool MotorbikeBool = false;  // the hero is on a motorcycle
+  bool SpwanRobotBool = false;
+  bool BuffaloSpawnBool = false;
 
   // What the vehicles' prompts, finish points and records read and write; the hero's managers
   // give these their behaviour.
-  bool Flying = false, MotorbikeBool = false, EnterHomeBool = false, SelectMobileCarsBool = false;
-  bool SpwanRobotBool = false, BuffaloSpawnBool = false, HelicopterSpawnBool = false, BoatSpawnBool = false;
+  bool Flying = false, EnterHomeBool = false, SelectMobileCarsBool = false;
+  bool HelicopterSpawnBool = false, BoatSpawnBool = false;
   bool TankMissionBool = false, MegaRampBool = false, CarParkingBool = false;
   int MegaRampCount = 0, CarParkingCount = 0;
   int RewardCount = 0;  // the reward on offer: 0 motorcycle, 1 reward car, 2 robot, 3 bull, 4 gorilla...
@@ -59,6 +62,7 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   engine::Ref<engine::Image> crosshairImage;
   engine::Ref<engine::GameObject> RopeImage;
   engine::Ref<engine::GameObject> ThrowRopeButton;
+  engine::Ref<engine::GameObject> PlayerTouchPad, VehicleTouchPad, MotorCycleEnterButton;
 
   // Camera defaults, editor-set.
   float Lerp_defaultDistance = 2.5f, default_Distance = 2.5f, distance = 2.5f;

@@ -19,6 +19,10 @@ class RQ_HeroUIManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> PickedTraficCarModel;
   engine::Ref<engine::GameObject> LastInstantiatedTrafficCarModel;  // the drivable car the enter button takes
   engine::Ref<engine::GameObject> CPC_Canvas;  // the car controls canvas
+  // Read by the vehicle rider's door search; nothing sets it yet, so it never boards a far car.
+  engine::Ref<engine::GameObject> LastTrigerdDoor;
+  // Seated cars use the car kit's camera and this manager's car path instead of the vehicle camera.
+  bool usePackageCarCamera = false;
 
   void Awake() override;
   // It must exist before the skins handler is made.
