@@ -14,7 +14,9 @@
 #include "kits/vin/VirtualInput.h"
 #include "support/CarFixture.h"
 #include "support/TestEngine.h"
+#include "vehicles/game/CarDeadReset.h"
 #include "vehicles/game/CarHandler.h"
+#include "vehicles/seated/qvVehicleRider.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/game/VehicleHealth.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
@@ -179,4 +181,33 @@ TEST(VehicleHealth, HiddenAtFullHealthShownForGoodOnceHurtAndEmptyWithoutAMaximu
   health.maxHealth = 0;
   t.Step();
   EXPECT_FLOAT_EQ(fill.fillAmount(), 0);
+}
+
+TEST(CarDeadReset, TheWreckGoesButTheHeroSeatedInItIsTakenOutFirst) {
+  engine::testing::TestEngine t;
+  auto& car = cartest::MakeCar("Seated Car", {0, 1, 0});
+  auto& assistant = car.gameObject().AddComponent<com::tarvel::games::qvCarAssistant>();
+  auto& fx = car.gameObject().AddComponent<qvVWDeadExplosion>();
+  auto& reset = car.gameObject().AddComponent<CarDeadReset>();
+  GameObject& seat = GameObject::Create("Driver Seat");
+  seat.transform().SetParent(&car.transform(), false);
+  GameObject& hero = GameObject::Create("Hero");
+  auto& rider = hero.AddComponent<com::tarvel::games::qvVehicleRider>();
+  hero.transform().SetParent(&seat.transform(), false);
+  com::tarvel::games::qvVehicleEntry entry;
+  entry.seatList.emplace_back("Driver");
+  entry.seatList[0].seat = Ref<Transform>(seat.transform());
+  entry.seatList[0].rider = Ref<com::tarvel::games::qvVehicleRider>(rider);
+  assistant.entryList.push_back(entry);
+  t.Step();
+  assistant.SetCurrentHealth(0);
+  assistant.SetIsDead(true);
+  fx.isTriggered = true;
+  Ref<GameObject> wreck(car.gameObject()), heroRef(hero);
+  reset.DeadReset();
+  t.StepSeconds(0.1);
+  EXPECT_FALSE(wreck);
+  ASSERT_TRUE(heroRef);
+  EXPECT_FALSE(hero.transform().parent());
+  EXPECT_TRUE(t.log().Contains("REseeeeeeeeeeeeeeeeeeettttttttttttttttttttttttt" + std::string("Seated Car")));
 }

@@ -9,6 +9,8 @@
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
+#include "hero/qvThirdPersonMotor.h"
+#include "vehicles/seated/qvVehicleRider.h"
 #include "missions/levels/DummyRobots.h"
 #include "support/TestEngine.h"
 #include "vehicles/game/CarHandler.h"
@@ -48,6 +50,14 @@ struct Prompts {
     skins.GorillaRewardPannel = Panel("Gorilla Reward");
     t.Step();
   }
+  // The seated-vehicle path never sets EnterCarBool; the rider on action says he sits.
+  void SeatThroughADoor() {
+    auto& rider = hero.AddComponent<com::tarvel::games::qvVehicleRider>();
+    auto& motor = hero.AddComponent<com::tarvel::games::qvThirdPersonMotor>();
+    motor.kvxVehicleRider = Ref<com::tarvel::games::qvVehicleRider>(rider);
+    rider.isAvailable = true;
+    rider.isOnAction = true;
+  }
   Collider& Thing(std::string_view tag) {
     GameObject& go = GameObject::Create(std::string(tag));
     go.SetTag(tag);
@@ -81,6 +91,7 @@ TEST(ProximityPrompts, EachTagShowsItsPromptOnlyWhenTheHeroIsFreeAndHidesItOnLea
       {"punching", [](Prompts& p) { p.controller.PunchAttackBool = true; }, false, false, false},
       {"holding a vehicle", [](Prompts& p) { p.controller.isVehiclePickedUp = true; }, false, false, false},
       {"holding a stone", [](Prompts& p) { p.controller.isStonePickedUp = true; }, false, false, false},
+      {"seated through a door", [](Prompts& p) { p.SeatThroughADoor(); }, false, false, false},
   };
   for (const State& s : states) {
     SCOPED_TRACE(s.name);
