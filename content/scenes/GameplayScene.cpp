@@ -20,6 +20,8 @@
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvThirdPersonCamera.h"
 #include "kits/traffic/Traffic.h"
+#include "vehicles/game/VehicleNavigation.h"
+#include "vehicles/game/VehicleSpawner.h"
 #include "shell/LoadingBarWithScene.h"
 
 #include <algorithm>
@@ -72,6 +74,13 @@ void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, 
   BuildLookoutTower(start + facing * Vector3(8, 0, 12), facing);
 }
 
+// The spawner that puts picked vehicles beside the player, and the level target pointer.
+void AddVehicleSpawning() {
+  auto& spawner = GameObject::Create("VehicleSpawner").AddComponent<VehicleSpawner>();
+  spawner.obstacleLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::Vehicle);
+  GameObject::Create("VehicleNavigation").AddComponent<VehicleNavigation>();
+}
+
 }  // namespace
 
 void BuildGameplay(bool girl, bool freeCamera) {
@@ -120,6 +129,7 @@ void BuildGameplay(bool girl, bool freeCamera) {
     hero.input->SetEnabled(false);  // the free camera has the keys
   }
   TrafficTargets(town, start, facing, fx);
+  AddVehicleSpawning();
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
   Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -80}, {900, 80},

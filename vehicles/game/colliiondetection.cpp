@@ -48,7 +48,7 @@ bool colliiondetection::HeroBusy() const {
 
 void colliiondetection::OnTriggerEnter(Collider& other) {
   GameObject& go = other.gameObject();
-  if (characterController) characterController->OnTriggerEnter(other);
+  if (characterController) characterController->k_OnCollisionEnter(other);
   Refresh();
   if (!_HeroPlayerSkinsHandler || !_HeroPlayerSkinsHandler->_SuperHeroController || HeroBusy()) return;
   auto& skins = *_HeroPlayerSkinsHandler;
@@ -170,12 +170,12 @@ void colliiondetection::EnterRobot(GameObject& thing) {
 }
 
 void colliiondetection::OnTriggerStay(Collider& other) {
-  if (characterController) characterController->OnTriggerStay(other);
+  if (characterController) characterController->k_OnCollisionStay(other);
 }
 
 void colliiondetection::OnTriggerExit(Collider& other) {
   GameObject& go = other.gameObject();
-  if (characterController) characterController->OnTriggerExit(other);
+  if (characterController) characterController->k_OnTriggerExit(other);
   Refresh();
   if (!_HeroPlayerSkinsHandler) return;
   auto& skins = *_HeroPlayerSkinsHandler;

@@ -201,9 +201,9 @@ TEST(ProximityPrompts, OffersByKindAndTheirExitsLeaveTheStoredRobotAlone) {
 TEST(ProximityPrompts, ContactsReachTheHeroControllerEvenWhenBusy) {
   struct Spy : RQ_CharacterController {
     int enters = 0, stays = 0, exits = 0;
-    void OnTriggerEnter(Collider&) override { ++enters; }
-    void OnTriggerStay(Collider&) override { ++stays; }
-    void OnTriggerExit(Collider&) override { ++exits; }
+    void k_OnCollisionEnter(Collider&) override { ++enters; }
+    void k_OnCollisionStay(Collider&) override { ++stays; }
+    void k_OnTriggerExit(Collider&) override { ++exits; }
   };
   Prompts p;
   auto& spy = GameObject::Create("Spy").AddComponent<Spy>();
