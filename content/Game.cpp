@@ -10,6 +10,7 @@ void BuildSplash();
 void BuildMainMenu();
 void BuildGameplay(bool girl, bool freeCamera);
 void BuildDemo();
+void BuildVehicleYard();
 
 void RegisterGame(engine::Engine& engine, const GameOptions& options) {
   Layers::Apply();
@@ -20,6 +21,7 @@ void RegisterGame(engine::Engine& engine, const GameOptions& options) {
       {kSceneGameplayBoy, [freeCamera] { BuildGameplay(false, freeCamera); }},
       {kSceneGameplayGirl, [freeCamera] { BuildGameplay(true, freeCamera); }},
       {kSceneDemo, [] { BuildDemo(); }},
+      {kSceneVehicleYard, [] { BuildVehicleYard(); }},
   });
   // Every run says which scene it is in.
   engine.sceneLoaded.Add(nullptr, [](engine::SceneInfo scene) {

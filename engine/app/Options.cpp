@@ -55,7 +55,7 @@ std::string OptionParser::Usage() const {
   UsageLine(out, "--frames N", "stop after N frames");
   UsageLine(out, "--seconds S", "stop after S seconds of game time");
   UsageLine(out, "--seed N", "random seed");
-  UsageLine(out, "--scene N", "start in scene N (0 splash, 1 menu, 2 boy, 3 girl, 4 demo)");
+  UsageLine(out, "--scene N", "start in scene N (0 splash, 1 menu, 2 boy, 3 girl, 4 demo, 5 vehicle yard)");
   UsageLine(out, "--input FILE", "scripted input");
   UsageLine(out, "--screenshot FILE[@FRAME]",
             "write a PNG of frame FRAME (default: the last); headless\n"
