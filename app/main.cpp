@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
 #include "hero/RQ_CharacterController.h"
+#include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
 
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
   };
   // Where the hero ended, to the millimetre: scripted runs compare it between seeds and builds.
   hooks.afterRun = [](engine::Engine&) {
+    // What became of the traffic, for scripted runs to grep.
+    if (auto traffic = engine::FindObjectOfType<kit::traffic::System>()) {
+      char line[96];
+      std::snprintf(line, sizeof line, "Traffic: %d vehicles, %d removed", traffic->vehicleCount(), traffic->removed());
+      engine::Log::Info(line);
+    }
     if (!RQ_CharacterController::instance) return;
     const engine::Vector3 p = RQ_CharacterController::instance->transform().position();
     char line[96];

@@ -3,6 +3,7 @@
 // menu. --free-camera looks round the town instead (the hero then stands still).
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
@@ -19,7 +20,9 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvThirdPersonCamera.h"
+#include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
+#include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/game/VehicleNavigation.h"
 #include "vehicles/game/VehicleSpawner.h"
 #include "shell/LoadingBarWithScene.h"
@@ -58,9 +61,24 @@ void HeroCamera(GameObject& camera) {
   rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
 }
 
+// The town's traffic round `player` (the hero; the free camera while it looks round).
+void Traffic(Town& town, Transform& player, GameObject& wreck) {
+  auto& traffic = GameObject::Create("Traffic").AddComponent<kit::traffic::System>();
+  traffic.lanes = town.lanes;
+  traffic.player = Ref<Transform>(player);
+  traffic.templates = BuildTrafficTemplates();
+  // A traffic car blown up leaves the wreck's explosion.
+  for (auto& t : traffic.templates)
+    if (auto record = t->GetComponent<TrafficCarSpawner>()) record->DummyCar = Ref<GameObject>(wreck);
+  traffic.obstacleLayers = (1 << Layers::Default) | (1 << Layers::Player) | (1 << Layers::Enemy) |
+                           (1 << Layers::Pedestrian) | (1 << Layers::Props) | (1 << Layers::Traffic) |
+                           (1 << Layers::Vehicle);
+  traffic.spawnBlockLayers = (1 << Layers::Player) | (1 << Layers::Pedestrian) | (1 << Layers::Traffic) |
+                             (1 << Layers::Vehicle);
+}
+
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
-void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
-  GameObject::Create("Traffic").AddComponent<kit::traffic::System>().lanes = town.lanes;
+GameObject& TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
   GameObject& wreck = BuildCarWreckTemplate(*fx.explosion);
   std::vector<Ref<Transform>> bays = town.parkingSpots;
   std::sort(bays.begin(), bays.end(), [&](const Ref<Transform>& a, const Ref<Transform>& b) {
@@ -72,6 +90,7 @@ void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, 
   BuildSparringFigure(start + facing * Vector3(3, 0, 9), facing * Quaternion::Euler(0, 180, 0));
   // Something to climb and to jump down from.
   BuildLookoutTower(start + facing * Vector3(8, 0, 12), facing);
+  return wreck;
 }
 
 // The spawner that puts picked vehicles beside the player, and the level target pointer.
@@ -128,7 +147,8 @@ void BuildGameplay(bool girl, bool freeCamera) {
   } else {
     hero.input->SetEnabled(false);  // the free camera has the keys
   }
-  TrafficTargets(town, start, facing, fx);
+  GameObject& wreck = TrafficTargets(town, start, facing, fx);
+  Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
   AddVehicleSpawning();
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
@@ -158,6 +178,14 @@ void BuildGameplay(bool girl, bool freeCamera) {
   jingle.SetPlayOnAwake(false);
   tracker.audioSource = Ref<AudioSource>(jingle);
   tracker.taskCompleteSound = AudioSynth::Make("task_success", 44100);
+
+  // The minimap on a canvas of its own, below the menu button, following the hero.
+  Canvas& mapCanvas = MakeCanvas("Minimap Canvas", 1);
+  auto& map = GameObject::Create("MiniMap").AddComponent<kit::minimap::Map>();
+  map.canvas = Ref<Canvas>(mapCanvas);
+  map.panel = Ref<RectTransform>(Rect(mapCanvas.transform(), "Minimap", {1, 1}, {-40, -200}, {240, 240}));
+  map.target = Ref<Transform>(hero.root->transform());
+  map.targetObject = Ref<GameObject>(*hero.root);
 
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);

@@ -1,14 +1,12 @@
 #include "content/prefabs/vehicles/YardVehicles.h"
 
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/vehicles/DrivableCars.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "vehicles/game/CarCameraSettings.h"
-#include "vehicles/game/HandleTyreGrip.h"
-#include "vehicles/game/VehicleRotationHandler.h"
 
 namespace content {
 
@@ -38,48 +36,7 @@ Transform& Point(const char* name, Transform& parent, const Vector3& at) {
 
 kit::car::Controller& BuildYardCar(const char* name, const Vector3& position, const Quaternion& rotation,
                                    const Color& paint) {
-  GameObject& car = GameObject::Create(name);
-  car.SetTag(std::string(Tags::Vehicle));
-  car.SetLayer(Layers::Vehicle);
-  Transform& t = car.transform();
-  t.SetPositionAndRotation(position, rotation);
-  auto body = Material::Create(ShaderKind::Lit, paint);
-  auto glass = Material::Create(ShaderKind::Lit, {0.2f, 0.25f, 0.3f, 1});
-  auto tyre = Material::Create(ShaderKind::Lit, {0.08f, 0.08f, 0.08f, 1});
-  Piece(PrimitiveType::Cube, "Body", t, {0, 0, 0}, {1.8f, 0.7f, 4.2f}, body);
-  Piece(PrimitiveType::Cube, "Cabin", t, {0, 0.6f, -0.2f}, {1.6f, 0.55f, 2.2f}, glass);
-  BoxCollider& box = car.AddComponent<BoxCollider>();
-  box.SetSize({1.8f, 1.0f, 4.2f});
-  Rigidbody& rb = car.AddComponent<Rigidbody>();
-  rb.SetMass(1200);
-  rb.SetCenterOfMass({0, -0.3f, 0});
-  auto& controller = car.AddComponent<kit::car::Controller>();
-  controller.rigidbody = Ref<Rigidbody>(rb);
-  int i = 0;
-  for (float z : {1.4f, -1.4f})
-    for (float x : {-0.8f, 0.8f}) {
-      GameObject& w = GameObject::Create("Wheel Collider");
-      w.transform().SetParent(&t, false);
-      w.transform().SetLocalPosition({x, -0.3f, z});
-      WheelCollider& c = w.AddComponent<WheelCollider>();
-      c.SetRadius(0.35f);
-      c.SetSuspensionDistance(0.2f);
-      GameObject& model = Piece(PrimitiveType::Cylinder, "Wheel", t, {x, -0.3f, z}, {0.7f, 0.12f, 0.7f}, tyre, {0, 0, 90});
-      kit::car::Wheel wheel;
-      wheel.wheelCollider = Ref<WheelCollider>(c);
-      wheel.model = Ref<Transform>(model.transform());
-      wheel.steer = i < 2;
-      wheel.drive = wheel.handbrake = i >= 2;
-      controller.wheels.push_back(wheel);
-      ++i;
-    }
-  auto& settings = car.AddComponent<CarCameraSettings>();
-  settings.cameraDistance = 7;
-  settings.cameraHeight = 2.5f;
-  settings.exitPosition = Ref<Transform>(Point("Exit Position", t, {-2, 0, 0}));
-  car.AddComponent<VehicleRotationHandler>();
-  car.AddComponent<HandleTyreGrip>();
-  return controller;
+  return BuildDrivableCar(name, position, rotation, paint);
 }
 
 BikeControl& BuildYardBike(const char* name, const Vector3& position, const Quaternion& rotation, const Color& paint) {

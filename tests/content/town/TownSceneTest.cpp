@@ -18,6 +18,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "kits/traffic/Traffic.h"
+#include "engine/physics/Rigidbody.h"
+#include <set>
 #include "shell/WeatherManager.h"
 #include "support/TestEngine.h"
 
@@ -36,6 +38,13 @@ class GameplayTown : public ::testing::Test {
     t.Step();
   }
   void Script(const std::string& lines) { InputModule::Get().Play(InputScript::Parse(lines, "test")); }
+  // Game objects, less the traffic's (how many cars and which models differ with the run).
+  std::size_t ObjectsBesideTraffic() {
+    std::size_t n = t.engine().objects().size();
+    if (auto traffic = FindObjectOfType<kit::traffic::System>())
+      for (const auto& v : traffic->vehicles()) n -= v->gameObject().GetComponentsInChildren<Transform>(true).size();
+    return n;
+  }
   static int LampsLit() {
     int lit = 0;
     for (const Ref<Light>& l : FindObjectsOfType<Light>(true))
@@ -57,7 +66,7 @@ TEST_F(GameplayTown, BothGameplayScenesStandTheHeroAtTheStartOfTheSameTown) {
   ASSERT_TRUE(hero);
   EXPECT_EQ(hero->transform().position(), start);
   EXPECT_EQ(hero->layer(), content::Layers::Player);
-  const std::size_t objects = t.engine().objects().size();
+  const std::size_t objects = ObjectsBesideTraffic();
   const std::uint32_t seed = town->seed;
 
   SceneManager::LoadScene(3);
@@ -68,7 +77,7 @@ TEST_F(GameplayTown, BothGameplayScenesStandTheHeroAtTheStartOfTheSameTown) {
   EXPECT_FALSE(town);  // the boy's town went with his scene
   EXPECT_EQ(again->seed, seed);
   EXPECT_EQ(again->Place(content::places::kPlayerStart)->position(), start);
-  EXPECT_EQ(t.engine().objects().size(), objects);
+  EXPECT_EQ(ObjectsBesideTraffic(), objects);
   ASSERT_TRUE(Camera::main());
   // Traffic is handed the lanes of the town it stands in.
   Ref<kit::traffic::System> traffic = FindObjectOfType<kit::traffic::System>();
@@ -153,4 +162,30 @@ TEST_F(GameplayTown, WithoutTheFlagTheCameraLooksAtTheHeroAndDoesNotFly) {
   const Vector3 toHero = hero->transform().position() + Vector3(0, 1, 0) - camera->transform().position();
   EXPECT_LT(toHero.magnitude(), 10);
   EXPECT_GT(Vector3::Dot(toHero.normalized(), camera->transform().forward()), 0.9f);
+}
+
+TEST_F(GameplayTown, TrafficFillsTheStreetsRoundTheHeroWithTheTownsModels) {
+  Load(2);
+  Ref<kit::traffic::System> traffic = FindObjectOfType<kit::traffic::System>();
+  ASSERT_TRUE(traffic);
+  Ref<GameObject> hero = GameObject::FindWithTag("Player");
+  EXPECT_EQ(traffic->player.get(), &hero->transform());
+  EXPECT_EQ(traffic->numberOfVehicles, 20);
+  std::set<std::string> models;
+  for (const auto& tpl : traffic->templates) {
+    ASSERT_TRUE(tpl);
+    EXPECT_FALSE(tpl->activeSelf());
+    EXPECT_EQ(tpl->tag(), content::Tags::TrafficCar);
+    EXPECT_EQ(tpl->layer(), content::Layers::Traffic);
+    models.insert(tpl->name());
+  }
+  EXPECT_EQ(models, (std::set<std::string>{"Saloon", "Hatchback", "Van", "Taxi", "Police Car"}));
+  t.StepSeconds(20);
+  EXPECT_EQ(traffic->drivingCount(), 20);
+  int moving = 0;
+  for (const auto& v : traffic->vehicles()) {
+    EXPECT_EQ(v->gameObject().layer(), content::Layers::Traffic);
+    moving += v->GetComponent<Rigidbody>()->velocity().magnitude() > 1 ? 1 : 0;
+  }
+  EXPECT_GT(moving, 10) << "most of them drive";
 }
