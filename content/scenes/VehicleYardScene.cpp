@@ -1,7 +1,7 @@
 // The vehicle yard, a development scene: the vehicle switcher with three cars and two bikes,
 // their canvases and cameras and the buttons that cycle them, and the vehicle camera pieces:
 // a chase view of a car an AI drives round a block, an orbit of a display car, a camera tour when
-// the yard opens and a drag panel that turns a look-out camera.
+// the yard opens (ending on the gate) and a drag panel that turns a look-out camera.
 #include <string>
 
 #include "content/TagsAndLayers.h"
@@ -28,6 +28,8 @@
 #include "kits/traffic/Lane.h"
 #include "kits/vin/OnScreenControls.h"
 #include "vehicles/game/BikeSwitch.h"
+#include "kits/camrig/CameraRig.h"
+#include "vehicles/game/CameraAutoSwitcher.h"
 #include "vehicles/game/CameraControll.h"
 #include "vehicles/game/CarCamera.h"
 #include "vehicles/game/CarSwitch.h"
@@ -184,6 +186,23 @@ void BuildVehicleYard() {
   Camera& overview = MakeCamera("Yard Camera", {0, 14, -30}, {0, 0, 10}, 0);
   overview.gameObject().SetTag("MainCamera");
   overview.gameObject().AddComponent<AudioListener>();
+  // The tour when the yard opens: the AI car's block, the display car, then the gate.
+  auto& brain = overview.gameObject().AddComponent<kit::rig::Brain>();
+  auto& tour = GameObject::Create("Camera Tour").AddComponent<CameraAutoSwitcher>();
+  tour.brain = Ref<kit::rig::Brain>(brain);
+  struct Shot {
+    const char* name;
+    Vector3 at, look;
+  };
+  for (const Shot& s : {Shot{"Tour Block", {-70, 25, 60}, {0, 0, 120}}, Shot{"Tour Display Car", {-40, 5, -2}, {-30, 0, 10}},
+                        Shot{"Tour Gate", {0, 14, -30}, {0, 0, 10}}}) {
+    GameObject& go = GameObject::Create(s.name);
+    go.transform().SetPosition(s.at);
+    go.transform().LookAt(s.look);
+    auto& v = go.AddComponent<kit::rig::VirtualCamera>();
+    v.fieldOfView = 60;
+    tour.cameras.emplace_back(v);
+  }
 
   // Car and bike cameras of the switcher, over the overview while shown.
   Camera& carLens = MakeCamera("Car Camera", {0, 3, -8}, {0, 0, 0}, 1);

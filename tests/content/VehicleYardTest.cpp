@@ -16,6 +16,7 @@
 #include "kits/vin/VirtualInput.h"
 #include "support/TestEngine.h"
 #include "vehicles/game/BikeSwitch.h"
+#include "vehicles/game/CameraAutoSwitcher.h"
 #include "vehicles/game/CarSwitch.h"
 #include "vehicles/game/InputBasedCameraController.h"
 
@@ -58,6 +59,10 @@ TEST(VehicleYard, TheSwitcherCyclesThreeCarsAndTwoBikesWithTheirCamerasAndTheDra
   EXPECT_GT(bikes->Bikes[0]->transform().position().z, 5);
   EXPECT_NEAR(bikes->Bikes[1]->transform().position().z, -8, 0.5);
   EXPECT_GT(std::abs(look->transform().localEulerAngles().y - yaw0), 1.0f);
+  // The opening tour went through its three cameras and stays on the gate.
+  auto tour = FindObjectOfType<CameraAutoSwitcher>();
+  ASSERT_TRUE(tour && tour->brain);
+  EXPECT_EQ(tour->brain->Live()->name(), "Tour Gate");
   // The AI car lapped on in the chase view.
   EXPECT_GT((GameObject::Find("AI Car")->transform().position() - Vector3(-35, 0, 70)).magnitude(), 30);
 }

@@ -12,6 +12,8 @@
 #include "kits/carphysics/Camera.h"
 #include "support/CarFixture.h"
 #include "support/TestEngine.h"
+#include "kits/camrig/CameraRig.h"
+#include "vehicles/game/CameraAutoSwitcher.h"
 #include "vehicles/game/CameraControll.h"
 #include "vehicles/game/CarCamera.h"
 #include "vehicles/game/CarCameraSettings.h"
@@ -181,4 +183,31 @@ TEST(VehicleNavigation, ASecondPointerRemovesItselfAndTheFirstPointsSideways) {
   EXPECT_EQ(VehicleNavigation::instance.get(), &first);
   // Looking at +Z and turned a further 90 degrees: its forward is +X.
   EXPECT_NEAR(first.transform().forward().x, 1, 1e-3);
+}
+
+TEST(CameraAutoSwitcher, ToursThreeCamerasAfterEachBlendAndStaysOnTheLast) {
+  engine::testing::TestEngine t;
+  GameObject& lens = GameObject::Create("Camera");
+  lens.AddComponent<Camera>();
+  auto& brain = lens.AddComponent<kit::rig::Brain>();
+  auto& tour = GameObject::Create("Tour").AddComponent<CameraAutoSwitcher>();
+  tour.brain = Ref<kit::rig::Brain>(brain);
+  for (int i = 0; i < 3; ++i) {
+    GameObject& go = GameObject::Create("Shot " + std::to_string(i));
+    go.transform().SetPosition({i * 10.0f, 5, 0});
+    tour.cameras.emplace_back(go.AddComponent<kit::rig::VirtualCamera>());
+  }
+  t.Step(2);
+  EXPECT_EQ(tour.cameras[0]->Priority, 10);
+  EXPECT_EQ(tour.cameras[1]->Priority, 0);
+  t.StepSeconds(2.4);  // the blend (2 s) and most of the pause
+  EXPECT_EQ(tour.currentCamIndex, 0);
+  t.StepSeconds(0.2);
+  EXPECT_EQ(tour.currentCamIndex, 1);
+  EXPECT_EQ(tour.cameras[1]->Priority, 10);
+  EXPECT_EQ(tour.cameras[0]->Priority, 0);
+  t.StepSeconds(10);
+  EXPECT_EQ(tour.cameras[2]->Priority, 10);
+  EXPECT_EQ(brain.Live().get(), tour.cameras[2].get());
+  EXPECT_NEAR(lens.transform().position().x, 20, 1e-3);
 }
