@@ -1,5 +1,6 @@
 #include "content/animators/HeroAnimator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -108,6 +109,76 @@ AnimatorState State(const char* name, AnimationClip clip, const char* tag = "") 
   return s;
 }
 
+AnimatorCondition RiderStateIs(float v) { return {AnimatorConditionMode::Equals, "VehicleRiderState", v}; }
+
+// Sitting: thighs forward, shins down, arms reaching for the wheel.
+AnimationClip SitPose(const char* name, float length, float armsForward) {
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.loop = true;
+  c.curves = {Hold(kHeroLeftLeg, "localEulerAngles.x", -85, length), Hold(kHeroRightLeg, "localEulerAngles.x", -85, length),
+              Swing(kHeroLeftArm, "localEulerAngles.x", 2, -armsForward, length),
+              Swing(kHeroRightArm, "localEulerAngles.x", 2, -armsForward, length, 0.5f),
+              Hold(kHeroHips, "localEulerAngles.x", 0, length), Hold(kHeroHead, "localEulerAngles.x", 0, length),
+              Hold(kHeroHips, "localPosition.y", 0.5f, length)};
+  return c;
+}
+
+// Getting in: a step towards the seat, a duck under the roof, then down onto it; getting out
+// is the same played backwards.
+AnimationClip Boarding(const char* name, float length, bool enter, float duck) {
+  auto curve = [&](const char* path, const char* channel, std::vector<std::pair<float, float>> points) {
+    std::vector<Keyframe> keys;
+    for (auto [f, v] : points) keys.emplace_back((enter ? f : 1 - f) * length, v);
+    std::sort(keys.begin(), keys.end(), [](const Keyframe& x, const Keyframe& y) { return x.time < y.time; });
+    return ClipCurve{path, "Transform", channel, AnimationCurve(keys)};
+  };
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.curves = {curve(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.4f, kHipsHeight - 0.1f}, {1, 0.5f}}),
+              curve(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.5f, duck}, {1, 0}}),
+              curve(kHeroLeftLeg, "localEulerAngles.x", {{0, 0}, {0.35f, -50}, {1, -85}}),
+              curve(kHeroRightLeg, "localEulerAngles.x", {{0, 0}, {0.6f, -30}, {1, -85}}),
+              curve(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.5f, -60}, {1, -55}}),
+              curve(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.5f, -40}, {1, -55}})};
+  return c;
+}
+
+std::vector<AnimatorState> VehicleStates() {
+  std::vector<AnimatorState> out;
+  auto broken = [] { return To("Idle", {RiderStateIs(0)}, 0.1f); };
+  // The approach walks the hero onto the spot beside the door; the rider then fades into the door state.
+  for (const char* name : {"Approach_Car_L", "Approach_Car_R"}) {
+    AnimationClip walk = Gait(name, 0.6f, 28, 22, 3, 0.03f);
+    walk.loop = false;
+    AnimatorState s = State(name, walk, "Vehicle");
+    s.transitions = {broken()};
+    out.push_back(s);
+  }
+  struct Door {
+    const char* enter;
+    const char* exit;
+    float length, duck;
+  };
+  for (const Door& d : {Door{"Low_Enter_L", "Low_Exit_L", 1.4f, 35}, Door{"Low_Enter_R", "Low_Exit_R", 1.4f, 35},
+                        Door{"Bus_Enter", "Bus_Exit", 1.0f, 5}}) {
+    AnimatorState in = State(d.enter, Boarding(d.enter, d.length, true, d.duck), "Vehicle");
+    in.speedParameter = "AnimationSpeed";
+    in.transitions = {broken(), AtEnd("Vehicle_Riding", 0.1f)};
+    AnimatorState out_ = State(d.exit, Boarding(d.exit, d.length, false, d.duck), "Vehicle");
+    out_.speedParameter = "AnimationSpeed";
+    out_.transitions = {AtEnd("Idle", 0.1f)};
+    out.push_back(in);
+    out.push_back(out_);
+  }
+  AnimatorState sit = State("Vehicle_Riding", SitPose("Vehicle_Riding", 2, 55), "Vehicle");
+  sit.transitions = {broken()};
+  out.push_back(sit);
+  return out;
+}
+
 }  // namespace
 
 ControllerPtr HeroAnimatorController() {
@@ -121,7 +192,9 @@ ControllerPtr HeroAnimatorController() {
                      P::Bool("IsGrounded", true), P::Bool("IsStrafing"), P::Bool("IsSprinting"),
                      P::Bool("IsCrouching"), P::Bool("IsSliding"), P::Bool("IgnoreFalling"), P::Bool("IgnoreGravity"),
                      P::Bool("FlipAnimation"), P::Bool("IsBlocking"), P::Bool("IsAiming"), P::Bool("Strafe"),
-                     P::Bool("Pick"), P::Int("MoveSet_ID"), P::Trigger("WeakAttack"), P::Trigger("StrongAttack")};
+                     P::Bool("Pick"), P::Int("MoveSet_ID"), P::Trigger("WeakAttack"), P::Trigger("StrongAttack"),
+                     P::Float("VehicleRidingMode"), P::Int("VehicleRiderState"), P::Float("RotationMagnitude"),
+                     P::Int("RiderState")};
 
     // Locomotion: by how hard the hero is pushed (0.5 walk, 1 run, 1.5 sprint).
     struct Band {
@@ -229,12 +302,19 @@ ControllerPtr HeroAnimatorController() {
     AnimatorState exit = State("ExitLadder", exitLadder, "CustomAction");
     exit.transitions = {AtEnd("Idle", 0.1f)};
 
+    // Seated vehicles: the state names are the seats' enter and exit animations. The car's door
+    // swings open over 0.6 s and closes over the next 0.6 s, so the hero steps in while it opens
+    // and sits down as it closes. Any state here falls back to Idle when the ride is broken off.
+    std::vector<AnimatorState> riding = VehicleStates();
+
     AnimatorControllerLayer base;
     base.name = "Base Layer";
+    base.iKPass = true;  // the rider pins hands and feet to the wheel and the pedals
     base.defaultState = "Idle";
     for (auto& s : states) base.states.push_back(s);
     for (auto* s : {&crouch, &crouchWalk, &jump, &airborne, &land, &roll, &dead, &punch, &kick, &enter, &climb, &exit})
       base.states.push_back(*s);
+    for (auto& s : riding) base.states.push_back(s);
     AnimatorStateTransition toPunch = To("Punch", {Is("WeakAttack")}, 0.05f);
     toPunch.canTransitionToSelf = false;
     AnimatorStateTransition toKick = To("Kick", {Is("StrongAttack")}, 0.05f);

@@ -4,6 +4,7 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
+#include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
@@ -15,16 +16,19 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "hero/RQ_DistanceTracker.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvThirdPersonCamera.h"
+#include "kits/carphysics/ControlsCanvas.h"
 #include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/game/VehicleNavigation.h"
 #include "vehicles/game/VehicleSpawner.h"
+#include "vehicles/seated/qvCarAssistant.h"
 #include "shell/LoadingBarWithScene.h"
 
 #include <algorithm>
@@ -56,9 +60,34 @@ void HeroCamera(GameObject& camera) {
   aiming.yMinLimit = -50;
   aiming.yMaxLimit = 60;
   aiming.xMouseSensitivity = aiming.yMouseSensitivity = 2;
-  rig.states = {normal, aiming};
+  // Getting in and out of a car: a little higher and further back, so the car stays in view.
+  kit::chr::CameraState boarding("CarRider_Boarding");
+  boarding.defaultDistance = 4.5f;
+  boarding.minDistance = 2;
+  boarding.maxDistance = 6;
+  boarding.height = 1.9f;
+  boarding.right = 0.2f;
+  boarding.yMinLimit = -30;
+  boarding.yMaxLimit = 60;
+  rig.states = {normal, aiming, boarding};
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
-  rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
+  rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::Vehicle);
+}
+
+// The hero's seated car: in the nearest bay facing east that lies 15 m or more east of the start,
+// clear of the parked cars by the start, with the long straight to the east ahead of it. With it
+// the scene's vehicle camera and the car kit's controls canvas it shows while the hero drives.
+com::tarvel::games::qvCarAssistant* SeatedCar(Town& town, const Vector3& start) {
+  BuildVehicleCamera();
+  kit::car::ControlsCanvas::Create("CarControlsCanvas", 5);
+  Ref<Transform> best;
+  for (const Ref<Transform>& bay : town.parkingSpots) {
+    if (!bay || bay->forward().x < 0.9f || bay->position().x < start.x + 15) continue;
+    if (!best || (bay->position() - start).sqrMagnitude() < (best->position() - start).sqrMagnitude()) best = bay;
+  }
+  if (!best) return nullptr;
+  GameObject& car = BuildSeatedCar("Seated Car", best->position(), best->rotation(), {0.9f, 0.45f, 0.1f, 1});
+  return car.GetComponent<com::tarvel::games::qvCarAssistant>().get();
 }
 
 // The town's traffic round `player` (the hero; the free camera while it looks round).
@@ -150,6 +179,7 @@ void BuildGameplay(bool girl, bool freeCamera) {
   GameObject& wreck = TrafficTargets(town, start, facing, fx);
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
   AddVehicleSpawning();
+  com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
   Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -80}, {900, 80},
@@ -170,6 +200,10 @@ void BuildGameplay(bool girl, bool freeCamera) {
   loading.gameObject().SetActive(false);
 
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
+  VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
+  if (seated) WireVehicleHud(vehicleHud, *seated);
+  skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
+  skins.VehicleTouchPad = Ref<GameObject>(*vehicleHud.touchPad);
   skins.crosshair = Ref<RectTransform>(*hud.crosshair);
   skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
   RQ_DistanceTracker& tracker = GameObject::Create("DistanceTracker").AddComponent<RQ_DistanceTracker>();

@@ -16,8 +16,8 @@ const Color kLabel{1, 1, 1, 0.9f};
 
 // A round on-screen button feeding the virtual button `name`.
 GameObject& ControlButton(Transform& parent, const char* object, const char* label, const char* name, Vector2 position,
-                          float size) {
-  RectTransform& rect = Rect(parent, object, {1, 0}, position, {size, size});
+                          float size, Vector2 anchor = {1, 0}) {
+  RectTransform& rect = Rect(parent, object, anchor, position, {size, size});
   Panel(rect, kControl);
   Text& text = Label(rect, "Label", label, static_cast<int>(size * 0.24f), {0.5f, 0.5f}, {0, 0}, {size, size});
   text.fontStyle = FontStyle::Bold;
@@ -27,6 +27,42 @@ GameObject& ControlButton(Transform& parent, const char* object, const char* lab
 }
 
 }  // namespace
+
+VehicleHud BuildVehicleHud(Canvas& canvas, const GameplayHud& hud) {
+  VehicleHud v;
+  Transform& root = canvas.transform();
+  v.enter = &ControlButton(root, "VehicleEnterButton", "GET IN", "EnterVehicle", {-670, 70}, 130);
+  v.exit = &ControlButton(root, "VehicleExitButton", "GET OUT", "ExitVehicle", {-130, -240}, 150, {1, 1});
+  v.view = &ControlButton(root, "VehicleViewButton", "VIEW", "ChangeVehicleView", {-320, -240}, 130, {1, 1});
+  // The look pad while seated: the upper right, clear of the driving controls below.
+  RectTransform& pad = Rect(root, "VehicleTouchPad", {1, 1}, {-575, -300}, {1150, 600});
+  pad.SetAsFirstSibling();
+  Image& padImage = pad.gameObject().AddComponent<Image>();
+  padImage.color = Color(1, 1, 1, 0);
+  pad.gameObject().AddComponent<kit::vin::TouchPad>().image = Ref<Image>(padImage);
+  v.touchPad = &pad.gameObject();
+  for (GameObject* go : {v.exit, v.view, v.touchPad}) go->SetActive(false);
+  if (hud.touchPad) v.onFoot.push_back(&hud.touchPad->gameObject());
+  if (hud.joystick) v.onFoot.push_back(hud.joystick);
+  for (const char* name : {"JumpButton", "SprintButton", "CrouchButton", "ShootButton", "LazerEyeButton", "Crosshair"})
+    if (Ref<Transform> t = root.Find(name)) v.onFoot.push_back(&t->gameObject());
+  v.onFoot.push_back(v.enter);
+  return v;
+}
+
+void WireVehicleHud(const VehicleHud& hud, com::tarvel::games::qvVehicleAssistant& vehicle) {
+  auto show = [](Event<>& e, GameObject* go, bool on) { e.Bind(Ref<Object>(*go), "SetActive", on); };
+  for (GameObject* go : {hud.exit, hud.view, hud.touchPad}) {
+    show(vehicle.OnStartAction, go, true);
+    show(vehicle.OnFinishAction, go, false);
+    show(vehicle.OnInterruptedAction, go, false);
+  }
+  for (GameObject* go : hud.onFoot) {
+    show(vehicle.OnStartAction, go, false);
+    show(vehicle.OnFinishAction, go, true);
+    show(vehicle.OnInterruptedAction, go, true);
+  }
+}
 
 void ClimbPrompt::Update() {
   if (!button) return;

@@ -7,6 +7,7 @@
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_DistanceTracker.h"
 #include "hero/qvLadderAction.h"
+#include "vehicles/seated/qvVehicleAssistant.h"
 
 namespace content::ui {
 
@@ -29,6 +30,20 @@ struct GameplayHud {
   engine::GameObject* joystick = nullptr;
   engine::GameObject* climb = nullptr;
 };
+
+// The seated-vehicle controls: the get-in button (pressed away from any door it does nothing),
+// and the get-out and view buttons and the vehicle touch pad, hidden until the hero sits in a
+// vehicle; `onFoot` are the on-foot controls they take the place of.
+struct VehicleHud {
+  engine::GameObject* enter = nullptr;
+  engine::GameObject* exit = nullptr;
+  engine::GameObject* view = nullptr;
+  engine::GameObject* touchPad = nullptr;
+  std::vector<engine::GameObject*> onFoot;
+};
+VehicleHud BuildVehicleHud(engine::Canvas& canvas, const GameplayHud& hud);
+// The vehicle's start and end of a ride swap the on-foot controls for the vehicle ones and back.
+void WireVehicleHud(const VehicleHud& hud, com::tarvel::games::qvVehicleAssistant& vehicle);
 
 // On `canvas`; the sprint button starts and stops the hero's sprint power.
 GameplayHud BuildGameplayHud(engine::Canvas& canvas, RQ_CharacterController& hero);

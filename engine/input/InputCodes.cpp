@@ -22,6 +22,7 @@ struct Tables {
         {kTab, "Tab"},             {kBackspace, "Backspace"},     {kUpArrow, "UpArrow"},
         {kDownArrow, "DownArrow"}, {kLeftArrow, "LeftArrow"},     {kRightArrow, "RightArrow"},
         {kMouse0, "Mouse0"},       {kMouse1, "Mouse1"},           {kMouse2, "Mouse2"},
+        {kCapsLock, "CapsLock"},
     };
     for (auto& [code, name] : fixed) names[code] = name;
     for (int i = 0; i < 26; ++i) names[kA + i] = std::string(1, static_cast<char>('A' + i));

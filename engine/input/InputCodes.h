@@ -29,6 +29,7 @@ enum Code : std::uint8_t {
   kAlpha9 = kAlpha0 + 9,
   kF1,
   kF12 = kF1 + 11,
+  kCapsLock,
   kMouse0,
   kMouse1,
   kMouse2,

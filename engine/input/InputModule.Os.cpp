@@ -29,6 +29,7 @@ std::optional<Code> FromSdlKey(SDL_Keycode k) {
     case SDLK_KP_ENTER: return kReturn;
     case SDLK_ESCAPE: return kEscape;
     case SDLK_TAB: return kTab;
+    case SDLK_CAPSLOCK: return kCapsLock;
     case SDLK_BACKSPACE: return kBackspace;
     case SDLK_UP: return kUpArrow;
     case SDLK_DOWN: return kDownArrow;

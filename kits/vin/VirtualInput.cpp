@@ -38,6 +38,11 @@ KeyMap KeyMap::Defaults() {
       {"Fly", {"F"}, {"Y"}},
       {"EnterBike", {"E"}, {"X"}},
       {"ExitBike", {"Q"}, {"B"}},
+      // The seated-vehicle rider reads E and Q itself; a game controller gets in, out and
+      // changes the view through these.
+      {"EnterVehicle", {}, {"X"}},
+      {"ExitVehicle", {}, {"B"}},
+      {"ChangeVehicleView", {}, {"LB"}},
       {"X", {"Space"}, {"A"}},
       // The car's handbrake: Space and A, like the hero's jump, which is off while he drives.
       {"Handbrake", {"Space"}, {"A"}},

@@ -124,11 +124,12 @@ void qvCarAssistant::SetVehicleCameraController(qvVehicleRider* rider, bool enab
     VehicleEntrySeat* seat = rider->Seat();
     vehicleCamera->SetMainTarget(tr, defaultCameraMode, seat ? seat->cameraPivot : Ref<Transform>(), outsidePivot,
                                  insideModeData, outsideModeData, orbitModeData);
-    vehicleCamera->gameObject().SetActive(true);
+    // One camera and one listener at a time: the character's goes off first.
     if (rider->characterCamera) {
       rider->characterCamera->gameObject().SetActive(false);
       if (auto rig = rider->characterCamera->GetComponent<kit::chr::ThirdPersonCamera>()) rig->Init();
     }
+    vehicleCamera->gameObject().SetActive(true);
     if (vehicleMainCamera) {
       rider->SetHeadTrackCamera(vehicleMainCamera.get());
       rider->SetCharacterCamera(vehicleMainCamera.get());
@@ -146,7 +147,6 @@ void qvCarAssistant::SetVehicleCameraController(qvVehicleRider* rider, bool enab
   }
   if (carController && carController->rigidbody)
     carController->rigidbody->SetInterpolation(RigidbodyInterpolation::None);
-  if (rider->characterCamera) rider->characterCamera->gameObject().SetActive(true);
   if (vehicleMainCamera) {
     rider->ResetHeadTrackCamera();
     rider->ResetCharacterCamera();
@@ -158,6 +158,7 @@ void qvCarAssistant::SetVehicleCameraController(qvVehicleRider* rider, bool enab
     if (ui && ui->usePackageCarCamera) ui->CurrentCpcCar = {};
     vehicleCamera = {};
   }
+  if (rider->characterCamera) rider->characterCamera->gameObject().SetActive(true);
 }
 
 void qvCarAssistant::OnReceiveDamage(const kit::chr::DamageRecord& damage) {

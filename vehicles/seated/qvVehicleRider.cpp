@@ -34,6 +34,14 @@ Vector3 FlatDirection(Vector3 v) {
 }
 }  // namespace
 
+// The input's main camera, else the camera its rig sits on.
+Ref<Camera> qvVehicleRider::CharacterCamera() const {
+  if (!tpInput) return {};
+  if (tpInput->cameraMain) return tpInput->cameraMain;
+  if (tpInput->tpCamera) return tpInput->tpCamera->GetComponent<Camera>();
+  return {};
+}
+
 kit::chr::DamageRecord qvVehicleRider::ForceExitDamage() { return kit::chr::DamageRecord(30, true); }
 
 VehicleEntrySeat* qvVehicleRider::Seat() const { return VehicleEntryExtension::GetEntrySeat(vehicleEntry, seatIndex); }
@@ -93,7 +101,7 @@ void qvVehicleRider::Start() {
     strafeBodyWeight = headTrack->strafeBodyWeight;
     aimingBodyWeight = headTrack->aimingBodyWeight;
   }
-  characterCamera = tpInput->cameraMain;
+  characterCamera = CharacterCamera();
   if (auto inventory = GetComponentInChildren<kit::chr::Inventory>(true)) {
     if (Transform* parent = inventory->transform().parentRaw()) {
       auto cams = parent->gameObject().GetComponentsInChildren<Camera>(true);
@@ -108,7 +116,7 @@ void qvVehicleRider::Start() {
 
 void qvVehicleRider::Update() {
   if (!IsAvailable() || !tpInput || !tpInput->enabled()) return;
-  if (!characterCamera) characterCamera = tpInput->cameraMain;
+  if (!characterCamera) characterCamera = CharacterCamera();
   EnterInput();
   if (isOnAction) {
     tpInput->SetLockBasicInput(true);
@@ -382,6 +390,9 @@ void qvVehicleRider::EnterActionState() {
     SetCapsuleCollider(m->capsuleCollider.get(), ridingCapsuleColliderHeight, ridingCapsuleColliderCenter);
     SetCapsuleEnable(m->capsuleCollider.get(), true);
   }
+  // Switching the capsule off forgot its ignored pairs; seated, it must not shove the vehicle.
+  if (vehicleAssistant)
+    for (auto& c : colliders) vehicleAssistant->IgnoreColliders(c.get(), true);
   SetAnimationSpeed(1);
   SetVehicleRiderState(VehicleRidingState::Riding);
   SetVehicleRidingModeState(vehicleEntry && vehicleEntry->canDrive ? VehicleRidingMode::Driving : VehicleRidingMode::Riding);

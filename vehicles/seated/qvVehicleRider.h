@@ -132,6 +132,7 @@ class qvVehicleRider : public kit::chr::Behaviour, public IKVXColliderFilter {
 
  protected:
   static kit::chr::DamageRecord ForceExitDamage();
+  engine::Ref<engine::Camera> CharacterCamera() const;
   engine::Animator* animator() const;
   // Steps 3-6 of getting out, shared by every way out.
   void RestoreCharacter(bool interrupted);

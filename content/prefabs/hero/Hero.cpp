@@ -13,8 +13,10 @@
 #include "hero/qvShooterWeapon.h"
 #include "kits/character/AnimatorStateListener.h"
 #include "kits/character/DestroyAfterTime.h"
+#include "kits/character/HeadTrack.h"
 #include "kits/character/MeleeManager.h"
 #include "vehicles/game/colliiondetection.h"
+#include "vehicles/seated/qvVehicleRiderShooter.h"
 
 namespace content {
 
@@ -240,6 +242,21 @@ void AddSprintTrail(Hero& h) {
   h.controller->SprintParticle = Ref<GameObject>(trail);
 }
 
+// Seated vehicles: the rider gets in through a door it faces (E or the get-in button) and out
+// with Q; the head track turns the head where the camera looks.
+void AddVehicleRider(Hero& h) {
+  GameObject& root = *h.root;
+  root.AddComponent<kit::chr::HeadTrack>();
+  auto& rider = root.AddComponent<qvVehicleRiderShooter>();
+  rider.enterInput.mobile = "EnterVehicle";
+  rider.exitInput.mobile = "ExitVehicle";
+  // A door within an arm's length in front of the hero.
+  rider.doorCheckCaster = qvKVXCapsuleCast({0, 0.5f, 0}, {0, 1.3f, 0}, 0.3f, 1.2f);
+  rider.doorLayerMask = 1 << Layers::Door;
+  rider.exitGroundLayerMask = (1 << Layers::Default) | (1 << Layers::Water);
+  rider.exitObstacleLayerMask = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
+}
+
 }  // namespace
 
 Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, const HeroEffects& fx) {
@@ -261,6 +278,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddContactTrigger(h);
   AddWristGuns(h, fx);
   AddSprintTrail(h);
+  AddVehicleRider(h);
   return h;
 }
 
