@@ -7,9 +7,11 @@ namespace {
 engine::OptionParser MakeParser(GameOptions& game) {
   engine::OptionParser parser(kProgram);
   parser.AddValue("--services-config", "FILE", "services configuration overrides",
-                  [&game](const std::string& value, std::string&) {
+                  [&game](const std::string& value, std::string& error) {
+                    // Empty would quietly mean "no override" when one was asked for.
+                    if (value.empty()) error = "--services-config needs a file";
                     game.servicesConfig = value;
-                    return true;
+                    return !value.empty();
                   });
   parser.AddSwitch("--free-camera", "free-look camera (development)", [&game] { game.content.freeCamera = true; });
   return parser;

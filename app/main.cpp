@@ -13,6 +13,7 @@
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
+#include "shell/GameStatics.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const app::GameOptions& game = *options;
+  engine::Engine::SetGameStartHook(&game::ResetStatics);
   engine::GameHooks hooks;
   hooks.registerContent = [&game](engine::Engine& e, const engine::RunOptions&) {
     kit::BridgeOptions bridge;

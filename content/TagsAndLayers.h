@@ -18,6 +18,7 @@ struct Layers {
   static constexpr int Pedestrian = 10;  // walkers: stop a dash, never block a vehicle exit
   static constexpr int Triggers = 11;    // zones that tell the hero where he is (home, rides): never ground or wall
   static constexpr int Props = 12;       // lamp posts, trees, bollards: block exits and dashes, are no ground
+  static constexpr int WorldBounds = 13; // the walls round the map: stop every body, hidden from most casts
   static constexpr int Traffic = 17;     // traffic vehicles
   static constexpr int Door = 29;        // vehicle door colliders found by the rider's door probe
   static constexpr int Vehicle = 30;     // the player's vehicles and rides
@@ -26,7 +27,7 @@ struct Layers {
     int layer;
     std::string_view name;
   };
-  static constexpr std::array<Entry, 13> kNames{{
+  static constexpr std::array<Entry, 14> kNames{{
       {Default, "Default"},
       {TransparentFX, "TransparentFX"},
       {IgnoreRaycast, "Ignore Raycast"},
@@ -37,6 +38,7 @@ struct Layers {
       {Pedestrian, "Pedestrian"},
       {Triggers, "Triggers"},
       {Props, "Props"},
+      {WorldBounds, "World Bounds"},
       {Traffic, "Traffic"},
       {Door, "Door"},
       {Vehicle, "Vehicle"},

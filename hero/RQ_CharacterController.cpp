@@ -244,13 +244,13 @@ void RQ_CharacterController::CrosshairTargeting() {
 // ---- laser eye ------------------------------------------------------------------------------
 
 void RQ_CharacterController::CreateLaser() {
-  // A second press while a beam is up replaces it: no beam is ever left behind.
+  // A second press while a beam is up replaces it: no beam is ever left behind. Its fire
+  // burns out as any fire the beam leaves does.
   if (laserInstance) {
     Destroy(laserInstance);
     laserInstance.reset();
   }
-  if (fireEffectInstance && !fireEffectInstance->IsPendingDestroy()) Destroy(fireEffectInstance);
-  fireEffectInstance.reset();
+  LeaveFireBurning();
   const Transform& eye = eyePosition ? *eyePosition : transform();
   if (laserPrefab) {
     GameObject& beam = Instantiate(*laserPrefab, eye.position(), eye.rotation());
@@ -281,11 +281,14 @@ void RQ_CharacterController::DestroyLaser() {
     Destroy(laserInstance);
     laserInstance.reset();
   }
-  if (fireEffectInstance) {
-    fireEffectInstance->transform().SetParent(nullptr);
-    Destroy(fireEffectInstance, fireEffectDuration);
-    fireEffectInstance.reset();
-  }
+  LeaveFireBurning();
+}
+
+void RQ_CharacterController::LeaveFireBurning() {
+  if (!fireEffectInstance) return;
+  fireEffectInstance->transform().SetParent(nullptr);
+  Destroy(fireEffectInstance, fireEffectDuration);
+  fireEffectInstance.reset();
 }
 
 void RQ_CharacterController::ApplyFireEffect(const Vector3& position) {

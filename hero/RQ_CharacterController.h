@@ -125,6 +125,8 @@ class RQ_CharacterController : public engine::Behaviour {
   void FireGuns();
   void LaserInput();
   void CrosshairTargeting();
+  // The fire spot goes its own way and is gone fireEffectDuration later.
+  void LeaveFireBurning();
   void Target(engine::GameObject& object);
   void ClearTarget(bool outlineOff);
   void TargetedCrosshair();

@@ -3,12 +3,13 @@
 // menu. --free-camera looks round the town instead (the hero then stands still).
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/town/LookoutTower.h"
-#include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
+#include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
+#include "content/town/TownBounds.h"
 #include "content/town/TownPlaces.h"
 #include "content/TagsAndLayers.h"
 #include "content/ui/MenuWidgets.h"
@@ -40,6 +41,10 @@ using namespace content::ui;
 
 namespace {
 
+// Well over the right shoulder: the crosshair's line of sight passes clear of the hero, so what
+// he aims at in the street is never behind him.
+constexpr float kShoulder = 1.0f;
+
 // The rig on the main camera: "default" behind the hero, "Aiming" close over his shoulder.
 void HeroCamera(GameObject& camera) {
   auto& rig = camera.AddComponent<com::tarvel::games::qvThirdPersonCamera>();
@@ -48,7 +53,7 @@ void HeroCamera(GameObject& camera) {
   normal.minDistance = 1.2f;
   normal.maxDistance = 7;
   normal.height = 1.8f;
-  normal.right = 0.45f;  // over the shoulder, so the crosshair is never on the hero
+  normal.right = kShoulder;
   normal.yMinLimit = -45;
   normal.yMaxLimit = 70;
   kit::chr::CameraState aiming("Aiming");
@@ -56,7 +61,7 @@ void HeroCamera(GameObject& camera) {
   aiming.minDistance = 0.8f;
   aiming.maxDistance = 2;
   aiming.height = 1.55f;
-  aiming.right = 0.55f;
+  aiming.right = 0.8f;
   aiming.yMinLimit = -50;
   aiming.yMaxLimit = 60;
   aiming.xMouseSensitivity = aiming.yMouseSensitivity = 2;
@@ -71,23 +76,10 @@ void HeroCamera(GameObject& camera) {
   boarding.yMaxLimit = 60;
   rig.states = {normal, aiming, boarding};
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
-  rig.cullingLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::Vehicle);
-}
-
-// The hero's seated car: in the nearest bay facing east that lies 15 m or more east of the start,
-// clear of the parked cars by the start, with the long straight to the east ahead of it. With it
-// the scene's vehicle camera and the car kit's controls canvas it shows while the hero drives.
-com::tarvel::games::qvCarAssistant* SeatedCar(Town& town, const Vector3& start) {
-  BuildVehicleCamera();
-  kit::car::ControlsCanvas::Create("CarControlsCanvas", 5);
-  Ref<Transform> best;
-  for (const Ref<Transform>& bay : town.parkingSpots) {
-    if (!bay || bay->forward().x < 0.9f || bay->position().x < start.x + 15) continue;
-    if (!best || (bay->position() - start).sqrMagnitude() < (best->position() - start).sqrMagnitude()) best = bay;
-  }
-  if (!best) return nullptr;
-  GameObject& car = BuildSeatedCar("Seated Car", best->position(), best->rotation(), {0.9f, 0.45f, 0.1f, 1});
-  return car.GetComponent<com::tarvel::games::qvCarAssistant>().get();
+  // And the world's edge: at the wall it looks on from this side.
+  rig.cullingLayer =
+      (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::WorldBounds) |
+      (1 << Layers::Vehicle);
 }
 
 // The town's traffic round `player` (the hero; the free camera while it looks round).
@@ -104,6 +96,22 @@ void Traffic(Town& town, Transform& player, GameObject& wreck) {
                            (1 << Layers::Vehicle);
   traffic.spawnBlockLayers = (1 << Layers::Player) | (1 << Layers::Pedestrian) | (1 << Layers::Traffic) |
                              (1 << Layers::Vehicle);
+}
+
+// The hero's seated car: in the nearest bay facing east that lies 15 m or more east of the start,
+// clear of the parked cars by the start, with the long straight to the east ahead of it. With it
+// the scene's vehicle camera and the car kit's controls canvas it shows while the hero drives.
+com::tarvel::games::qvCarAssistant* SeatedCar(Town& town, const Vector3& start) {
+  BuildVehicleCamera();
+  kit::car::ControlsCanvas::Create("CarControlsCanvas", 5);
+  Ref<Transform> best;
+  for (const Ref<Transform>& bay : town.parkingSpots) {
+    if (!bay || bay->forward().x < 0.9f || bay->position().x < start.x + 15) continue;
+    if (!best || (bay->position() - start).sqrMagnitude() < (best->position() - start).sqrMagnitude()) best = bay;
+  }
+  if (!best) return nullptr;
+  GameObject& car = BuildSeatedCar("Seated Car", best->position(), best->rotation(), {0.9f, 0.45f, 0.1f, 1});
+  return car.GetComponent<com::tarvel::games::qvCarAssistant>().get();
 }
 
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
@@ -163,11 +171,12 @@ void BuildGameplay(bool girl, bool freeCamera) {
   const HeroEffects fx = BuildHeroEffects();
   Hero hero = BuildHero(girl, start, facing, fx);
   skins.SelectedPlayer = Ref<GameObject>(*hero.root);
+  if (town.bounds) town.bounds->watched.emplace_back(hero.root->transform());
   skins._SuperHeroController = Ref<RQ_CharacterController>(*hero.controller);
   skins.targetCamera = Ref<Camera>(lens);
   skins.Lerp_defaultDistance = skins.default_Distance = skins.distance = 3.2f;
   skins.height = skins.Lerp_height = 1.8f;
-  skins.right = skins.Current_right = 0.45f;
+  skins.right = skins.Current_right = kShoulder;
   if (auto rig = camera.GetComponent<com::tarvel::games::qvThirdPersonCamera>()) {
     rig->SetMainTarget(Ref<Transform>(hero.root->transform()));
     skins._HeroCamera = rig;

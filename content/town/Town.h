@@ -22,6 +22,8 @@ class Transform;
 
 namespace content {
 
+class TownBounds;
+
 class Town : public engine::Component {
   ENGINE_COMPONENT(Town, engine::Component)
  public:
@@ -31,6 +33,8 @@ class Town : public engine::Component {
   // Sidewalks, plazas and parks stand this much above the street.
   static constexpr float kKerbHeight = 0.15f;
   static constexpr float kSeaLevel = 0;
+  // The map: dry ground and jungle north of the shore, open sea south of it to the far edge.
+  static constexpr float kWest = -1100, kEast = 1100, kSouth = -1200, kNorth = 1000;
 
   std::uint32_t seed = kDefaultSeed;
   engine::Ref<kit::traffic::LaneNetwork> lanes;
@@ -41,6 +45,8 @@ class Town : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> parkingSpots;
   // Camera poses for development, in the free camera's key order.
   std::vector<engine::Ref<engine::Transform>> viewpoints;
+  // The walls round the map and the net under it; the scene hands it the hero to look after.
+  engine::Ref<TownBounds> bounds;
 
   // The named place, or missing when the town has none of that name.
   engine::Ref<engine::Transform> Place(std::string_view name) const;

@@ -20,7 +20,7 @@ namespace {
 constexpr float kShoreNorth = -100, kShoreSouth = -210;  // a sloping shore runs between these
 constexpr float kShoreBottom = -2.6f;                    // its height at the south edge
 constexpr float kSeaFloor = -10;
-constexpr float kSeaWest = -1100, kSeaEast = 1100, kSeaSouth = -1200;
+constexpr float kSeaWest = Town::kWest, kSeaEast = Town::kEast, kSeaSouth = Town::kSouth;
 
 // Height of a sloping shore's surface at z.
 float ShoreHeight(float z) {

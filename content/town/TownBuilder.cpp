@@ -69,7 +69,7 @@ Town& TownBuilder::Build() {
 
   // Everything dry stands on one sheet of ground just below the streets: jungle floor west of
   // the town, grass everywhere else.
-  constexpr float kWest = -1100, kEast = 1100, kSouth = -100, kNorth = 1000, kJungleEdge = -185;
+  constexpr float kWest = Town::kWest, kEast = Town::kEast, kSouth = -100, kNorth = Town::kNorth, kJungleEdge = -185;
   const float groundY = kStreet - 0.05f;
   GameObject& ground = Draw(*root_, "Ground", assets_.Flat(kEast - kJungleEdge, kNorth - kSouth, 10), assets_.grass,
                             {(kJungleEdge + kEast) / 2, groundY, (kSouth + kNorth) / 2});
@@ -87,6 +87,7 @@ Town& TownBuilder::Build() {
   BuildFairground();
   BuildOutskirts();
   BuildPlaces();
+  BuildBounds();
   atmosphere_->lamps = lamps_;
   return *town_;
 }

@@ -93,6 +93,7 @@ class TownBuilder {
   void BuildDuckPond(engine::Transform& parent, const engine::Vector3& centre);
   void BuildAirport(engine::Transform& parent);
   void BuildPlaces();  // TownBuilder.Places.cpp
+  void BuildBounds();  // TownBuilder.Bounds.cpp
 
   // ---- pieces (TownBuilder.cpp)
   engine::Transform& Group(std::string_view name, engine::Transform* parent);

@@ -1,15 +1,25 @@
 #include "engine/app/Options.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+
+#include "engine/app/Runner.h"
 
 namespace engine {
 
 namespace {
+// A run stops within this much game time or these many frames at most: anything longer is a
+// typing slip that would leave a headless run going for ever.
+constexpr double kMaxSeconds = 1e7;
+constexpr long long kMaxFrames = static_cast<long long>(kMaxSeconds / kHeadlessFrameStep);
+
 bool ParseLong(const std::string& s, long long& out) {
   if (s.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   long long v = std::strtoll(s.c_str(), &end, 10);
-  if (*end != '\0') return false;
+  if (*end != '\0' || errno == ERANGE) return false;
   out = v;
   return true;
 }
@@ -17,7 +27,7 @@ bool ParseDouble(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0') return false;
+  if (*end != '\0' || !std::isfinite(v)) return false;
   out = v;
   return true;
 }
@@ -51,10 +61,12 @@ void OptionParser::AddValue(std::string flag, std::string valueName, std::string
 
 std::string OptionParser::Usage() const {
   std::string out = "usage: " + program_ + " [options]\n";
-  UsageLine(out, "--headless", "no window and no sound; virtual clock");
+  UsageLine(out, "--headless", "no window and no sound; a virtual clock of 50 frames a second\n"
+                               "(so S seconds in are frame 50 x S)");
   UsageLine(out, "--frames N", "stop after N frames");
   UsageLine(out, "--seconds S", "stop after S seconds of game time");
-  UsageLine(out, "--seed N", "random seed");
+  UsageLine(out, "--seed N", "random seed (default: 1 for headless runs, so they replay;\n"
+                             "from the clock with a window)");
   UsageLine(out, "--scene N", "start in scene N (0 splash, 1 menu, 2 boy, 3 girl, 4 demo, 5 vehicle yard)");
   UsageLine(out, "--input FILE", "scripted input");
   UsageLine(out, "--screenshot FILE[@FRAME]",
@@ -76,6 +88,11 @@ std::optional<RunOptions> OptionParser::Parse(const std::vector<std::string>& ar
       error = flag + " needs a value";
       return std::nullopt;
     }
+    // "--data-dir --headless" forgot the value; nothing we take starts with "--".
+    if (args[i + 1].starts_with("--")) {
+      error = flag + " needs a value, not the flag " + args[i + 1];
+      return std::nullopt;
+    }
     return args[++i];
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -87,16 +104,16 @@ std::optional<RunOptions> OptionParser::Parse(const std::vector<std::string>& ar
     } else if (a == "--frames") {
       auto v = need(i, a);
       long long n;
-      if (!v || !ParseLong(*v, n) || n < 0) {
-        if (error.empty()) error = "--frames needs a whole number";
+      if (!v || !ParseLong(*v, n) || n < 0 || n > kMaxFrames) {
+        if (error.empty()) error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
         return std::nullopt;
       }
       o.frames = n;
     } else if (a == "--seconds") {
       auto v = need(i, a);
       double s;
-      if (!v || !ParseDouble(*v, s) || !(s >= 0)) {
-        if (error.empty()) error = "--seconds needs a number of seconds";
+      if (!v || !ParseDouble(*v, s) || !(s >= 0) || s > kMaxSeconds) {
+        if (error.empty()) error = "--seconds needs a number of seconds from 0 to " + std::to_string(static_cast<long long>(kMaxSeconds));
         return std::nullopt;
       }
       o.seconds = s;
@@ -129,8 +146,8 @@ std::optional<RunOptions> OptionParser::Parse(const std::vector<std::string>& ar
       shot.path = *v;
       if (at != std::string::npos) {
         long long f;
-        if (!ParseLong(v->substr(at + 1), f) || f < 0) {
-          error = "--screenshot frame must be a whole number: " + *v;
+        if (!ParseLong(v->substr(at + 1), f) || f < 0 || f > kMaxFrames) {
+          error = "--screenshot frame must be a whole number from 0 to " + std::to_string(kMaxFrames) + ": " + *v;
           return std::nullopt;
         }
         shot.path = v->substr(0, at);
@@ -144,6 +161,10 @@ std::optional<RunOptions> OptionParser::Parse(const std::vector<std::string>& ar
     } else if (a == "--data-dir") {
       auto v = need(i, a);
       if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--data-dir needs a directory";
+        return std::nullopt;
+      }
       o.dataDir = *v;
     } else if (a == "--size") {
       auto v = need(i, a);

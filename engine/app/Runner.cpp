@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/app/InstanceLock.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
+#include "engine/math/Random.h"
 #include "engine/render/RenderModule.h"
 #include "engine/store/SettingsStore.h"
 
@@ -95,15 +98,30 @@ class Screenshots {
 }  // namespace
 
 int RunGame(const RunOptions& options, const GameHooks& hooks) {
+  // First: a signal from here on quits the run the way a closed window does.
+  QuitSignals signals;
   EngineConfig config;
   config.dataDir = options.dataDir.empty() ? DefaultDataDir(options.program) : options.dataDir;
+  // A second instance on the same folder would play on a store it cannot keep: refused before
+  // anything is written.
+  InstanceLock lock(config.dataDir);
+  if (!lock.held()) {
+    Log::Error(lock.error());
+    return 1;
+  }
   config.productName = options.program;
   config.memorySettings = false;
-  config.seed = options.seed.value_or(0);
-  config.seedFromClock = !options.seed.has_value();
+  // Headless runs replay: the same input script gives the same run unless a seed says otherwise.
+  config.seed = options.seed.value_or(kHeadlessSeed);
+  config.seedFromClock = !options.seed && !options.headless;
   config.screenWidth = options.width;
   config.screenHeight = options.height;
   Engine engine(config);
+  if (engine.settings().lockedByOther()) {
+    Log::Error("Data directory " + config.dataDir + " is in use: another process holds its store " +
+               engine.settings().path() + "; not starting");
+    return 1;
+  }
   // Input first: it reads every OS event at the start of a frame, the window's close
   // button included (which quits the run).
   InputModule& input = engine.AddModule(std::make_unique<InputModule>());
@@ -116,6 +134,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   bool headless = options.headless;
   RenderModule& render = RenderModule::Get();
   if (auto device = OpenDevice(options, headless)) render.SetDevice(std::move(device));
+  if (headless && !options.headless && !options.seed) Random::SetSeed(kHeadlessSeed);  // no display: headless after all
   gfx::Device& device = render.device();
   const bool window = device.mode() == gfx::Mode::Window;
   Application::SetGraphicsDeviceName(device.rendererName());
@@ -138,6 +157,11 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   bool vsyncOn = false;
   auto last = Clock::now();
   while (!Application::quitRequested()) {
+    if (const int sig = QuitSignals::received()) {
+      Log::Info(std::string("Quitting on ") + QuitSignals::Name(sig));
+      Application::Quit();
+      break;
+    }
     if (options.frames && frame >= *options.frames) break;
     if (options.seconds && engine.clock().unscaledTime + 1e-9 >= *options.seconds) break;
     if (stopAfterShots && shots.done()) break;

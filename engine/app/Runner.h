@@ -23,5 +23,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks);
 
 // The fixed frame step of headless runs.
 constexpr double kHeadlessFrameStep = 0.02;
+// The seed of headless runs given none.
+constexpr unsigned kHeadlessSeed = 1;
 
 }  // namespace engine

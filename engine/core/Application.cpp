@@ -158,7 +158,8 @@ void Application::SetClock(std::function<DateTime()> utcNow, int localOffsetMinu
 Delegate<>& Application::lowMemory() { return A().lowMemory; }
 void Application::RaiseLowMemory() { A().lowMemory.Invoke(); }
 
-int Screen::sleepTimeout = -1;
+int Screen::sleepTimeout() { return A().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { A().sleepTimeout = timeout; }
 int Screen::width() { return A().screenWidth; }
 int Screen::height() { return A().screenHeight; }
 float Screen::dpi() { return A().dpi; }

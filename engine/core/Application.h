@@ -74,7 +74,8 @@ struct Screen {
   static int height();
   static float dpi();
   static void SetSize(int width, int height);  // the window or the test harness
-  static int sleepTimeout;
+  static int sleepTimeout();  // -1: never dim the screen
+  static void SetSleepTimeout(int timeout);
 };
 
 // Named quality levels; values read back as set, applied by the renderer next frame.

@@ -2,21 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/math/Random.h"
-#include "engine/math/TimeSource.h"
-#include "engine/store/Settings.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/Text.h"
 
 namespace engine {
-
-namespace {
-float EngineDeltaTime() { return Time::deltaTime(); }
-}  // namespace
 
 // ---------------------------------------------------------------- construction
 
@@ -26,12 +18,10 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
   activeScene_ = std::make_unique<Scene>("Untitled", -1);
   keptScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -2);
   clock_.smoothDeltaTime = 0;
-  SetMathDeltaTimeSource(&EngineDeltaTime);
-  Random::SetSeed(config.seedFromClock ? static_cast<std::uint32_t>(std::time(nullptr)) : config.seed);
   if (config.memorySettings || config.dataDir.empty()) settings_ = SettingsStore::OpenMemory();
   else settings_ = SettingsStore::OpenFile(config.dataDir + "/settings.db");
-  Settings::SetCurrent(settings_.get());
   Screen::SetSize(config.screenWidth, config.screenHeight);
+  InitState();
 }
 
 Engine::~Engine() {
@@ -41,9 +31,7 @@ Engine::~Engine() {
   ProcessDestroys();
   modules_.clear();
   if (settings_) settings_->Save();
-  Settings::SetCurrent(nullptr);
   current_ = previous_;
-  if (!current_) SetMathDeltaTimeSource(nullptr);
 }
 
 Engine& Engine::Current() {
@@ -84,7 +72,6 @@ void Engine::RemoveFrameBeginCallback(int id) {
 
 void Engine::SetSettingsStore(std::unique_ptr<SettingsStore> store) {
   settings_ = std::move(store);
-  Settings::SetCurrent(settings_.get());
 }
 
 // ---------------------------------------------------------------- faults

@@ -16,6 +16,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -199,6 +200,7 @@ class Engine {
     Delegate<> lowMemory;
     int screenWidth = 1280, screenHeight = 720;
     float dpi = 96;
+    int sleepTimeout = -1;
     struct Quality {
       std::vector<std::string> names{"Low", "Medium", "High"};
       int level = 2;
@@ -208,6 +210,16 @@ class Engine {
     } quality;
   };
   AppState& app() { return app_; }
+
+  // State the static facades reach through the current engine (Engine.State.cpp), so two
+  // engines in one process never share it.
+  // The run's one random state, seeded from the configuration (or the clock when asked).
+  Random::State& random() { return random_; }
+  // The store the Settings facade forwards to; null only while the engine is being made.
+  SettingsStore* settingsOrNull() { return settings_.get(); }
+  // The game's statics live above the engine: it registers one hook that puts them back to
+  // their start values, and every engine calls it as it starts. Returns the one it replaces.
+  static std::function<void()> SetGameStartHook(std::function<void()> hook);
 
   // Faults inside game callbacks: logged, reported to observers, the frame goes on.
   void ReportException(const std::exception& e, const Object* context);
@@ -241,6 +253,8 @@ class Engine {
   friend struct RoutineScheduler;
 
   void SortModules();
+  // Seeds the random state and runs the game's start hook (Engine.State.cpp).
+  void InitState();
   // Safe when a hook adds a module: the new one gets hooks from the next pass on.
   template <class F>
   void ForEachModule(F&& f) {
@@ -277,7 +291,9 @@ class Engine {
   void PruneHookLists();
 
   static inline Engine* current_ = nullptr;
+  static inline std::function<void()> gameStartHook_;
   EngineConfig config_;
+  Random::State random_;
   Engine* previous_ = nullptr;
   std::vector<std::unique_ptr<Module>> modules_;
   std::unordered_map<std::type_index, Module*> modulesByType_;

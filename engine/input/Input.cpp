@@ -59,6 +59,10 @@ Vector3 Input::mousePosition() {
   InputModule* m = M();
   return m ? Vector3(m->mousePosition()) : Vector3();
 }
+Vector2 Input::mousePositionDelta() {
+  InputModule* m = M();
+  return m ? m->mouseDelta() : Vector2();
+}
 Vector2 Input::mouseScrollDelta() {
   InputModule* m = M();
   return m ? m->mouseScrollDelta() : Vector2();

@@ -66,6 +66,8 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static Vector3 mousePosition();  // pixels, origin bottom-left, +y up; the centre while locked
   static Vector2 mouseScrollDelta();
+  // Pixels the mouse moved since the last snapshot, the device's own (no on-screen control).
+  static Vector2 mousePositionDelta();
   static const std::string& inputString();  // text typed since the last snapshot
 
   // Touches in begin order; an ended or cancelled touch shows for one frame.
@@ -108,7 +110,8 @@ class Input {
   // A press or release shows in the next snapshot: pressed in frame N reads down in N+1 and
   // held until released; released reads up the frame after; pressed and released within one
   // frame reads down and up in the next frame and never held. Axis values also show from the
-  // next snapshot. Names never used read false / 0.
+  // next snapshot, within ±1000 (a value that is not finite reads 0, as do the mouse axes
+  // beyond that). Names never used read false / 0.
   static void PressVirtualButton(std::string_view name);
   static void ReleaseVirtualButton(std::string_view name);
   static bool GetVirtualButton(std::string_view name);

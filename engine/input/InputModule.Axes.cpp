@@ -133,13 +133,13 @@ void InputModule::UpdateAxes(float dt) {
         break;
       }
       case AxisSource::MouseX:
-        e.raw = e.value = mouseDelta_.x * s.sensitivity * sign;
+        e.raw = e.value = SaneAxis(mouseDelta_.x * s.sensitivity * sign);
         break;
       case AxisSource::MouseY:
-        e.raw = e.value = mouseDelta_.y * s.sensitivity * sign;
+        e.raw = e.value = SaneAxis(mouseDelta_.y * s.sensitivity * sign);
         break;
       case AxisSource::MouseScroll:
-        e.raw = e.value = scroll_.y * s.sensitivity * sign;
+        e.raw = e.value = SaneAxis(scroll_.y * s.sensitivity * sign);
         break;
       case AxisSource::Gamepad:
         e.raw = e.value = e.padAxis < 0 ? 0 : ApplyDeadZone(padAxes_[e.padAxis], s.deadZone) * s.sensitivity * sign;

@@ -1,5 +1,6 @@
 // Plays an input script: its commands join the queue of the frame they fall due in.
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 
 namespace engine {
@@ -16,6 +17,29 @@ void InputModule::Play(InputScript script) {
   script_->actions = script.actions();
   script_->done.assign(script_->actions.size(), false);
   script_->remaining = script_->actions.size();
+  script_->source = script.source();
+}
+
+bool InputModule::ScriptKnows(const ScriptAction& a, bool button) {
+  const auto& knows = button ? scriptHands_.knowsButton : scriptHands_.knowsAxis;
+  if (!knows || knows(a.name)) return true;
+  Log::Warning("Input script '" + script_->source + "' line " + std::to_string(a.line) + ": no " +
+               (button ? "button '" : "axis '") + a.name + "'; skipped");
+  return false;
+}
+
+void InputModule::ScriptButton(const std::string& name, bool down) {
+  ScriptPlayer& p = *script_;
+  if (down) {
+    if (scriptHands_.press && scriptHands_.press(name, true)) p.heldByControl.insert(name);
+    else PressVirtual(name, true);
+    return;
+  }
+  if (p.heldByControl.erase(name) > 0) {
+    if (scriptHands_.press) scriptHands_.press(name, false);
+  } else {
+    PressVirtual(name, false);
+  }
 }
 
 bool InputModule::scriptFinished() const { return !script_ || (script_->remaining == 0 && script_->later.empty()); }
@@ -30,7 +54,7 @@ void InputModule::FeedScript(double now, long long frame) {
       ++i;
       continue;
     }
-    if (!l.virtualName.empty()) PressVirtual(l.virtualName, false);
+    if (!l.virtualName.empty()) ScriptButton(l.virtualName, false);
     else Queue(l.event);
     p.later.erase(p.later.begin() + static_cast<std::ptrdiff_t>(i));
   }
@@ -81,11 +105,13 @@ void InputModule::FeedScript(double now, long long frame) {
         break;
       }
       case ScriptAction::Kind::Button:
-        if (a.op != ScriptAction::ButtonOp::Release) PressVirtual(a.name, true);
-        if (a.op != ScriptAction::ButtonOp::Press) PressVirtual(a.name, false);
+        if (!ScriptKnows(a, true)) break;
+        if (a.op != ScriptAction::ButtonOp::Release) ScriptButton(a.name, true);
+        if (a.op != ScriptAction::ButtonOp::Press) ScriptButton(a.name, false);
         break;
       case ScriptAction::Kind::ButtonHold: {
-        PressVirtual(a.name, true);
+        if (!ScriptKnows(a, true)) break;
+        ScriptButton(a.name, true);
         ScriptPlayer::Later l;
         l.time = now + a.value;
         l.virtualName = a.name;
@@ -93,7 +119,7 @@ void InputModule::FeedScript(double now, long long frame) {
         break;
       }
       case ScriptAction::Kind::Axis:
-        SetVirtualAxis(a.name, a.value);
+        if (ScriptKnows(a, false)) SetVirtualAxis(a.name, a.value);
         break;
       case ScriptAction::Kind::Mouse:
         move(point(a));

@@ -111,6 +111,7 @@ void InputModule::OnFrameBegin() {
         RemovePad(e.device);
         break;
       case Event::Kind::MouseMove: {
+        if (!std::isfinite(e.position.x) || !std::isfinite(e.position.y)) break;
         Vector2 delta = e.hasDelta ? e.delta : e.position - mouse_;
         mouseDelta_ += delta;
         mouse_ = e.position;
@@ -118,7 +119,7 @@ void InputModule::OnFrameBegin() {
         break;
       }
       case Event::Kind::Scroll:
-        scroll_ += e.delta;
+        if (std::isfinite(e.delta.x) && std::isfinite(e.delta.y)) scroll_ += e.delta;
         break;
       case Event::Kind::Touch:
         TouchEvent(e.source, e.phase, e.position);
@@ -225,8 +226,13 @@ ButtonState InputModule::VirtualButton(std::string_view name) const {
   return it == virtualButtons_.end() ? ButtonState{} : it->second.state;
 }
 
+float InputModule::SaneAxis(float value) {
+  if (!std::isfinite(value)) return 0;
+  return std::fmax(-kAxisLimit, std::fmin(kAxisLimit, value));
+}
+
 void InputModule::SetVirtualAxis(std::string_view name, float value) {
-  if (!std::isfinite(value)) value = 0;
+  value = SaneAxis(value);
   auto it = virtualAxes_.find(name);
   if (it == virtualAxes_.end()) it = virtualAxes_.emplace(std::string(name), VirtualAxisState{}).first;
   it->second.pending = value;

@@ -67,6 +67,7 @@ class InputModule : public Module {
   bool anyKeyDown() const { return anyKeyDown_; }
   Vector2 mousePosition() const;
   Vector2 mouseScrollDelta() const { return scroll_; }
+  Vector2 mouseDelta() const { return mouseDelta_; }
   const std::string& inputString() const { return inputString_; }
   const std::vector<Touch>& touches() const { return touchView_; }
   float PadAxisValue(input::PadAxis a) const { return padAxes_[a]; }
@@ -107,10 +108,25 @@ class InputModule : public Module {
 
   // Scripted input: its commands join the queue at their times.
   void Play(InputScript script);
+  // How a script's buttons and axes are played when the game has on-screen controls. Unset,
+  // a button presses the virtual button and an axis sets the virtual axis, whatever the name.
+  struct ScriptHands {
+    // False for a name that no control or key map has: the line is logged and skipped.
+    std::function<bool(std::string_view name)> knowsButton, knowsAxis;
+    // Presses or lets go of the named on-screen control as a player's finger on it would;
+    // false when no such control is showing, and the virtual button is pressed instead.
+    std::function<bool(std::string_view name, bool down)> press;
+  };
+  void SetScriptHands(ScriptHands hands) { scriptHands_ = std::move(hands); }
   bool scriptFinished() const;
 
   // Logs an error the first time a text is seen in this engine.
   void ErrorOnce(const std::string& text);
+
+  // No axis reads beyond this: no hand moves further in a frame, and the angles and speeds fed
+  // from an axis stay usable. Values that are not finite read 0.
+  static constexpr float kAxisLimit = 1000;
+  static float SaneAxis(float value);
 
   // Gamepad dead zone of the plain gamepad reads and the virtual maps.
   static constexpr float kPadDeadZone = 0.19f;
@@ -167,6 +183,9 @@ class InputModule : public Module {
       std::string virtualName;  // or a virtual button released
     };
     std::vector<Later> later;
+    std::string source;
+    // Buttons the script holds through an on-screen control: their release goes the same way.
+    std::unordered_set<std::string> heldByControl;
   };
 
   // Snapshot building.
@@ -187,6 +206,8 @@ class InputModule : public Module {
                         const std::string& axisName);
   void ApplyCursor();
   void FeedScript(double now, long long frame);
+  bool ScriptKnows(const ScriptAction& a, bool button);
+  void ScriptButton(const std::string& name, bool down);
   void OpenPad(int deviceIndex);
   void ClosePads();
 
@@ -222,6 +243,7 @@ class InputModule : public Module {
   bool cursorDirty_ = true;  // applied to the window at the next pump
 
   std::unique_ptr<ScriptPlayer> script_;
+  ScriptHands scriptHands_;
   std::unordered_set<std::string> reported_;
 
   // OS side.

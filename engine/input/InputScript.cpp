@@ -172,6 +172,7 @@ void ParseAction(LineReader& r, ScriptAction& a) {
 
 InputScript InputScript::Parse(std::string_view text, std::string_view source) {
   InputScript script;
+  script.source_ = std::string(source);
   int lineNo = 0;
   std::size_t pos = 0;
   while (pos <= text.size()) {

@@ -21,7 +21,9 @@
 // x and y are pixels from the bottom-left corner, or fractions of the screen when written with
 // a decimal point and within 0..1 ("tap 0.5 0.62" is the middle, a little above centre).
 // A name with spaces goes in double quotes (button "Mouse X" tap). Blank lines and text after
-// '#' are comments. A bad line is logged with its number and skipped.
+// '#' are comments. A bad line is logged with its number and skipped; so is a button or axis
+// that, when its time comes, no on-screen control or key map has (when the game tells the
+// input which names it has, see InputModule::SetScriptHands).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,10 +64,13 @@ class InputScript {
 
   const std::vector<ScriptAction>& actions() const { return actions_; }
   int badLines() const { return badLines_; }
+  // The name bad lines are logged with.
+  const std::string& source() const { return source_; }
 
  private:
   std::vector<ScriptAction> actions_;
   int badLines_ = 0;
+  std::string source_;
 };
 
 }  // namespace engine

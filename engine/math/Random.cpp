@@ -1,6 +1,6 @@
 #include "engine/math/Random.h"
 
-#include <chrono>
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -32,10 +32,11 @@ int RangeInt(uint32_t bits, int a, int b) {
   return static_cast<int>(static_cast<int64_t>(a) + bits % span);
 }
 
+// The current engine's state; code run with no engine at all (math tests) shares a fixed one.
 Random::State& Global() {
-  static Random::State state =
-      Seeded(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  return state;
+  if (Engine* e = Engine::CurrentFast()) return e->random();
+  static Random::State noEngine = Seeded(1);
+  return noEngine;
 }
 
 }  // namespace

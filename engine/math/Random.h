@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// The global generator. Starts from a clock seed; the engine seeds it from configuration.
+// The run's generator: the current engine's state, seeded from its configuration.
 class Random {
  public:
   struct State {

@@ -1,17 +1,9 @@
 #include "engine/math/TimeSource.h"
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
-namespace {
-
-float DefaultDeltaTime() { return 0.02f; }
-
-float (*g_deltaTimeSource)() = &DefaultDeltaTime;
-
-}  // namespace
-
-float MathDeltaTime() { return g_deltaTimeSource(); }
-
-void SetMathDeltaTimeSource(float (*source)()) { g_deltaTimeSource = source ? source : &DefaultDeltaTime; }
+float MathDeltaTime() { return Time::deltaTime(); }
 
 }  // namespace engine

@@ -1,13 +1,10 @@
 #pragma once
-// Where the math helpers' default frame step comes from. The engine clock installs
-// its own source so SmoothDamp and friends read the current deltaTime.
+// Where the math helpers' default frame step comes from: the current engine's clock, so
+// SmoothDamp and friends read the frame's deltaTime.
 
 namespace engine {
 
-// The current frame step; 0.02 s until a clock is installed.
+// The current frame step; 0.02 s with no engine.
 float MathDeltaTime();
-
-// nullptr restores the built-in 0.02 s source.
-void SetMathDeltaTimeSource(float (*source)());
 
 }  // namespace engine

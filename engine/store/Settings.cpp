@@ -2,20 +2,16 @@
 
 #include <memory>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
-namespace {
 
-SettingsStore* g_current = nullptr;
-
-SettingsStore& Fallback() {
-  static std::unique_ptr<SettingsStore> store = SettingsStore::OpenMemory();
-  return *store;
+SettingsStore& Settings::Current() {
+  if (Engine* e = Engine::CurrentFast())
+    if (SettingsStore* store = e->settingsOrNull()) return *store;
+  // Code run before or without an engine still works, on a memory store of its own.
+  static std::unique_ptr<SettingsStore> noEngine = SettingsStore::OpenMemory();
+  return *noEngine;
 }
-
-}  // namespace
-
-void Settings::SetCurrent(SettingsStore* store) { g_current = store; }
-
-SettingsStore& Settings::Current() { return g_current ? *g_current : Fallback(); }
 
 }  // namespace engine

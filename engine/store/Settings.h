@@ -9,9 +9,7 @@ namespace engine {
 
 class Settings {
  public:
-  // The engine points this at the store it owns; null falls back to a process-wide memory
-  // store, so code run before or without an engine still works.
-  static void SetCurrent(SettingsStore* store);
+  // The current engine's store; with no engine, a memory store of the process.
   static SettingsStore& Current();
 
   static int GetInt(std::string_view key, int def = 0) { return Current().GetInt(key, def); }

@@ -1,8 +1,12 @@
 #include "engine/store/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -54,6 +58,19 @@ bool SameValue(const auto& a, const auto& b) {
   return a == b;
 }
 
+// Why a store file that is there may not be written (its folder holds the write-ahead log
+// beside it), or empty when it may.
+std::string WhyNotWritable(const std::string& path) {
+  if (::access(path.c_str(), F_OK) != 0) return {};
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  for (const std::string& p : {path, folder.string(), path + "-wal"}) {
+    if (p != folder.string() && ::access(p.c_str(), F_OK) != 0) continue;
+    if (::access(p.c_str(), W_OK) != 0) return std::strerror(errno);
+  }
+  return {};
+}
+
 // Keeps a statement finalized on every path out of a check.
 struct Statement {
   sqlite3_stmt* stmt = nullptr;
@@ -80,6 +97,18 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& path) 
   }
 
   std::string reason;
+  if (const std::string why = WhyNotWritable(path); !why.empty()) {
+    // Saved coins and unlocks still show; nothing is written over the player's file.
+    store->readOnly_ = true;
+    if (store->OpenReadOnly(reason) == OpenResult::Ok) {
+      Log::Error("Settings: " + path + " is read-only (" + why +
+                 "); the saved values are shown but changes will not be kept");
+      return store;
+    }
+    store->cache_.clear();
+    Log::Error("Settings: cannot read " + path + " (" + why + "): " + reason + memoryOnly);
+    return store;
+  }
   OpenResult result = store->OpenDatabase(reason);
   if (result == OpenResult::Unreadable) {
     store->CloseDatabase();
@@ -98,6 +127,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& path) 
   store->CloseDatabase();
   store->cache_.clear();
   if (result == OpenResult::Locked) {
+    store->locked_ = true;
     Log::Error("Settings: " + path + " is locked by another process" + memoryOnly);
   } else {
     Log::Error("Settings: cannot open " + path + ": " + reason + memoryOnly);
@@ -145,6 +175,34 @@ SettingsStore::OpenResult SettingsStore::OpenDatabase(std::string& reason) {
   return OpenResult::Ok;
 }
 
+SettingsStore::OpenResult SettingsStore::OpenReadOnly(std::string& reason) {
+  // Read from a private copy: SQLite wants to make files beside a log-mode store, which a
+  // read-only folder refuses, and the copy replays a log a killed run left behind. The
+  // player's files are only ever read.
+  std::string pattern = (fs::temp_directory_path() / "settings-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    reason = std::string("cannot make a temporary copy: ") + std::strerror(errno);
+    return OpenResult::Failed;
+  }
+  const fs::path copyDir = pattern;
+  const fs::path copy = copyDir / "settings.db";
+  std::error_code ec;
+  fs::copy_file(path_, copy, ec);
+  if (!ec && fs::exists(path_ + "-wal")) fs::copy_file(path_ + "-wal", copy.string() + "-wal", ec);
+  OpenResult result = OpenResult::Failed;
+  if (ec) {
+    reason = ec.message();
+  } else if (int rc = sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr); rc != SQLITE_OK) {
+    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    result = Classify(rc);
+  } else {
+    result = CheckAndLoad(reason);
+  }
+  CloseDatabase();
+  fs::remove_all(copyDir, ec);
+  return result;
+}
+
 SettingsStore::OpenResult SettingsStore::CheckAndLoad(std::string& reason) {
   auto classify = [&](int code) {
     reason = sqlite3_errmsg(db_);
@@ -181,6 +239,7 @@ SettingsStore::OpenResult SettingsStore::CheckAndLoad(std::string& reason) {
     if (rc != SQLITE_DONE) return classify(rc);
   }
   if (objects == 0) {
+    if (readOnly_) return OpenResult::Ok;  // an empty file: nothing saved yet
     int rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? OpenResult::Ok : classify(rc);
   }

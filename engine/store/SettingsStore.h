@@ -17,7 +17,8 @@ namespace engine {
 class SettingsStore {
  public:
   // Opens (or creates) the store file, creating parent directories. Never fails: an
-  // unreadable file is moved aside and a locked or unopenable one leaves a memory-only store.
+  // unreadable file is moved aside, one we may not write is read and kept in memory, and a
+  // locked or unopenable one leaves a memory-only store.
   static std::unique_ptr<SettingsStore> OpenFile(const std::string& path);
   static std::unique_ptr<SettingsStore> OpenMemory();
 
@@ -45,6 +46,10 @@ class SettingsStore {
   // The file asked for (empty for a memory store).
   std::string path() const { return path_; }
   bool isMemoryOnly() const { return db_ == nullptr; }
+  // The file could be read but not written (permissions): its values are shown, changes stay in memory.
+  bool isReadOnly() const { return readOnly_; }
+  // Another process holds the file.
+  bool lockedByOther() const { return locked_; }
 
  private:
   using Value = std::variant<std::int32_t, float, std::string>;
@@ -61,6 +66,7 @@ class SettingsStore {
 
   static OpenResult Classify(int sqliteCode);
   OpenResult OpenDatabase(std::string& reason);
+  OpenResult OpenReadOnly(std::string& reason);
   OpenResult CheckAndLoad(std::string& reason);
   bool PrepareStatements(std::string& reason);
   void CloseDatabase();
@@ -76,6 +82,8 @@ class SettingsStore {
   Cache cache_;
   std::string path_;
   sqlite3* db_ = nullptr;
+  bool readOnly_ = false;
+  bool locked_ = false;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
 

@@ -15,11 +15,16 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-float ClampAngle(float angle, float min, float max) {
-  while (angle < -360) angle += 360;
-  while (angle > 360) angle -= 360;
-  return Mathf::Clamp(angle, min, max);
+// Into (-360, 360) by a remainder: stepping by 360 never ends once a float is too large for a
+// step of 360 to change it.
+float WrapAngle(float angle) { return angle < -360 || angle > 360 ? std::fmod(angle, 360.0f) : angle; }
+float ClampAngle(float angle, float min, float max) { return Mathf::Clamp(WrapAngle(angle), min, max); }
+// Into [0, 360).
+float RepeatAngle(float angle) {
+  const float r = std::fmod(angle, 360.0f);
+  return r < 0 ? r + 360 : r;
 }
+float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 float StepLerp(float a, float b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 }  // namespace
 
@@ -99,10 +104,12 @@ void ThirdPersonCamera::ChangeState(std::string_view name, bool smooth) {
 void ThirdPersonCamera::RotateCamera(float x, float y) {
   if (lockCamera) return;
   if (x != 0 || y != 0) idleTime_ = 0;
-  mouseX += x * currentState.xMouseSensitivity;
-  mouseY -= y * currentState.yMouseSensitivity;
+  // Wrapped before they are added, so no turn, however large, leaves the camera's angles
+  // unusable.
+  mouseX += WrapAngle(Finite(x * currentState.xMouseSensitivity));
+  mouseY -= WrapAngle(Finite(y * currentState.yMouseSensitivity));
   mouseY = ClampAngle(mouseY, currentState.yMinLimit, currentState.yMaxLimit);
-  if (currentState.xMinLimit <= -360 && currentState.xMaxLimit >= 360) mouseX = Mathf::Repeat(mouseX, 360);
+  if (currentState.xMinLimit <= -360 && currentState.xMaxLimit >= 360) mouseX = RepeatAngle(mouseX);
   else mouseX = ClampAngle(mouseX, currentState.xMinLimit, currentState.xMaxLimit);
 }
 

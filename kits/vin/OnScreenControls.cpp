@@ -1,5 +1,6 @@
 #include "kits/vin/OnScreenControls.h"
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -117,8 +118,10 @@ void TouchPad::OnDisable() {
 void TouchPad::Update() {
   Vector2 look = dragged_ * sensitivity;
   dragged_ = {};
-  if (mouseLook && Active() && engine::Input::GetMouseButton(1)) {
-    const Vector2 mouse(engine::Input::GetAxisRaw("Mouse X"), engine::Input::GetAxisRaw("Mouse Y"));
+  if (mouseLook && Active() && engine::Input::GetMouseButton(1) && engine::Screen::width() > 0) {
+    // The device's own motion: the look axes also carry what this pad set last frame.
+    const float perPixel = KeyMap::InUse().mouseLookPerScreenWidth / static_cast<float>(engine::Screen::width());
+    const Vector2 mouse = engine::Input::mousePositionDelta() * perPixel;
     if (mouse.sqrMagnitude() > look.sqrMagnitude()) look = mouse;
   }
   if (look.sqrMagnitude() == 0 && !feeding_) return;

@@ -19,6 +19,7 @@ class Button : public engine::Behaviour,
  public:
   std::string name;
   bool pressed() const { return pointer_ != kNone; }
+  int pointerId() const { return pointer_; }  // of the pointer holding it, while pressed
 
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerUp(engine::PointerEventData& e) override;
@@ -62,7 +63,7 @@ class Joystick : public engine::Behaviour,
 };
 
 // While its image is enabled, drags over it turn the camera. On desktop the right mouse button
-// held anywhere turns it too.
+// held anywhere turns it too, by the key map's mouse-look scale.
 class TouchPad : public engine::Behaviour,
                  public engine::IPointerDownHandler,
                  public engine::IDragHandler,

@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIModule.h"
 #include "kits/vin/OnScreenControls.h"
 #include "sdk/kit/KitLog.h"
@@ -111,7 +114,7 @@ std::optional<KeyMap> KeyMap::Parse(std::string_view json, std::string& error) {
     error = "the top level must be an object";
     return std::nullopt;
   }
-  if (UnknownFields(root, {"buttons", "axes"}, "the file", error)) return std::nullopt;
+  if (UnknownFields(root, {"buttons", "axes", "mouseLook"}, "the file", error)) return std::nullopt;
   KeyMap map;
   const auto& buttons = Field(root, "buttons");
   if (!buttons.is_null() && !buttons.is_object()) {
@@ -162,12 +165,35 @@ std::optional<KeyMap> KeyMap::Parse(std::string_view json, std::string& error) {
       map.axes.push_back(std::move(a));
     }
   }
+  const auto& look = Field(root, "mouseLook");
+  if (!look.is_null()) {
+    if (!look.is_object()) {
+      error = "\"mouseLook\" must be an object";
+      return std::nullopt;
+    }
+    if (UnknownFields(look, {"perScreenWidth"}, "\"mouseLook\"", error)) return std::nullopt;
+    const auto& width = Field(look, "perScreenWidth");
+    constexpr double kMost = 10000;  // beyond this a twitch spins the camera round
+    if (!width.is_null()) {
+      if (!width.is_number() || !(width.get<double>() > 0) || width.get<double>() > kMost) {
+        error = "\"mouseLook\" perScreenWidth must be a number above 0 and at most 10000";
+        return std::nullopt;
+      }
+      map.mouseLookPerScreenWidth = width.get<float>();
+    }
+  }
   return map;
 }
 
 std::string KeyMap::ShippedPath() { return engine::Application::contentPath() + "/config/input.json"; }
 
 namespace {
+
+// The engine's applied map.
+class MapInUse final : public engine::Module {
+ public:
+  KeyMap map = KeyMap::Defaults();
+};
 
 // A click on a button, the joystick or a menu is that control's, not a shot. The look pad
 // covers half the screen, so the mouse fires through it.
@@ -179,10 +205,74 @@ bool PressOnControls(engine::Vector2 point) {
   return hit && !hit->GetComponentInParent<TouchPad>();
 }
 
+// The script's finger on the on-screen controls; the mouse is -1, touches count up from 0.
+constexpr int kScriptPointer = -100;
+
+bool KnowsButton(std::string_view name) {
+  for (const auto& b : KeyMap::InUse().buttons)
+    if (b.name == name) return true;
+  for (const auto& b : engine::FindObjectsOfType<Button>(true))
+    if (b->name == name) return true;
+  return false;
+}
+
+bool KnowsAxis(std::string_view name) {
+  if (Input::AxisExists(name)) return true;
+  for (const auto& a : KeyMap::InUse().axes)
+    if (a.name == name) return true;
+  for (const auto& j : engine::FindObjectsOfType<Joystick>(true))
+    if (j->horizontalAxisName == name || j->verticalAxisName == name) return true;
+  for (const auto& p : engine::FindObjectsOfType<TouchPad>(true))
+    if (p->horizontalAxisName == name || p->verticalAxisName == name) return true;
+  return false;
+}
+
+// A press goes to the showing control of that name, with everything else its object answers
+// (the sprint power hangs on the sprint button's pointer events); a release to the control the
+// script pressed.
+bool PressControl(std::string_view name, bool down) {
+  Button* control = nullptr;
+  for (const auto& b : engine::FindObjectsOfType<Button>())
+    if (b->name == name && b->isActiveAndEnabled() && (down ? !b->pressed() : b->pointerId() == kScriptPointer)) {
+      control = b.get();
+      break;
+    }
+  if (!control) return false;
+  engine::PointerEventData e;
+  e.pointerId = kScriptPointer;
+  e.position = engine::RectTransformUtility::WorldToScreenPoint(control->transform().position());
+  e.pressPosition = e.position;
+  engine::GameObject* go = &control->gameObject();
+  const engine::Ref<engine::GameObject> pressed(*go);
+  if (down) {
+    e.pointerPress = pressed;
+    engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(go, e, &engine::IPointerDownHandler::OnPointerDown);
+    return true;
+  }
+  e.pointerPress = pressed;
+  e.eligibleForClick = true;
+  engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(go, e, &engine::IPointerUpHandler::OnPointerUp);
+  engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(go, e, &engine::IPointerClickHandler::OnPointerClick);
+  return true;
+}
+
 }  // namespace
 
+const KeyMap& KeyMap::InUse() {
+  static const KeyMap kBuiltIn = Defaults();
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  MapInUse* held = e ? e->GetModule<MapInUse>() : nullptr;
+  return held ? held->map : kBuiltIn;
+}
+
 void KeyMap::Apply() const {
-  engine::InputModule::Get().SetMousePressFilter(PressOnControls);
+  engine::Engine& e = engine::Engine::Current();
+  MapInUse* held = e.GetModule<MapInUse>();
+  if (!held) held = &e.AddModule(std::make_unique<MapInUse>());
+  held->map = *this;
+  engine::InputModule& input = engine::InputModule::Get();
+  input.SetMousePressFilter(PressOnControls);
+  input.SetScriptHands({KnowsButton, KnowsAxis, PressControl});
   Input::ClearVirtualMaps();
   for (const auto& b : buttons) Input::MapVirtualButton(b.name, b.keys, b.gamepad);
   for (const auto& a : axes) Input::MapVirtualAxis(a.name, a.negative, a.positive, a.gamepad);

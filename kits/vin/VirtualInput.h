@@ -38,11 +38,15 @@ struct KeyMap {
   };
   std::vector<Button> buttons;
   std::vector<Axis> axes;
+  // Look axis units that a mouse move across the whole screen width gives while the right
+  // button is held: on the hero's camera (3° a unit) half a turn, at any window size.
+  float mouseLookPerScreenWidth = 60;
 
   // The map the game ships with; also what stays when the file is unusable.
   static KeyMap Defaults();
   // {"buttons": {"<name>": {"keys": [...], "gamepad": [...]}},
-  //  "axes": {"<name>": {"negative": [...], "positive": [...], "gamepad": "<axis>"}}}
+  //  "axes": {"<name>": {"negative": [...], "positive": [...], "gamepad": "<axis>"}},
+  //  "mouseLook": {"perScreenWidth": <number above 0>}}
   // Nothing, with the reason in `error`, when the text is not such a map or names an unknown
   // key or gamepad control.
   static std::optional<KeyMap> Parse(std::string_view json, std::string& error);
@@ -54,6 +58,8 @@ struct KeyMap {
 
   // Replaces the current engine's desktop maps with this one.
   void Apply() const;
+  // The map applied in the current engine; the built-in one before any was.
+  static const KeyMap& InUse();
 };
 
 }  // namespace kit::vin

@@ -167,7 +167,31 @@ const char* SignalName(int sig) {
 
 // ---- the report -------------------------------------------------------------------------------
 
-void WriteReport(const char* reason, int sig, const void* address, const char* exception) {
+// What a signal's report says of where it came from.
+struct SignalSource {
+  const void* address = nullptr;  // the faulting address, for a fault the process made
+  bool sent = false;              // sent by a process (kill, sigqueue, tgkill): no address then
+  long long senderPid = 0, senderUid = 0;
+  const char* code = "";
+};
+
+SignalSource SourceOf(const siginfo_t* info) {
+  SignalSource source;
+  if (!info) return source;
+  // Codes at or below zero come from a process, not the kernel; their si_addr is the sender's pid.
+  if (info->si_code <= 0) {
+    source.sent = true;
+    source.senderPid = info->si_pid;
+    source.senderUid = info->si_uid;
+    source.code = info->si_code == SI_USER ? "SI_USER" : info->si_code == SI_QUEUE ? "SI_QUEUE"
+                  : info->si_code == SI_TKILL ? "SI_TKILL" : "sent";
+  } else {
+    source.address = info->si_addr;
+  }
+  return source;
+}
+
+void WriteReport(const char* reason, int sig, const SignalSource& source, const char* exception) {
   long long epoch = NowEpoch();
   UtcParts t = SplitUtc(epoch);
   Builder path{g_path, sizeof g_path};
@@ -193,9 +217,17 @@ void WriteReport(const char* reason, int sig, const void* address, const char* e
     out.Text("signal: ");
     out.Number(sig);
     out.Text("\n");
-    if (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) {
+    if (source.sent) {
+      out.Text("sent by: pid ");
+      out.Number(source.senderPid);
+      out.Text(" (uid ");
+      out.Number(source.senderUid);
+      out.Text(", ");
+      out.Text(source.code);
+      out.Text(")\n");
+    } else if (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) {
       out.Text("address: ");
-      out.Hex(reinterpret_cast<std::uintptr_t>(address));
+      out.Hex(reinterpret_cast<std::uintptr_t>(source.address));
       out.Text("\n");
     }
   }
@@ -249,7 +281,7 @@ void ReRaise(int sig) {
 
 void OnSignal(int sig, siginfo_t* info, void*) {
   if (ClaimReport()) {
-    WriteReport(SignalName(sig), sig, info ? info->si_addr : nullptr, nullptr);
+    WriteReport(SignalName(sig), sig, SourceOf(info), nullptr);
     g_handling.store(2);
   }
   ReRaise(sig);
@@ -270,7 +302,7 @@ void OnTerminate() {
         text.Text("exception of unknown type");
       }
     }
-    WriteReport(reason, 0, nullptr, g_exceptionText);
+    WriteReport(reason, 0, SignalSource{}, g_exceptionText);
     g_handling.store(2);
   }
   // Reported: die by SIGABRT without a second report.

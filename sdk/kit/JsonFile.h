@@ -10,8 +10,9 @@ namespace kit::json {
 
 enum class ReadResult { Ok, Missing, Malformed };
 
-// Reads a file holding one JSON object into out. On Malformed, problem says why by position
-// only: the parser's own message quotes the text, which may hold a key.
+// Reads a file holding one JSON object into out: a regular file of at most 1 MiB, nested at
+// most 32 levels. On Malformed, problem says why (by position only: the parser's own message
+// quotes the text, which may hold a key).
 ReadResult ReadObject(const std::string& path, nlohmann::json& out, std::string& problem);
 
 // Objects merge key by key; anything else replaces.

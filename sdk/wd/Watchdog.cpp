@@ -29,6 +29,16 @@ namespace {
 
 constexpr const char* kKit = "wd";
 
+// The poll interval from the knobs, kept to what a watchdog can mean: at most a minute, so the
+// wait's conversion to nanoseconds cannot overflow.
+constexpr long long kMinPollMs = 10;
+constexpr long long kMaxPollMs = 60000;
+// A look at the heartbeat this much later than due means the watchdog itself did not run: the
+// whole process was stopped (SIGSTOP, a desktop suspend). A stall we did not cause is no ANR.
+constexpr std::chrono::milliseconds kPausedLateness{1000};
+
+using Steady = std::chrono::steady_clock;
+
 class ANRSupervisor {
  public:
   void Create() {
@@ -46,13 +56,15 @@ class ANRSupervisor {
       created_ = true;
     }
     stallSeconds_ = Knobs::Number("wd.stallSeconds", 5);
-    poll_ = std::chrono::milliseconds(std::max<long long>(10, Knobs::Int("wd.pollMs", 250)));
+    poll_ = std::chrono::milliseconds(std::clamp<long long>(Knobs::Int("wd.pollMs", 250), kMinPollMs, kMaxPollMs));
     crashesDir_ = crash::Crash::CrashesDir();
     stop_ = false;
     quietSince_ = Clock::Now();
+    lastLook_ = Steady::now();
     reportedAtBeat_ = ~0ULL;
     checks_.store(0);
     stalls_.store(0);
+    paused_.store(0);
     static bool atExit = (std::atexit([] { Shutdown(); }), true);
     (void)atExit;
     thread_ = std::thread([this] { Run(); });
@@ -89,6 +101,7 @@ class ANRSupervisor {
     }
     st.checks = checks_.load(std::memory_order_acquire);
     st.stalls = stalls_.load(std::memory_order_acquire);
+    st.pauses = paused_.load(std::memory_order_acquire);
     return st;
   }
 
@@ -108,9 +121,21 @@ class ANRSupervisor {
     double now = Clock::Now();
     unsigned long long beats = beats_.load(std::memory_order_acquire);
     const Env& env = Env::Current();
+    // Real time, whatever the kit clock does: how late this look is.
+    const Steady::time_point look = Steady::now();
+    const auto sinceLastLook = look - lastLook_;
+    const bool processWasPaused = sinceLastLook > poll_ + kPausedLateness;
+    lastLook_ = look;
     // No frame yet: nothing to watch. Suspended for an advert or minimised: not a stall, and the
-    // wait counts as a beat so the first frame after it is not taken for one either.
-    if (beats == 0 || env.Suspended() || env.Minimised()) {
+    // wait counts as a beat so the first frame after it is not taken for one either. The same
+    // for a pause of the whole process.
+    if (processWasPaused && beats != 0) {
+      quietSince_ = now;
+      paused_.fetch_add(1, std::memory_order_release);
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%.1f", std::chrono::duration<double>(sinceLastLook).count());
+      KitLog::Info(kKit, std::string("the process was stopped for ") + seconds + " s; not a stall");
+    } else if (beats == 0 || env.Suspended() || env.Minimised()) {
       quietSince_ = now;
     } else {
       double since = std::max(lastBeat_.load(std::memory_order_relaxed), quietSince_);
@@ -179,8 +204,10 @@ class ANRSupervisor {
   std::atomic<unsigned long long> beats_{0};
   std::atomic<unsigned long long> checks_{0};
   std::atomic<int> stalls_{0};
+  std::atomic<int> paused_{0};
   // Watchdog thread only.
   double quietSince_ = 0;
+  Steady::time_point lastLook_;
   unsigned long long reportedAtBeat_ = ~0ULL;
 };
 

@@ -20,6 +20,7 @@ struct Status {
   bool running = false;
   unsigned long long checks = 0;  // looks at the heartbeat since the last start
   int stalls = 0;                 // ANR reports written since the last start
+  int pauses = 0;                 // times the whole process was found to have been stopped
 };
 Status GetStatus();
 

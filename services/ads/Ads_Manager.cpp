@@ -240,7 +240,7 @@ void Ads_Manager::Awake() {
     return;
   }
   engine::Time::SetTimeScale(1);
-  engine::Screen::sleepTimeout = -1;  // never sleep
+  engine::Screen::SetSleepTimeout(-1);  // never sleep
   Instance = this;
   engine::DontDestroyOnLoad(gameObject());
 

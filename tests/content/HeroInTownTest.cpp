@@ -18,6 +18,7 @@
 #include "hero/qvLadderAction.h"
 #include "abilities/ai/qvControlAIMelee.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UI.h"
 #include "kits/character/AnimatorStateListener.h"
 #include "kits/outline/Outline.h"
@@ -25,60 +26,15 @@
 #include "kits/vin/VirtualInput.h"
 #include "shell/SavedKeys.h"
 #include "support/TestEngine.h"
+#include "tests/content/HeroInTownFixture.h"
 
 using namespace engine;
 using namespace com::tarvel::games;
 
 namespace {
 
-std::string ShippedScript(const char* name) {
-  std::ifstream in(Application::contentPath() + "/input/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class HeroInTown : public ::testing::Test {
- protected:
-  void Load(int scene, std::uint32_t seed = 1, const std::function<void()>& before = {}) {
-    engine::testing::TestEngineOptions o;
-    o.seed = seed;
-    t.reset();  // one engine at a time
-    t = std::make_unique<engine::testing::TestEngine>(o);
-    if (before) before();
-    content::RegisterGame(t->engine());
-    t->engine().LoadSceneNow(scene);
-    t->Step(1);
-    hero = RQ_CharacterController::instance;
-    ASSERT_TRUE(hero);
-    motor = hero->_qvThirdPersonMotor;
-  }
-  Vector3 position() const { return hero->transform().position(); }
-  // The parked traffic car nearest the hero.
-  Ref<GameObject> NearestCar() const {
-    Ref<GameObject> car;
-    for (const auto& v : FindObjectsOfType<kit::traffic::Vehicle>())
-      if (!car || (v->transform().position() - position()).sqrMagnitude() <
-                      (car->transform().position() - position()).sqrMagnitude())
-        car = Ref<GameObject>(v->gameObject());
-    return car;
-  }
-  // Turns the hero's camera until the middle of the screen lies on `point`.
-  void Aim(const Vector3& point) {
-    auto rig = hero->_HeroCamera;
-    ASSERT_TRUE(rig);
-    for (int i = 0; i < 4; ++i) {
-      const Vector3 to = point - Camera::main()->transform().position();
-      rig->mouseX = std::atan2(to.x, to.z) * Mathf::Rad2Deg;
-      rig->mouseY = -std::asin(to.y / to.magnitude()) * Mathf::Rad2Deg;
-      t->Step(3);
-    }
-  }
-
-  std::unique_ptr<engine::testing::TestEngine> t;
-  Ref<RQ_CharacterController> hero;
-  Ref<qvThirdPersonMotor> motor;
-};
+using herotown_test::HeroInTown;
+using herotown_test::ShippedScript;
 
 struct Walk {
   Vector3 start, end;
@@ -148,6 +104,7 @@ TEST_F(HeroInTown, ClimbsTheLookoutTowerAndJumpingDownHurts) {
   t->Step(10);
   auto ladder = hero->GetComponent<qvLadderAction>();
   ASSERT_TRUE(ladder->targetLadder);
+  EXPECT_TRUE(ladder->useOnlyOnGrounded);  // a jump past the ladder does not catch it
   Input::QueueKey("E", true);
   t->Step(2);
   Input::QueueKey("E", false);
@@ -209,6 +166,9 @@ TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsThe
   EXPECT_EQ(FindObjectOfType<kit::traffic::System>()->removed(), 1);
   ASSERT_TRUE(hero->laserExplosion);
   EXPECT_TRUE(hero->laserExplosion->activeInHierarchy());
+  std::size_t flying = 0;  // a blast that shows, not an empty object
+  for (const auto& ps : hero->laserExplosion->GetComponentsInChildren<ParticleSystem>()) flying += ps->particleCount();
+  EXPECT_GT(flying, 0u);
 
   Ref<GameObject> figure = GameObject::Find("Sparring Figure");
   ASSERT_TRUE(figure);

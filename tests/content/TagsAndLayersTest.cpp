@@ -18,7 +18,8 @@ TEST(TagsAndLayers, NamesTheLayersAtTheNumbersTheGamesMasksUse) {
   };
   const Case cases[] = {{"Default", 0}, {"Ignore Raycast", 2}, {"Water", 4},       {"UI", 5},
                         {"Player", 8},  {"Enemy", 9},          {"Pedestrian", 10}, {"Triggers", 11},
-                        {"Props", 12},  {"Traffic", 17},       {"Door", 29},       {"Vehicle", 30}};
+                        {"Props", 12},  {"World Bounds", 13},  {"Traffic", 17},    {"Door", 29},
+                        {"Vehicle", 30}};
   for (const Case& c : cases) EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
   EXPECT_EQ(LayerMask::GetMask({"Water"}), 16);
   EXPECT_EQ(LayerMask::GetMask({"Door"}), 536870912);
@@ -38,4 +39,6 @@ TEST(TagsAndLayers, TheMatrixKeepsHeldVehiclesOffTheHeroUIOutOfTheWorldAndDoorsF
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(Layers::Player, Layers::Water));
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(Layers::Traffic, Layers::Pedestrian));
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(Layers::Vehicle, Layers::Default));
+  for (int body : {Layers::Player, Layers::Vehicle, Layers::Traffic, Layers::Pedestrian, Layers::Enemy, Layers::Default})
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(Layers::WorldBounds, body)) << body;  // the edge stops them all
 }

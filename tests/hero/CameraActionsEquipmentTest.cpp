@@ -183,6 +183,26 @@ TEST(LadderAction, EntersOnTheGroundClimbsAndStepsOffAtTheTop) {
   EXPECT_FALSE(s.motor.customAction);
 }
 
+// Off the ground the ladder is caught only when the setting allows it.
+TEST(LadderAction, InTheAirTheGroundedOnlySettingDecides) {
+  for (bool groundedOnly : {false, true}) {
+    SCOPED_TRACE(groundedOnly ? "grounded only" : "anywhere");
+    LadderScene s;
+    EXPECT_FALSE(s.ladder.useOnlyOnGrounded);  // the default
+    s.ladder.useOnlyOnGrounded = groundedOnly;
+    s.trigger.GetComponent<BoxCollider>()->SetSize({2, 8, 2});
+    s.t.Step(10);
+    ASSERT_TRUE(s.ladder.targetLadder);
+    s.motor.rigidbody->SetPosition({0, 1.5f, 0});
+    Input::PressVirtualButton("LadderEnter");
+    s.t.Step(1);
+    ASSERT_FALSE(s.motor.isGrounded);  // the press shows in the next frame
+    s.t.Step(1);
+    Input::ReleaseVirtualButton("LadderEnter");
+    EXPECT_EQ(s.ladder.isUsingLadder, !groundedOnly);
+  }
+}
+
 // A step-on point placed up the ladder: a static one is where the hero steps on; one that
 // follows the hero is moved to his height as he steps on, and he stays down there. Either way
 // he turns the way the point faces.

@@ -263,6 +263,34 @@ TEST(CharacterControllerLaser, TheBeamSetsWallsOnFireAndTheFireOutlivesTheBeamBy
   EXPECT_FALSE(fire);
 }
 
+// Pressing the laser again while the beam burns a wall starts a new beam; the old fire burns
+// out in its two seconds instead of going out at once.
+TEST(CharacterControllerLaser, ASecondPressLeavesTheLiveFireToBurnOut) {
+  HeroScene s;
+  GameObject& wall = GameObject::Create("Wall");
+  wall.SetLayer(kBuildings);
+  wall.transform().SetPosition({0, 1.5f, 30});
+  wall.AddComponent<BoxCollider>().SetSize({20, 10, 1});
+  kit::vin::SetButtonDown("Lazer");
+  s.t.Step(3);
+  const Ref<GameObject> first = s.controller.fireEffectInstance;
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->activeSelf());
+  Input::QueueKey("L", true);
+  s.t.Step(2);
+  EXPECT_TRUE(first);
+  EXPECT_NE(s.controller.fireEffectInstance.get(), first.get());
+  EXPECT_EQ(FindObjectsOfType<LineRenderer>().size(), 1u);
+  s.t.StepSeconds(1.8);
+  EXPECT_TRUE(first);
+  s.t.StepSeconds(0.4);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(s.controller.fireEffectInstance);  // the new beam's fire burns on
+  Input::QueueKey("L", false);
+  kit::vin::SetButtonUp("Lazer");
+  s.t.Step(2);
+}
+
 TEST(CharacterControllerSprint, TrailOnlyFrom4000MBAndTheSpeedsComeBack) {
   for (int ram : {3999, 4000}) {
     HeroScene s;

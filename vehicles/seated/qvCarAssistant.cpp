@@ -35,7 +35,7 @@ bool qvCarAssistant::ExitEntryCondition() {
     if (debugMode) Log::Warning("[KVX-CarRider]The current speed exeeds the maxGetOffVehicleSpeed");
     return false;
   }
-  return IsGrounded() || isDead();
+  return IsGrounded() || IsDestroyed();
 }
 
 bool qvCarAssistant::EnterEntry(qvVehicleEntry* entry, qvVehicleRider* rider) {
@@ -163,7 +163,7 @@ void qvCarAssistant::SetVehicleCameraController(qvVehicleRider* rider, bool enab
 
 void qvCarAssistant::OnReceiveDamage(const kit::chr::DamageRecord& damage) {
   qvVehicleAssistant::OnReceiveDamage(damage);
-  if (!useHealth || !isDead() || !carController) return;
+  if (!useHealth || !IsDestroyed() || !carController) return;
   for (auto& w : carController->wheels)
     if (w.wheelCollider) w.wheelCollider->SetEnabled(false);
   Destroy(carController.get());

@@ -215,7 +215,7 @@ void qvVehicleAssistant::UpdateWaterDepthDetection() {
 }
 
 void qvVehicleAssistant::OnReceiveDamage(const kit::chr::DamageRecord& /*damage*/) {
-  if (!useHealth || !isDead() || isDestroySelfTriggered) return;
+  if (!useHealth || !IsDestroyed() || isDestroySelfTriggered) return;
   isDestroySelfTriggered = true;
   auto freeBody = [this] {
     if (!rb) return;

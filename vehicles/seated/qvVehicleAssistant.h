@@ -137,6 +137,8 @@ class qvVehicleAssistant : public qvHealthController, public IKVXColliderFilter 
 
   // 90 when not grounded, else 100 x ((right x normal) . up).
   float GetSlopeAngle(const engine::Vector3& hitNormal) const;
+  // Dead, or at 0 health already: the kit raises its damage event before it marks the death.
+  bool IsDestroyed() const { return isDead() || currentHealth() <= 0; }
   // The entry's index in entryList, or -1.
   int IndexOf(const qvVehicleEntry* entry) const;
 

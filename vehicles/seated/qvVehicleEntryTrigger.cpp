@@ -47,7 +47,13 @@ void qvVehicleEntryTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void qvVehicleEntryTrigger::OnTriggerStay(Collider& other) {
-  if (!isAvailable || !riderObject || !vehicleRider) return;
+  if (!isAvailable) return;
+  // A rider already inside when the trigger became ready is taken in as if it had walked in.
+  if (!riderObject) {
+    OnTriggerEnter(other);
+    return;
+  }
+  if (!vehicleRider) return;
   if (&other.transform().root().gameObject() != riderObject.get()) return;
   if (vehicleRider->VehicleRiderState() != VehicleRidingState::None) return;
   if (GetAngle(riderObject->transform()) <= triggerAngle) Give(*vehicleRider);

@@ -439,7 +439,12 @@ bool qvVehicleRider::ExitEntryCondition(float radius, float height) {
   const Vector3 dir = dist <= 0.00001f ? Vector3::zero : Vector3(d.x, 0, d.z) / dist;
   const Vector3 spot = transform().position() + dir * dist;
   RaycastHit hit;
-  if (Physics::SphereCast(spot, radius, dir, hit, 0.01f, exitObstacleLayerMask, QueryTriggerInteraction::Ignore)) {
+  // A cast does not see what the sphere starts in, so the room the character needs at the spot
+  // is checked as well (from just above the ground it stands on).
+  const bool inside = Physics::CheckCapsule(spot + Vector3::up * (radius + 0.05f),
+                                            spot + Vector3::up * Mathf::Max(radius + 0.05f, height - radius), radius,
+                                            exitObstacleLayerMask, QueryTriggerInteraction::Ignore);
+  if (inside || Physics::SphereCast(spot, radius, dir, hit, 0.01f, exitObstacleLayerMask, QueryTriggerInteraction::Ignore)) {
     if (debugMode) Log::Warning("[KVX-VehicleRider]There is an obstacle on the Exit point");
     return false;
   }

@@ -52,24 +52,41 @@ Transform& Find(GameObject& root, const char* path) { return *root.transform().F
 HeroEffects BuildHeroEffects() {
   HeroEffects fx;
 
+  // A solid red beam, widening with distance so it still reads far off; an additive one vanishes
+  // against the bright sky.
   GameObject& laser = Template("Laser Beam");
   LineRenderer& beam = laser.AddComponent<LineRenderer>();
   beam.SetUseWorldSpace(true);
   beam.SetPositionCount(2);
-  beam.SetStartWidth(0.1f);
-  beam.SetEndWidth(0.1f);
-  beam.SetSharedMaterial(Material::Create(ShaderKind::Additive, {1, 0.15f, 0.1f, 1}));
+  beam.SetStartWidth(0.12f);
+  beam.SetEndWidth(0.5f);
+  beam.SetStartColor({1, 0.3f, 0.12f, 1});
+  beam.SetEndColor({1, 0.08f, 0.04f, 1});
+  beam.SetSharedMaterial(Material::Create(ShaderKind::Transparent, Color::white));
   AudioSource& hum = laser.AddComponent<AudioSource>();
   hum.SetClip(Sound("laser"));
   hum.SetLoop(true);
   hum.SetEnabled(false);
   fx.laser = &laser;
 
+  // Where the beam burns: flames licking up, a flickering white-hot core and sparks thrown off.
   GameObject& spot = Template("Laser Fire");
-  ParticleSystem& flames = Particles(spot, {1, 0.8f, 0.2f, 1}, {1, 0.25f, 0.05f, 1}, 0.6f, 2.5f, 0.5f);
-  flames.emission().rateOverTime = 60;
-  flames.main().gravityModifier = -0.2f;
+  ParticleSystem& flames = Particles(spot, {1, 0.8f, 0.2f, 1}, {1, 0.25f, 0.05f, 1}, 0.8f, 3, 1.8f);
+  flames.emission().rateOverTime = 110;
+  flames.main().gravityModifier = -0.3f;
+  flames.shape().radius = 0.3f;
   spot.transform().SetEulerAngles({-90, 0, 0});  // the emitter's +Z points up
+  GameObject& core = GameObject::Create("Hot Spot");
+  core.transform().SetParent(&spot.transform(), false);
+  ParticleSystem& glow = Particles(core, {1, 1, 0.9f, 1}, {1, 0.7f, 0.3f, 1}, 0.12f, 0.1f, 2.4f);
+  glow.emission().rateOverTime = 40;
+  glow.main().simulationSpace = ParticleSystemSimulationSpace::Local;
+  GameObject& thrown = GameObject::Create("Sparks");
+  thrown.transform().SetParent(&spot.transform(), false);
+  ParticleSystem& sparks = Particles(thrown, {1, 1, 0.7f, 1}, {1, 0.55f, 0.1f, 1}, 0.6f, 7, 0.25f);
+  sparks.emission().rateOverTime = 45;
+  sparks.main().gravityModifier = 1.2f;
+  sparks.shape().angle = 50;
   fx.fireSpot = &spot;
 
   GameObject& burst = Template("Burning Enemy");
@@ -80,21 +97,62 @@ HeroEffects BuildHeroEffects() {
   fire.emission().bursts.push_back(ParticleBurst{0, 40});
   fx.fireBurst = &burst;
 
+  // A shot is a glowing bolt drawn out along its flight; where it hits, sparks fly off the
+  // surface with a flash.
+  GameObject& hit = Template("Shot Sparks");
+  ParticleSystem& spray = Particles(hit, {1, 1, 0.75f, 1}, {1, 0.5f, 0.1f, 1}, 0.5f, 8, 0.32f);
+  spray.main().loop = false;
+  spray.main().duration = 0.5f;
+  spray.main().gravityModifier = 1.5f;
+  spray.emission().rateOverTime = 0;
+  spray.emission().bursts.push_back(ParticleBurst{0, 36});
+  spray.shape().shapeType = ParticleSystemShapeType::Hemisphere;  // off the surface, along its normal
+  spray.shape().radius = 0.05f;
+  GameObject& flashPart = GameObject::Create("Flash");
+  flashPart.transform().SetParent(&hit.transform(), false);
+  ParticleSystem& pop = Particles(flashPart, {1, 1, 0.9f, 1}, {1, 0.8f, 0.4f, 1}, 0.1f, 0, 1.4f);
+  pop.main().loop = false;
+  pop.main().duration = 0.1f;
+  pop.emission().rateOverTime = 0;
+  pop.emission().bursts.push_back(ParticleBurst{0, 3});
+
   GameObject& shot = CreatePrimitive(PrimitiveType::Sphere, "Hero Shot");
   shot.SetActive(false);
-  shot.transform().SetLocalScale({0.08f, 0.08f, 0.08f});
-  shot.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Unlit, {1, 0.9f, 0.3f, 1}));
-  shot.AddComponent<kit::chr::Projectile>().lifeTime = 2;
+  shot.transform().SetLocalScale({0.07f, 0.07f, 0.9f});  // the projectile faces its flight
+  shot.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Unlit, {1, 0.92f, 0.45f, 1}));
+  auto& projectile = shot.AddComponent<kit::chr::Projectile>();
+  projectile.lifeTime = 2;
+  projectile.hitEffect = Ref<GameObject>(hit);
   fx.shot = &shot;
+  fx.shotSparks = &hit;
 
+  // A white-hot fireball that burns down to orange and rolls off as dark smoke; a cloud of
+  // one flat colour reads as dust, not as a car going up.
   GameObject& boom = Template("Vehicle Explosion");
-  ParticleSystem& blast = Particles(boom, {1, 0.85f, 0.3f, 1}, {0.35f, 0.3f, 0.3f, 1}, 1.4f, 9, 1.8f);
+  ParticleSystem& blast = Particles(boom, {1, 0.9f, 0.5f, 1}, {0.9f, 0.75f, 0.6f, 1}, 1.6f, 9, 2.2f);
   blast.main().loop = false;
   blast.main().duration = 1.5f;
-  blast.main().gravityModifier = -0.1f;
+  blast.main().gravityModifier = -0.15f;
   blast.emission().rateOverTime = 0;
   blast.emission().bursts.push_back(ParticleBurst{0, 120});
   blast.shape().shapeType = ParticleSystemShapeType::Sphere;
+  Gradient burn;
+  burn.SetKeys({{{1, 1, 0.85f, 1}, 0}, {{1, 0.5f, 0.1f, 1}, 0.25f}, {{0.3f, 0.22f, 0.2f, 1}, 0.6f},
+                {{0.15f, 0.14f, 0.14f, 1}, 1}},
+               {{1, 0}, {0.9f, 0.5f}, {0, 1}});
+  blast.colorOverLifetime().enabled = true;
+  blast.colorOverLifetime().color = burn;
+  GameObject& ball = GameObject::Create("Fireball");
+  ball.transform().SetParent(&boom.transform(), false);
+  ParticleSystem& fireball = Particles(ball, {1, 1, 0.8f, 1}, {1, 0.6f, 0.15f, 1}, 0.5f, 3, 4);
+  fireball.main().loop = false;
+  fireball.main().duration = 0.3f;
+  fireball.emission().rateOverTime = 0;
+  fireball.emission().bursts.push_back(ParticleBurst{0, 24});
+  fireball.shape().shapeType = ParticleSystemShapeType::Sphere;
+  fireball.shape().radius = 0.8f;
+  fireball.sizeOverLifetime().enabled = true;
+  fireball.sizeOverLifetime().size = MinMaxCurve(1, AnimationCurve::Linear(0, 0.5f, 1, 1.2f));
   AudioSource& bang = boom.AddComponent<AudioSource>();
   bang.SetClip(Sound("explosion"));
   boom.AddComponent<kit::chr::DestroyAfterTime>().delay = 3;
@@ -162,7 +220,8 @@ void AddGenericActions(Hero& h) {
   h.root->AddComponent<qvGenericAction>();
 }
 
-void AddLadder(Hero& h) { h.root->AddComponent<qvLadderAction>(); }
+// Ladders are climbed from the ground: a jump past one does not catch it.
+void AddLadder(Hero& h) { h.root->AddComponent<qvLadderAction>().useOnlyOnGrounded = true; }
 
 void AddMelee(Hero& h) {
   GameObject& root = *h.root;
@@ -208,13 +267,26 @@ void AddContactTrigger(Hero& h) {
 void AddWristGuns(Hero& h, const HeroEffects& fx) {
   Transform& rightHand = Find(*h.root, "Model/Hips/RightUpperArm/RightHand");
   Transform& leftHand = Find(*h.root, "Model/Hips/LeftUpperArm/LeftHand");
+  const auto flashColour = Material::Create(ShaderKind::Unlit, {1, 0.95f, 0.6f, 1});
   for (Transform* hand : {&rightHand, &leftHand}) {
     GameObject& gun = CreatePrimitive(PrimitiveType::Cube, hand == &rightHand ? "Right Gun" : "Left Gun");
     gun.transform().SetParent(hand, false);
     gun.transform().SetLocalPosition({0, 0.02f, 0.06f});
     gun.transform().SetLocalScale({0.07f, 0.07f, 0.2f});
     gun.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Lit, {0.15f, 0.15f, 0.18f, 1}));
+    // Under the hand, not the scaled gun: the muzzle and its flash keep their own shape.
+    GameObject& muzzle = GameObject::Create("Muzzle");
+    muzzle.transform().SetParent(hand, false);
+    muzzle.transform().SetLocalPosition({0, 0.02f, 0.2f});
+    GameObject& flash = CreatePrimitive(PrimitiveType::Sphere, "Muzzle Flash");
+    flash.transform().SetParent(&muzzle.transform(), false);
+    flash.transform().SetLocalPosition({0, 0, 0.08f});
+    flash.transform().SetLocalScale({0.22f, 0.22f, 0.34f});
+    flash.GetComponent<MeshRenderer>()->SetSharedMaterial(flashColour);
+    flash.SetActive(false);
     auto& weapon = gun.AddComponent<qvShooterWeapon>();
+    weapon.muzzle = Ref<Transform>(muzzle.transform());
+    weapon.muzzleFlash = Ref<GameObject>(flash);
     weapon.projectile = Ref<GameObject>(*fx.shot);
     weapon.isInfinityAmmo = true;
     weapon.shootFrequency = 0.12f;

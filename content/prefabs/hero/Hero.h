@@ -9,12 +9,13 @@
 namespace content {
 
 // Inactive objects the hero copies: the laser beam, the burning spot it leaves, the burst on a
-// burnt enemy, a gun's shot and a blown-up vehicle's explosion.
+// burnt enemy, a gun's shot and the sparks where it hits, and a blown-up vehicle's explosion.
 struct HeroEffects {
   engine::GameObject* laser = nullptr;
   engine::GameObject* fireSpot = nullptr;
   engine::GameObject* fireBurst = nullptr;
   engine::GameObject* shot = nullptr;
+  engine::GameObject* shotSparks = nullptr;  // where a shot hits
   engine::GameObject* explosion = nullptr;
 };
 HeroEffects BuildHeroEffects();

@@ -90,13 +90,14 @@ qvVehicleEntry Side(GameObject& car, float side, const std::shared_ptr<Material>
   seat.ikRightFoot = Ref<Transform>(Node("Foot R", t, {side * 0.42f + 0.12f, -0.35f, 1.0f}).transform());
   e.seatList.push_back(seat);
 
-  // Walking up to the door picks this seat.
-  GameObject& trigger = Node(left ? "Door Trigger L" : "Door Trigger R", t, {side * 1.5f, 0.2f, 0.1f});
+  // Walking up to the door picks this seat. Its middle is at the door, so that facing the door
+  // is facing the trigger for the whole of it.
+  GameObject& trigger = Node(left ? "Door Trigger L" : "Door Trigger R", t, {side * 1.1f, 0.2f, 0.1f});
   trigger.SetTag(std::string(Tags::CPCCarDoor));
   trigger.SetLayer(Layers::Door);
   BoxCollider& zone = trigger.AddComponent<BoxCollider>();
   zone.SetIsTrigger(true);
-  zone.SetSize({1.4f, 2.2f, 1.8f});
+  zone.SetSize({1.6f, 2.2f, 1.8f});
   auto& entry = trigger.AddComponent<qvVehicleEntryTrigger>();
   entry.entryName = e.entryName;
   entry.seatName = seat.seatName;

@@ -141,15 +141,60 @@ TEST(InputScript, DrivesInputAtItsFrames) {
   EXPECT_TRUE(input.scriptFinished());
 }
 
+// With the game's hands: names nobody has are bad lines; a showing control takes the press
+// and its release, whatever it shows by then; a hidden one leaves it to the virtual button.
+TEST(InputScript, TheGamesHandsPlayItsControlsAndRefuseUnknownNames) {
+  TestEngine t;
+  LogCapture log;
+  auto& input = InputModule::Get();
+  bool showing = true;
+  std::vector<std::string> presses;
+  InputModule::ScriptHands hands;
+  hands.knowsButton = [](std::string_view n) { return n == "Sprint" || n == "X"; };
+  hands.knowsAxis = [](std::string_view n) { return n == "Vertical"; };
+  hands.press = [&](std::string_view n, bool down) {
+    if (!showing && down) return false;
+    presses.push_back(std::string(n) + (down ? " down" : " up"));
+    return true;
+  };
+  input.SetScriptHands(hands);
+  input.Play(InputScript::Parse(
+      "at 2f button Sprint hold 0.1\n"
+      "at 3f button Jump tap\n"
+      "at 3f axis Steer 1\n"
+      "at 3f axis Vertical 1\n"
+      "at 10f button X press\n"
+      "at 12f button X release\n",
+      "hands"));
+  t.Step(3);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Input script 'hands' line 2: no button 'Jump'; skipped")) << log.Dump();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Input script 'hands' line 3: no axis 'Steer'; skipped")) << log.Dump();
+  showing = false;  // the control is hidden before the hold ends: the release still goes to it
+  t.Step(6);
+  EXPECT_EQ(presses, (std::vector<std::string>{"Sprint down", "Sprint up"}));
+  EXPECT_FALSE(Input::GetVirtualButton("Sprint"));
+  EXPECT_FLOAT_EQ(Input::GetVirtualAxis("Vertical"), 1);
+  EXPECT_FLOAT_EQ(Input::GetVirtualAxis("Steer"), 0);
+  t.Step(2);
+  EXPECT_TRUE(Input::GetVirtualButton("X"));  // nothing showing: the virtual button itself
+  showing = true;
+  t.Step(3);
+  EXPECT_FALSE(Input::GetVirtualButton("X"));  // and it lets go of that, not of the control
+  EXPECT_EQ(presses.size(), 2u);
+  EXPECT_TRUE(input.scriptFinished());
+}
+
 TEST(InputScript, FileLoadsAndAMissingOneIsReported) {
   LogCapture log;
   EXPECT_FALSE(InputScript::Load("/nonexistent/dir/script.txt").has_value());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Input script '/nonexistent/dir/script.txt' cannot be read"));
   EXPECT_FALSE(InputScript::Load(std::filesystem::temp_directory_path().string()).has_value());
 
-  // The shipped example stays readable.
-  auto example = InputScript::Load(Application::contentPath() + "/input/walkabout.txt");
-  ASSERT_TRUE(example.has_value());
-  EXPECT_EQ(example->badLines(), 0) << log.Dump();
-  EXPECT_FALSE(example->actions().empty());
+  // The shipped scripts stay readable.
+  for (const char* name : {"walkabout.txt", "random_keys.txt", "laser_and_shots.txt"}) {
+    auto example = InputScript::Load(Application::contentPath() + "/input/" + name);
+    ASSERT_TRUE(example.has_value()) << name;
+    EXPECT_EQ(example->badLines(), 0) << name << "\n" << log.Dump();
+    EXPECT_FALSE(example->actions().empty()) << name;
+  }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,38 @@ TEST_F(InputFixture, AxisReadsTheLargerOfVirtualAndDevice) {
   t.Step(20);
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.3f);
   EXPECT_EQ(t.log().Count(LogLevel::Error), 0) << t.log().Dump();
+}
+
+// Whatever a script, a control or the device hands in, an axis reads a usable number.
+TEST_F(InputFixture, AbsurdAxisValuesAreHeldToTheLimitAndNonFiniteOnesReadZero) {
+  const float limit = InputModule::kAxisLimit;
+  const struct {
+    float in, out;
+  } cases[] = {{1e15f, limit},     {-1e15f, -limit},
+               {std::numeric_limits<float>::max(), limit},
+               {std::numeric_limits<float>::quiet_NaN(), 0},
+               {-std::numeric_limits<float>::infinity(), 0},
+               {-0.75f, -0.75f}};
+  for (const auto& c : cases) {
+    Input::SetVirtualAxis("Mouse Y", c.in);
+    t.Step();
+    EXPECT_EQ(Input::GetVirtualAxis("Mouse Y"), c.out) << c.in;
+    EXPECT_EQ(Input::GetAxisRaw("Mouse Y"), c.out) << c.in;
+  }
+  Input::SetVirtualAxis("Mouse Y", 0);
+  // The mouse thrown across a screen no display has.
+  Input::QueueMouseMove(0, 0);
+  t.Step();
+  Input::QueueMouseMove(3e30f, -3e30f);
+  Input::QueueScroll(1e30f);
+  t.Step();
+  EXPECT_EQ(Input::GetAxisRaw("Mouse X"), limit);
+  EXPECT_EQ(Input::GetAxisRaw("Mouse Y"), -limit);
+  EXPECT_EQ(Input::GetAxisRaw("Mouse ScrollWheel"), limit);
+  Input::QueueMouseMove(std::numeric_limits<float>::quiet_NaN(), 0);
+  t.Step();
+  EXPECT_EQ(Input::GetAxisRaw("Mouse X"), 0);
+  EXPECT_EQ(Input::mousePosition().x, 3e30f);  // the move that made no sense is dropped
 }
 
 // Desktop keys that play an on-screen button change it in the key's own frame.

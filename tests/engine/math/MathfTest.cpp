@@ -6,6 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/TimeSource.h"
+#include "support/TestEngine.h"
 
 using namespace engine;
 
@@ -127,12 +128,15 @@ TEST(Mathf, SmoothDampReachesTheTargetWithoutOvershooting) {
   EXPECT_LE(cur, 5.0f * 0.02f * 50 + 1e-3f);
 }
 
-TEST(Mathf, SmoothDampDefaultsToTheInstalledFrameStep) {
+TEST(Mathf, SmoothDampDefaultsToTheCurrentEnginesFrameStep) {
   EXPECT_EQ(MathDeltaTime(), 0.02f);
-  SetMathDeltaTimeSource([] { return 0.1f; });
-  float vel = 0;
-  float out = Mathf::SmoothDamp(0, 10, vel, 1.0f);
-  SetMathDeltaTimeSource(nullptr);
+  float out = 0;
+  {
+    engine::testing::TestEngine t({.frameDelta = 0.1});
+    t.Step();
+    float vel = 0;
+    out = Mathf::SmoothDamp(0, 10, vel, 1.0f);
+  }
   EXPECT_NEAR(out, 10 - 12 / (1.0 + 0.2 + 0.48 * 0.04 + 0.235 * 0.008), 1e-5);
   EXPECT_EQ(MathDeltaTime(), 0.02f);
 }

@@ -14,7 +14,10 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 #include "engine/store/SettingsStore.h"
@@ -345,6 +348,7 @@ TEST_F(SettingsFile, StoreLockedByAnotherProcessFallsBackToMemoryAndLeavesTheFil
   {
     auto store = Open();
     EXPECT_TRUE(store->isMemoryOnly());
+    EXPECT_TRUE(store->lockedByOther());
     EXPECT_TRUE(capture.Contains(LogLevel::Error,
                                  "Settings: " + path_.string() +
                                      " is locked by another process; keeping settings in memory only"))
@@ -358,6 +362,61 @@ TEST_F(SettingsFile, StoreLockedByAnotherProcessFallsBackToMemoryAndLeavesTheFil
   auto store = Open();
   EXPECT_FALSE(store->isMemoryOnly());
   EXPECT_EQ(store->GetInt("Coins"), 5);
+}
+
+// Runs check in a child process that may read the store's folder but not write it (as root,
+// the child becomes nobody); true when check returned true there.
+bool InChildWithoutWriteAccess(const fs::path& root, const fs::path& folder, const std::function<bool()>& check) {
+  const bool root_user = geteuid() == 0;
+  if (root_user) {
+    fs::permissions(root, fs::perms(0755));
+    fs::permissions(folder, fs::perms(0755));
+  } else {
+    for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry.path(), fs::perms(0444));
+    fs::permissions(folder, fs::perms(0555));
+  }
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (root_user && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) _exit(2);
+    _exit(check() ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(pid, &status, 0);
+  fs::permissions(folder, fs::perms(0755));
+  for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry.path(), fs::perms(0644));
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SettingsFile, AStoreWeMayNotWriteIsReadShownAndNeverWrittenOver) {
+  {
+    ChildProcess writer([&] {
+      SettingsStore* store = Open().release();
+      store->SetInt("Coins", 4321);  // only in the write-ahead log: the writer is killed
+      store->SetString("Gender", "Girl");
+    });
+    ASSERT_TRUE(writer.ready());
+  }
+  const fs::path folder = path_.parent_path();
+  std::vector<std::pair<fs::path, std::string>> before;
+  for (const auto& entry : fs::directory_iterator(folder)) before.emplace_back(entry.path(), ReadBytes(entry.path()));
+
+  const std::string expectedLine = "Settings: " + path_.string() + " is read-only (Permission denied); the saved values are shown but changes will not be kept";
+  EXPECT_TRUE(InChildWithoutWriteAccess(root_.path(), folder, [&] {
+    LogCapture capture;
+    auto store = Open();
+    bool ok = store->isReadOnly() && store->GetInt("Coins") == 4321 && store->GetString("Gender") == "Girl" &&
+              capture.Count(LogLevel::Error) == 1 && capture.Contains(LogLevel::Error, expectedLine);
+    store->SetInt("Coins", 0);  // play goes on in memory
+    store->DeleteAll();
+    store->Save();
+    return ok && !store->HasKey("Gender");
+  }));
+
+  for (const auto& [file, bytes] : before) EXPECT_EQ(ReadBytes(file), bytes) << file;
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), std::ptrdiff_t(before.size()));
+  auto store = Open();
+  EXPECT_FALSE(store->isReadOnly());
+  EXPECT_EQ(store->GetInt("Coins"), 4321);
 }
 
 TEST_F(SettingsFile, UnusableFolderGivesAMemoryStoreWithAnError) {
@@ -545,28 +604,28 @@ TEST_F(SettingsFaults, GetsNeverTouchTheDisk) {
 
 // --- The static facade ------------------------------------------------------------------
 
-TEST(Settings, ForwardsToTheCurrentStoreAndFallsBackToMemory) {
-  Settings::SetCurrent(nullptr);
-  Settings::SetInt("Coins", 3);  // nothing set up yet: must not crash, and must remember
+TEST(Settings, ForwardsToTheCurrentEnginesStoreAndFallsBackToMemory) {
+  Settings::SetInt("Coins", 3);  // no engine yet: must not crash, and must remember
   EXPECT_EQ(Settings::GetInt("Coins"), 3);
 
-  auto store = SettingsStore::OpenMemory();
-  Settings::SetCurrent(store.get());
-  EXPECT_FALSE(Settings::HasKey("Coins"));
-  Settings::SetInt("Coins", 9);
-  Settings::SetFloat("MusicVolume", 0.35f);
-  Settings::SetString("Gender", "Girl");
-  Settings::Save();
-  EXPECT_EQ(store->GetInt("Coins"), 9);
-  EXPECT_EQ(Settings::GetFloat("MusicVolume"), 0.35f);
-  EXPECT_EQ(Settings::GetString("Gender"), "Girl");
-  EXPECT_EQ(store->saveCount(), 1);
-  Settings::DeleteKey("Coins");
-  EXPECT_FALSE(store->HasKey("Coins"));
-  Settings::DeleteAll();
-  EXPECT_FALSE(store->HasKey("Gender"));
+  {
+    Engine engine;
+    SettingsStore* store = &engine.settings();
+    EXPECT_FALSE(Settings::HasKey("Coins"));
+    Settings::SetInt("Coins", 9);
+    Settings::SetFloat("MusicVolume", 0.35f);
+    Settings::SetString("Gender", "Girl");
+    Settings::Save();
+    EXPECT_EQ(store->GetInt("Coins"), 9);
+    EXPECT_EQ(Settings::GetFloat("MusicVolume"), 0.35f);
+    EXPECT_EQ(Settings::GetString("Gender"), "Girl");
+    EXPECT_EQ(store->saveCount(), 1);
+    Settings::DeleteKey("Coins");
+    EXPECT_FALSE(store->HasKey("Coins"));
+    Settings::DeleteAll();
+    EXPECT_FALSE(store->HasKey("Gender"));
+  }
 
-  Settings::SetCurrent(nullptr);
   EXPECT_EQ(Settings::GetInt("Coins"), 3);
   Settings::DeleteAll();
 }

@@ -92,6 +92,32 @@ TEST(OnScreenControls, TouchPadTurnsByDragsOnlyWhileItsImageIsEnabled) {
   EXPECT_EQ(kit::vin::GetAxis("Mouse X"), 0);
 }
 
+// The right mouse button looks by the key map's scale, for the frame the mouse moves only.
+TEST(OnScreenControls, TheMouseLooksByTheMapsScaleForTheFrameItMoves) {
+  TestEngine t;
+  kit::vin::KeyMap map = kit::vin::KeyMap::Defaults();
+  map.mouseLookPerScreenWidth = 40;
+  map.Apply();
+  Screen s;
+  s.Square("TouchPad", 900, 400, 500).gameObject().AddComponent<kit::vin::TouchPad>();
+  Input::QueueMouseMove(100, 100);
+  Input::QueueMouseButton(1, true);
+  t.Step(2);
+  const float quarter = static_cast<float>(engine::Screen::width()) / 4;
+  Input::QueueMouseMove(100 + quarter, 100);
+  t.Step(2);  // the pad sets the axis; it shows the frame after
+  EXPECT_NEAR(kit::vin::GetAxis("Mouse X"), 10, 1e-3f);
+  EXPECT_EQ(kit::vin::GetAxis("Mouse Y"), 0);
+  t.Step(1);
+  EXPECT_EQ(kit::vin::GetAxis("Mouse X"), 0);  // the mouse stopped, and so does the turn
+  t.Step(5);
+  EXPECT_EQ(kit::vin::GetAxis("Mouse X"), 0);
+  Input::QueueMouseButton(1, false);
+  Input::QueueMouseMove(100, 100);
+  t.Step(3);
+  EXPECT_EQ(kit::vin::GetAxis("Mouse X"), 0);  // no look without the button
+}
+
 // With the desktop map, a click on a control is that control's; on the look pad or the open
 // screen the mouse key still fires what it is mapped to.
 TEST(OnScreenControls, AMouseClickOnAControlDoesNotAlsoPressItsMappedButton) {

@@ -90,6 +90,8 @@ TEST_F(VinTest, ShippedKeyMapIsTheBuiltInOneAndDrivesTheControls) {
     EXPECT_EQ(it->gamepad, b.gamepad) << b.name;
   }
   ASSERT_EQ(shipped->axes.size(), builtIn.axes.size());
+  EXPECT_EQ(shipped->mouseLookPerScreenWidth, builtIn.mouseLookPerScreenWidth);
+  EXPECT_EQ(vin::KeyMap::InUse().mouseLookPerScreenWidth, shipped->mouseLookPerScreenWidth);
 
   Input::QueueKey("E", true);
   Input::QueueKey("W", true);
@@ -115,6 +117,11 @@ TEST_F(VinTest, AnUnusableFileKeepsTheBuiltInMap) {
       {"{\"axes\": {\"Horizontal\": {\"gamepad\": \"Wheel\"}}}",
        "axis 'Horizontal' gamepad names no gamepad axis \"Wheel\""},
       {"{\"buttons\": {}, \"extras\": 1}", "the file has an unknown field 'extras'"},
+      {"{\"mouseLook\": {\"perScreenWidth\": 0}}", "\"mouseLook\" perScreenWidth must be a number above 0 and at most 10000"},
+      {"{\"mouseLook\": {\"perScreenWidth\": \"60\"}}",
+       "\"mouseLook\" perScreenWidth must be a number above 0 and at most 10000"},
+      {"{\"mouseLook\": {\"perScreenWidth\": 1e9}}", "\"mouseLook\" perScreenWidth must be a number above 0 and at most 10000"},
+      {"{\"mouseLook\": {\"speed\": 2}}", "\"mouseLook\" has an unknown field 'speed'"},
   };
   for (const auto& c : cases) {
     LogCapture log;
@@ -133,7 +140,8 @@ TEST_F(VinTest, AnUnusableFileKeepsTheBuiltInMap) {
   EXPECT_TRUE(vin::GetButtonDown("Fly"));
 
   // A good file replaces the map entirely.
-  ASSERT_TRUE(vin::KeyMap::Install(Write("{\"buttons\": {\"Fly\": {\"keys\": [\"G\"]}}}")));
+  ASSERT_TRUE(vin::KeyMap::Install(Write("{\"buttons\": {\"Fly\": {\"keys\": [\"G\"]}}, \"mouseLook\": {\"perScreenWidth\": 30}}")));
+  EXPECT_EQ(vin::KeyMap::InUse().mouseLookPerScreenWidth, 30);
   Input::QueueKey("F", false);
   t.Step();
   EXPECT_FALSE(vin::GetButtonUp("Fly"));  // no longer mapped, so it did not see F let go

@@ -54,14 +54,20 @@ TEST_F(CrashTest, FatalSignalOrTerminateInAChildLeavesExactlyOneReportAndTheSign
     int signal;
     const char* reason;
     const char* exception;
+    // Where the signal came from: the faulting address, or who sent it ({pid}: the process itself).
+    const char* source;
   };
   const Case cases[] = {
-      {"null", DereferenceNull, SIGSEGV, "reason: SIGSEGV (segmentation fault)", nullptr},
-      {"abort", [] { std::abort(); }, SIGABRT, "reason: SIGABRT (abort)", nullptr},
-      {"fpe", [] { raise(SIGFPE); }, SIGFPE, "reason: SIGFPE (floating-point error)", nullptr},
-      {"ill", [] { raise(SIGILL); }, SIGILL, "reason: SIGILL (illegal instruction)", nullptr},
-      {"bus", [] { raise(SIGBUS); }, SIGBUS, "reason: SIGBUS (bus error)", nullptr},
-      {"terminate", ThrowFromThread, SIGABRT, "reason: std::terminate (uncaught exception)", "exception: out of fuel"},
+      {"null", DereferenceNull, SIGSEGV, "reason: SIGSEGV (segmentation fault)", nullptr, "address: 0x0"},
+      {"abort", [] { std::abort(); }, SIGABRT, "reason: SIGABRT (abort)", nullptr, "sent by: pid {pid} ({uid}, SI_TKILL)"},
+      {"fpe", [] { raise(SIGFPE); }, SIGFPE, "reason: SIGFPE (floating-point error)", nullptr,
+       "sent by: pid {pid} ({uid}, SI_TKILL)"},
+      {"ill", [] { raise(SIGILL); }, SIGILL, "reason: SIGILL (illegal instruction)", nullptr, nullptr},
+      {"bus", [] { raise(SIGBUS); }, SIGBUS, "reason: SIGBUS (bus error)", nullptr, nullptr},
+      {"kill", [] { kill(getpid(), SIGSEGV); }, SIGSEGV, "reason: SIGSEGV (segmentation fault)", nullptr,
+       "sent by: pid {pid} ({uid}, SI_USER)"},
+      {"terminate", ThrowFromThread, SIGABRT, "reason: std::terminate (uncaught exception)", "exception: out of fuel",
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,6 +84,18 @@ TEST_F(CrashTest, FatalSignalOrTerminateInAChildLeavesExactlyOneReportAndTheSign
     EXPECT_NE(text.find(std::string(c.reason) + "\n"), std::string::npos) << text;
     if (c.exception) {
       EXPECT_NE(text.find(c.exception), std::string::npos) << text;
+    }
+    if (c.source) {
+      std::string source = c.source;
+      const std::size_t at = text.find("\npid: ");
+      ASSERT_NE(at, std::string::npos) << text;
+      const std::string pid = text.substr(at + 6, text.find('\n', at + 6) - at - 6);
+      if (auto p = source.find("{pid}"); p != std::string::npos) source.replace(p, 5, pid);
+      if (auto u = source.find("{uid}"); u != std::string::npos) source.replace(u, 5, "uid " + std::to_string(getuid()));
+      EXPECT_NE(text.find(source + "\n"), std::string::npos) << text;
+      if (std::string(c.source).starts_with("sent by")) {
+        EXPECT_EQ(text.find("address: "), std::string::npos) << text;
+      }
     }
     EXPECT_NE(text.find("scene: Harbour\n"), std::string::npos) << text;
     EXPECT_NE(text.find("frame: 42\n"), std::string::npos) << text;

@@ -1,5 +1,9 @@
 #include "sdk/kit/Config.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "sdk/kit/KitLog.h"
 #include "sdk/kit/Knobs.h"
 #include "sdk/SdkTest.h"
@@ -154,6 +158,63 @@ TEST_F(KnobsTest, MalformedFileOrWrongTypeFallsBackToTheKitDefaultWithOneLine) {
 
   kit::Knobs::Set("anaA.dependencyMs", 75);
   EXPECT_EQ(kit::Knobs::Int("anaA.dependencyMs", 200), 75);
+}
+
+// Override files that once aborted, overflowed the stack, grew memory without end or blocked
+// start-up: each is refused with one line naming it and why, and the shipped values stay.
+struct HostileFile {
+  const char* name;
+  std::function<fs::path(const fs::path& dir)> make;
+  const char* problem;
+};
+
+const HostileFile kHostileFiles[] = {
+    {"overflowing number", [](const fs::path& d) {
+       WriteText(d / "big.json", R"({"adA": {"units": {"banner": 1e400}}})");
+       return d / "big.json";
+     }, "not valid JSON (a number out of range)"},
+    {"deep nesting", [](const fs::path& d) {
+       WriteText(d / "deep.json", "{\"adA\": " + std::string(60000, '[') + std::string(60000, ']') + "}");
+       return d / "deep.json";
+     }, "nested deeper than 32 levels"},
+    {"FIFO", [](const fs::path& d) {
+       mkfifo((d / "fifo.json").c_str(), 0600);
+       return d / "fifo.json";
+     }, "not a regular file"},
+    {"/dev/zero", [](const fs::path&) { return fs::path("/dev/zero"); }, "not a regular file"},
+    {"past the size cap", [](const fs::path& d) {
+       WriteText(d / "huge.json", "{\"pad\": \"" + std::string((1 << 20) + 1, 'x') + "\"}");
+       return d / "huge.json";
+     }, "larger than 1 MiB"},
+};
+
+TEST_F(ConfigTest, AHostileOverrideIsRefusedWithItsNameAndReasonAndTheShippedValuesStay) {
+  for (const HostileFile& h : kHostileFiles) {
+    SCOPED_TRACE(h.name);
+    const fs::path file = h.make(dataDir);
+    log.Clear();
+    EXPECT_FALSE(Config::LoadFiles(Config::ShippedPath(), file.string()));
+    EXPECT_EQ(Config::Get("adA.units.banner"), "shipped-banner-0002");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[kit:config] services override " + file.string() + " is " +
+                                                          h.problem + "; using the shipped values"))
+        << log.Dump();
+  }
+}
+
+TEST_F(KnobsTest, AHostileKitsOverrideIsRefusedWithItsNameAndReasonAndChangesNothing) {
+  kit::Knobs::Set("wd.pollMs", 250);
+  for (const HostileFile& h : kHostileFiles) {
+    SCOPED_TRACE(h.name);
+    const fs::path file = h.make(dataDir);
+    log.Clear();
+    EXPECT_FALSE(kit::Knobs::LoadOverride(file.string()));
+    EXPECT_EQ(kit::Knobs::Int("wd.pollMs", 0), 250);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[kit:knobs] kits override " + file.string() + " is " + h.problem + "; ignored"))
+        << log.Dump();
+  }
 }
 
 }  // namespace

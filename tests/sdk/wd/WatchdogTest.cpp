@@ -1,6 +1,12 @@
 #include "sdk/wd/Watchdog.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <climits>
+#include <thread>
 
 #include "sdk/SdkTest.h"
 
@@ -89,6 +95,57 @@ TEST_F(WatchdogTest, UnknownClassOrMethodIsLoggedAndRunsNothing) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[kit:wd] no class 'ANRWatcher'"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[kit:wd] 'ANRSupervisor' has no static method 'stop'"));
   EXPECT_FALSE(wd::GetStatus().running);
+}
+
+TEST_F(WatchdogTest, ThePollIntervalIsKeptWithinReasonAtBothEnds) {
+  // The top of the range once overflowed the wait's conversion to nanoseconds.
+  for (long long poll : {LLONG_MAX, LLONG_MIN, -5LL, 0LL}) {
+    SCOPED_TRACE(poll);
+    kit::Knobs::Set("wd.pollMs", poll);
+    wd::CallStatic("ANRSupervisor", "create");
+    wd::CallStatic("ANRSupervisor", "start");
+    wd::Heartbeat();
+    // A huge interval waits a minute at most and still stops at once; a tiny one still polls.
+    if (poll <= 0) {
+      EXPECT_TRUE(WaitFor([] { return wd::GetStatus().checks >= 3; }));
+    }
+    wd::Shutdown();
+    EXPECT_FALSE(wd::GetStatus().running);
+  }
+}
+
+// A stall the process did not cause is no ANR: stopped with SIGSTOP and continued later (a
+// desktop suspend), the main thread missed its beats, but so did the watchdog.
+TEST_F(WatchdogTest, APauseOfTheWholeProcessIsNotAStall) {
+  kit::Clock::SetManual(false);  // the stop happens in real time
+  kit::Knobs::Set("wd.stallSeconds", 0.5);
+  wd::CallStatic("ANRSupervisor", "create");
+  wd::CallStatic("ANRSupervisor", "start");
+  wd::Heartbeat();
+  LetItLook();
+
+  const pid_t test = getpid();
+  const pid_t pauser = fork();
+  if (pauser == 0) {
+    kill(test, SIGSTOP);
+    usleep(1'600'000);
+    kill(test, SIGCONT);
+    _exit(0);
+  }
+  ASSERT_GT(pauser, 0);
+  int status = 0;
+  waitpid(pauser, &status, 0);  // stopped in here for the 1.6 s
+  // The watchdog looks before the main thread beats again, as after a real suspend.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  wd::Heartbeat();
+  LetItLook();
+
+  EXPECT_EQ(wd::GetStatus().stalls, 0);
+  EXPECT_EQ(wd::GetStatus().pauses, 1);
+  EXPECT_TRUE(anrFiles().empty());
+  int lines = 0;
+  for (const auto& e : log.entries()) lines += e.text.starts_with("[kit:wd] the process was stopped for 1.");
+  EXPECT_EQ(lines, 1) << log.Dump();
 }
 
 }  // namespace
