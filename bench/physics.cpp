@@ -1,5 +1,5 @@
-// Physics through our layer against raw Bullet on the same scene (1,000 boxes falling onto a
-// ground slab, 500 steps), and the cost of the queries a frame makes in a town-sized static scene.
+// Physics through our layer against raw Bullet on the same scenes (1,000 boxes falling onto a
+// ground slab; a standing wall of 300 boxes; 500 steps each), and the cost of the queries a frame makes in a town-sized static scene.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -24,45 +24,62 @@ using namespace engine;
 
 namespace {
 
+using bench::CpuMs;
 using bench::Median;
 using bench::TimeMs;
 
 constexpr int kBoxes = 1000;
 constexpr int kSteps = 500;
 constexpr float kStep = 0.02f;
+constexpr double kRatioGoal = 1.10;  // our layer against raw Bullet, median of five
 
 
-// CPU time of this thread: on a shared machine it counts our work, not the waits.
-double ThreadMs() {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-template <class F>
-double CpuMs(F&& f) {
-  const double t0 = ThreadMs();
-  f();
-  return ThreadMs() - t0;
-}
 
+
+// A scene both sides build the same way: dynamic boxes over a static ground slab.
+struct Box {
+  Vector3 position, halfExtents;
+  Quaternion rotation;
+};
+struct BenchScene {
+  const char* name;
+  Vector3 groundHalf;  // slab whose top is at y = 0
+  std::vector<Box> boxes;
+};
 
 // Ten layers of 10 x 10 boxes, a little apart and a little turned so the pile settles unevenly.
-Vector3 BoxPosition(int i) {
-  const int layer = i / 100, row = (i / 10) % 10, col = i % 10;
-  return {(col - 4.5f) * 1.3f + (layer % 2) * 0.3f, 1.0f + layer * 1.3f, (row - 4.5f) * 1.3f};
+BenchScene FallingBoxes() {
+  BenchScene s{"falling boxes", {100, 0.5f, 100}, {}};
+  for (int i = 0; i < kBoxes; ++i) {
+    const int layer = i / 100, row = (i / 10) % 10, col = i % 10;
+    const Vector3 p((col - 4.5f) * 1.3f + (layer % 2) * 0.3f, 1.0f + layer * 1.3f, (row - 4.5f) * 1.3f);
+    s.boxes.push_back({p, Vector3::one * 0.5f, Quaternion::Euler(0, static_cast<float>((i * 37) % 90), 0)});
+  }
+  return s;
 }
-float BoxTurn(int i) { return static_cast<float>((i * 37) % 90); }
 
-double OurLayer(int& sleeping) {
+// A wall of 2 m boxes, 30 wide and 10 high in a running bond, dropped a hand's width onto the
+// plane: it settles, rocks and stays standing, with every box touching three or four others.
+BenchScene BoxWall() {
+  BenchScene s{"box wall", {200, 0.5f, 200}, {}};
+  for (int row = 0; row < 10; ++row)
+    for (int col = 0; col < 30; ++col) {
+      const Vector3 p((col - 15) * 2.0f + (row % 2) * 1.0f, 1.05f + row * 2.02f, 0);
+      s.boxes.push_back({p, Vector3::one, Quaternion::identity});
+    }
+  return s;
+}
+
+double OurLayer(const BenchScene& scene, int& sleeping) {
   Engine e;
   GameObject& ground = GameObject::Create("ground");
-  ground.transform().SetPosition({0, -0.5f, 0});
-  ground.AddComponent<BoxCollider>().SetSize({200, 1, 200});
+  ground.transform().SetPosition({0, -scene.groundHalf.y, 0});
+  ground.AddComponent<BoxCollider>().SetSize(scene.groundHalf * 2);
   std::vector<Rigidbody*> bodies;
-  for (int i = 0; i < kBoxes; ++i) {
+  for (const Box& b : scene.boxes) {
     GameObject& go = GameObject::Create("box");
-    go.transform().SetPositionAndRotation(BoxPosition(i), Quaternion::Euler(0, BoxTurn(i), 0));
-    go.AddComponent<BoxCollider>();
+    go.transform().SetPositionAndRotation(b.position, b.rotation);
+    go.AddComponent<BoxCollider>().SetSize(b.halfExtents * 2);
     bodies.push_back(&go.AddComponent<Rigidbody>());
   }
   const double ms = CpuMs([&] {
@@ -73,7 +90,7 @@ double OurLayer(int& sleeping) {
   return ms;
 }
 
-double RawBullet(int& sleeping) {
+double RawBullet(const BenchScene& scene, int& sleeping) {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher(&config);
   btDbvtBroadphase broadphase;
@@ -81,21 +98,24 @@ double RawBullet(int& sleeping) {
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
   world.setGravity(btVector3(0, -9.81f, 0));
   world.setForceUpdateAllAabbs(false);
-  btBoxShape groundShape(btVector3(100, 0.5f, 100));
+  const Vector3 g = scene.groundHalf;
+  btBoxShape groundShape(btVector3(g.x, g.y, g.z));
   btRigidBody::btRigidBodyConstructionInfo groundInfo(0, nullptr, &groundShape);
-  groundInfo.m_startWorldTransform.setOrigin(btVector3(0, -0.5f, 0));
+  groundInfo.m_startWorldTransform.setOrigin(btVector3(0, -g.y, 0));
   groundInfo.m_friction = std::sqrt(0.6f);  // Bullet multiplies the two: 0.6 like ours
   btRigidBody groundBody(groundInfo);
   world.addRigidBody(&groundBody);
-  btBoxShape boxShape(btVector3(0.5f, 0.5f, 0.5f));
-  btVector3 inertia;
-  boxShape.calculateLocalInertia(1, inertia);
+  std::vector<std::unique_ptr<btBoxShape>> shapes;
   std::vector<std::unique_ptr<btRigidBody>> bodies;
-  for (int i = 0; i < kBoxes; ++i) {
-    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &boxShape, inertia);
-    const Vector3 p = BoxPosition(i);
-    const Quaternion q = Quaternion::Euler(0, BoxTurn(i), 0);
-    info.m_startWorldTransform = btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z));
+  for (const Box& b : scene.boxes) {
+    if (shapes.empty() || shapes.back()->getHalfExtentsWithMargin() != btVector3(b.halfExtents.x, b.halfExtents.y, b.halfExtents.z))
+      shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.halfExtents.x, b.halfExtents.y, b.halfExtents.z)));
+    btVector3 inertia;
+    shapes.back()->calculateLocalInertia(1, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shapes.back().get(), inertia);
+    const Quaternion& q = b.rotation;
+    info.m_startWorldTransform =
+        btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(b.position.x, b.position.y, b.position.z));
     info.m_friction = std::sqrt(0.6f);
     info.m_angularDamping = 0.0488f;  // close to our 0.05 angular drag at this step
     bodies.push_back(std::make_unique<btRigidBody>(info));
@@ -110,6 +130,27 @@ double RawBullet(int& sleeping) {
   for (auto& b : bodies) world.removeRigidBody(b.get());
   world.removeRigidBody(&groundBody);
   return ms;
+}
+
+// Both sides in turns, so a busy machine slows a pair of runs alike; returns the median of the
+// five pairs' ratios of our time over raw Bullet's.
+double Compare(const BenchScene& scene) {
+  std::vector<double> ours, raw, ratios;
+  int sleepingOurs = 0, sleepingRaw = 0;
+  for (int run = 0; run < 5; ++run) {
+    raw.push_back(RawBullet(scene, sleepingRaw));
+    ours.push_back(OurLayer(scene, sleepingOurs));
+    ratios.push_back(ours.back() / raw.back());
+  }
+  const double o = Median(ours), r = Median(raw);
+  const double ob = *std::min_element(ours.begin(), ours.end()), rb = *std::min_element(raw.begin(), raw.end());
+  std::printf("%s: %zu boxes, %d steps, thread CPU time (median of 5, best in brackets)\n", scene.name,
+              scene.boxes.size(), kSteps);
+  std::printf("  raw Bullet   %8.1f ms (%8.1f)  %d asleep at the end\n", r, rb, sleepingRaw);
+  std::printf("  our layer    %8.1f ms (%8.1f)  %d asleep at the end\n", o, ob, sleepingOurs);
+  std::printf("  ratio        %8.3f    (%8.3f)  median of the five pairs (best against best)  goal < %.2f\n",
+              Median(ratios), ob / rb, kRatioGoal);
+  return Median(ratios);
 }
 
 // A town: a road grid of blocks, each with a few buildings, over 600 x 600 m.
@@ -140,28 +181,20 @@ int main(int argc, char** argv) {
   Log::SetConsole(false);
   const std::string only = argc > 1 ? argv[1] : "";
   const bool queriesOnly = only == "--queries";
-  // Profiling aids: one side of the comparison alone.
-  if (only == "--ours" || only == "--raw") {
+  // Profiling aids: one side of one scene alone.
+  if (only == "--ours" || only == "--raw" || only == "--ours-wall" || only == "--raw-wall") {
+    const BenchScene scene = only.ends_with("-wall") ? BoxWall() : FallingBoxes();
     int asleep = 0;
-    const double ms = only == "--ours" ? OurLayer(asleep) : RawBullet(asleep);
+    const double ms = only.starts_with("--ours") ? OurLayer(scene, asleep) : RawBullet(scene, asleep);
     std::printf("%s %.1f ms\n", only.c_str(), ms);
     return 0;
   }
 
   if (!queriesOnly) {
-    std::vector<double> ours, raw;
-    int sleepingOurs = 0, sleepingRaw = 0;
-    // Taken in turns, so a busy machine slows both alike; the best run is the least disturbed.
-    for (int run = 0; run < 5; ++run) {
-      raw.push_back(RawBullet(sleepingRaw));
-      ours.push_back(OurLayer(sleepingOurs));
-    }
-    const double o = Median(ours), r = Median(raw);
-    const double ob = *std::min_element(ours.begin(), ours.end()), rb = *std::min_element(raw.begin(), raw.end());
-    std::printf("falling boxes: %d boxes, %d steps, thread CPU time (median of 5, best in brackets)\n", kBoxes, kSteps);
-    std::printf("  raw Bullet   %8.1f ms (%8.1f)  %d asleep at the end\n", r, rb, sleepingRaw);
-    std::printf("  our layer    %8.1f ms (%8.1f)  %d asleep at the end\n", o, ob, sleepingOurs);
-    std::printf("  ratio        %8.3f    (%8.3f)  goal <= 1.15\n", o / r, ob / rb);
+    const double falling = Compare(FallingBoxes());
+    const double wall = Compare(BoxWall());
+    std::printf("both scenes: falling boxes %.3f, box wall %.3f  goal both < %.2f: %s\n", falling, wall, kRatioGoal,
+                falling < kRatioGoal && wall < kRatioGoal ? "met" : "not met");
   }
 
   Engine e;

@@ -2,6 +2,7 @@
 // Small timing helpers shared by the benchmark programs.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace bench {
@@ -17,6 +18,20 @@ double TimeMs(F&& f) {
   auto t0 = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// CPU time of this thread: on a shared machine it counts our work, not the waits for a core.
+inline double ThreadMs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+template <class F>
+double CpuMs(F&& f) {
+  const double t0 = ThreadMs();
+  f();
+  return ThreadMs() - t0;
 }
 
 }  // namespace bench

@@ -22,6 +22,7 @@
 namespace engine {
 
 class SettingsStore;
+class PhysicsWorld;
 
 // A system mirroring poses hears of writes to the transforms it watches (Transform::SetWatched).
 class TransformWatcher {
@@ -95,6 +96,9 @@ class Engine {
     auto it = modulesByType_.find(std::type_index(typeid(T)));
     return it == modulesByType_.end() ? nullptr : static_cast<T*>(it->second);
   }
+  // The physics module once made: every query looks it up, so it is kept at hand.
+  PhysicsWorld* physicsWorld() const { return physicsWorld_; }
+  void SetPhysicsWorld(PhysicsWorld* world) { physicsWorld_ = world; }
 
   // One watcher per watch bit (kWatchPhysics...); null removes it.
   void SetTransformWatcher(std::uint32_t bit, TransformWatcher* watcher);
@@ -297,6 +301,7 @@ class Engine {
   Engine* previous_ = nullptr;
   std::vector<std::unique_ptr<Module>> modules_;
   std::unordered_map<std::type_index, Module*> modulesByType_;
+  PhysicsWorld* physicsWorld_ = nullptr;
   TransformWatcher* transformWatchers_[32] = {};
   int moduleRuns_ = 0;
   bool modulesUnsorted_ = false;

@@ -19,22 +19,21 @@ Collider::Collider(const Collider& other)
     : Behaviour(other), isTrigger_(other.isTrigger_), sharedMaterial_(other.sharedMaterial_) {}
 
 Collider::~Collider() {
-  if (node_)
-    if (BulletWorld* w = WorldIfAny()) w->RemoveCollider(*this);
+  if (node_) node_->home->RemoveCollider(*this);
 }
 
 void Collider::EngineEnable() { World().AddCollider(*this); }
 
 void Collider::EngineDisable() {
-  if (BulletWorld* w = WorldIfAny()) w->RemoveCollider(*this);
+  if (node_) node_->home->RemoveCollider(*this);
 }
 
 void Collider::EngineLayerChanged() {
-  if (node_) World().ColliderLayerChanged(*node_);
+  if (node_) node_->home->ColliderLayerChanged(*node_);
 }
 
 void Collider::ShapeChanged() {
-  if (node_) World().RebuildCollider(*node_);
+  if (node_) node_->home->RebuildCollider(*node_);
 }
 
 void Collider::SetIsTrigger(bool trigger) {
@@ -42,7 +41,7 @@ void Collider::SetIsTrigger(bool trigger) {
   isTrigger_ = trigger;
   if (!node_) return;
   // The pair changes kind: what was touching starts again with an enter.
-  BulletWorld& w = World();
+  BulletWorld& w = *node_->home;
   w.ForgetPairsOf(*node_);
   w.RebuildCollider(*node_);
 }
@@ -54,7 +53,7 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
 
 Bounds Collider::bounds() const {
   if (!node_ || !node_->shape) return Bounds();
-  BulletWorld& w = World();
+  BulletWorld& w = *node_->home;
   w.SyncTransforms();
   btVector3 lo, hi;
   w.AabbOf(*node_, lo, hi);
@@ -65,7 +64,7 @@ Bounds Collider::bounds() const {
 
 Vector3 Collider::ClosestPoint(const Vector3& position) const {
   if (!node_ || !node_->shape) return position;
-  BulletWorld& w = World();
+  BulletWorld& w = *node_->home;
   w.SyncTransforms();
   return w.ClosestPointOn(*node_, position);
 }
@@ -77,7 +76,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
   if (!node_ || !node_->shape) return false;
   const Vector3 dir = ray.direction.normalized();
   if (dir == Vector3::zero || !(maxDistance >= 0)) return false;
-  BulletWorld& w = World();
+  BulletWorld& w = *node_->home;
   w.SyncTransforms();
   w.EnsureQueryTrees();
   QueryHit h;
@@ -89,7 +88,10 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) {
   sharedMaterial_ = std::move(material);
   materialIsInstance_ = false;
-  if (node_) node_->material = sharedMaterial_.get();
+  if (node_) {
+    node_->material = sharedMaterial_.get();
+    node_->home->MaterialChanged(*node_);
+  }
 }
 
 std::shared_ptr<PhysicMaterial> Collider::material() {
@@ -98,7 +100,10 @@ std::shared_ptr<PhysicMaterial> Collider::material() {
     copy->name += " (Instance)";
     sharedMaterial_ = std::move(copy);
     materialIsInstance_ = true;
-    if (node_) node_->material = sharedMaterial_.get();
+    if (node_) {
+      node_->material = sharedMaterial_.get();
+      node_->home->MaterialChanged(*node_);
+    }
   }
   return sharedMaterial_;
 }
@@ -106,7 +111,10 @@ std::shared_ptr<PhysicMaterial> Collider::material() {
 void Collider::SetMaterial(std::shared_ptr<PhysicMaterial> material) {
   sharedMaterial_ = std::move(material);
   materialIsInstance_ = true;
-  if (node_) node_->material = sharedMaterial_.get();
+  if (node_) {
+    node_->material = sharedMaterial_.get();
+    node_->home->MaterialChanged(*node_);
+  }
 }
 
 // ---------------------------------------------------------------- shapes

@@ -21,8 +21,7 @@ Joint::Joint(const Joint& o)
       connectedMassScale_(o.connectedMassScale_) {}
 
 Joint::~Joint() {
-  if (node_)
-    if (BulletWorld* w = WorldIfAny()) w->RemoveJoint(*this);
+  if (node_) node_->home->RemoveJoint(*this);
 }
 
 void Joint::EngineAwake() {
@@ -33,7 +32,7 @@ void Joint::EngineAwake() {
 void Joint::EngineEnable() { World().AddJoint(*this); }
 
 void Joint::EngineDisable() {
-  if (BulletWorld* w = WorldIfAny()) w->RemoveJoint(*this);
+  if (node_) node_->home->RemoveJoint(*this);
 }
 
 void Joint::JointChanged() {

@@ -33,19 +33,18 @@ Rigidbody::Rigidbody(const Rigidbody& o)
       com_(o.com_) {}
 
 Rigidbody::~Rigidbody() {
-  if (node_)
-    if (BulletWorld* w = WorldIfAny()) w->RemoveBody(*this);
+  if (node_) node_->home->RemoveBody(*this);
 }
 
 void Rigidbody::EngineEnable() { World().AddBody(*this); }
 
 void Rigidbody::EngineDisable() {
-  if (BulletWorld* w = WorldIfAny()) w->RemoveBody(*this);
+  if (node_) node_->home->RemoveBody(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
   mass_ = std::clamp(std::isfinite(mass) ? mass : kMinMass, kMinMass, kMaxMass);
-  if (node_) World().UpdateMassProperties(*node_);
+  if (node_) node_->home->UpdateMassProperties(*node_);
 }
 
 void Rigidbody::SetDrag(float drag) { drag_ = std::max(0.0f, drag); }
@@ -60,13 +59,13 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
   if (kinematic == isKinematic_) return;
   isKinematic_ = kinematic;
   velocity_ = angularVelocity_ = Vector3::zero;
-  if (node_) World().BodyTypeChanged(*node_);
+  if (node_) node_->home->BodyTypeChanged(*node_);
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints c) {
   constraints_ = c;
   if (!node_) return;
-  World().BodySettingsChanged(*node_);
+  node_->home->BodySettingsChanged(*node_);
   const int bits = static_cast<int>(c);
   node_->rbt->setLinearVelocity(ToBt(Frozen(FromBt(node_->rbt->getLinearVelocity()), bits, 2)));
   node_->rbt->setAngularVelocity(ToBt(Frozen(FromBt(node_->rbt->getAngularVelocity()), bits, 16)));
@@ -83,12 +82,12 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 
 void Rigidbody::SetInterpolation(RigidbodyInterpolation mode) {
   interpolation_ = mode;
-  if (node_) World().BodySettingsChanged(*node_);
+  if (node_) node_->home->BodySettingsChanged(*node_);
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
   detection_ = mode;
-  if (node_) World().BodySettingsChanged(*node_);
+  if (node_) node_->home->BodySettingsChanged(*node_);
 }
 
 void Rigidbody::SetMaxAngularVelocity(float w) { maxAngularVelocity_ = std::max(0.0f, w); }
@@ -101,17 +100,17 @@ Vector3 Rigidbody::centerOfMass() const {
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
   com_ = local;
   comSet_ = true;
-  if (node_) World().MassChanged(*node_);
+  if (node_) node_->home->MassChanged(*node_);
 }
 
 void Rigidbody::ResetCenterOfMass() {
   comSet_ = false;
-  if (node_) World().MassChanged(*node_);
+  if (node_) node_->home->MassChanged(*node_);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
   if (node_) {
-    World().SyncTransforms();
+    node_->home->SyncTransforms();
     return FromBt(node_->rbt->getWorldTransform().getOrigin());
   }
   return transform().position() + transform().rotation() * centerOfMass();
@@ -162,14 +161,14 @@ Vector3 Rigidbody::GetRelativePointVelocity(const Vector3& localPoint) const {
 
 Vector3 Rigidbody::position() const {
   if (!node_) return transform().position();
-  BulletWorld& w = World();
+  BulletWorld& w = *node_->home;
   w.SyncTransforms();
   return w.BodyPosition(*node_);
 }
 
 Quaternion Rigidbody::rotation() const {
   if (!node_) return transform().rotation();
-  BulletWorld& w = World();
+  BulletWorld& w = *node_->home;
   w.SyncTransforms();
   return w.BodyRotation(*node_);
 }
@@ -179,7 +178,7 @@ void Rigidbody::SetPosition(const Vector3& p) {
     transform().SetPosition(p);
     return;
   }
-  BulletWorld& w = World();
+  BulletWorld& w = *node_->home;
   w.SyncTransforms();
   const Quaternion q = w.BodyRotation(*node_);
   w.TeleportBody(*node_, Pose(p + q * node_->com, q), true);
@@ -194,7 +193,7 @@ void Rigidbody::SetRotation(const Quaternion& rot) {
     transform().SetRotation(q);
     return;
   }
-  BulletWorld& w = World();
+  BulletWorld& w = *node_->home;
   w.SyncTransforms();
   const Vector3 p = w.BodyPosition(*node_);
   w.TeleportBody(*node_, Pose(p + q * node_->com, q), true);

@@ -24,7 +24,9 @@ btMatrix3x3 Diag(const Vector3& d) { return btMatrix3x3(d.x, 0, 0, 0, d.y, 0, 0,
 void BulletWorld::AddBody(Rigidbody& rb) {
   if (rb.node_) return;
   auto* b = new BodyNode();
+  b->home = this;
   b->rb = &rb;
+  b->tf = &rb.transform();
   b->kinematic = rb.isKinematic_;
   rb.node_ = b;
   Track(rb.transform());
@@ -39,10 +41,11 @@ void BulletWorld::AddBody(Rigidbody& rb) {
   b->rbt = new btRigidBody(info);
   b->rbt->setUserPointer(c);
   b->rbt->setSleepingThresholds(kSleepLinear, kSleepAngular);
-  int flags = b->rbt->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  int flags = b->rbt->getCollisionFlags();
   if (b->kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   b->rbt->setCollisionFlags(flags);
   c->co = b->rbt;
+  ForgetContactGate(*c);
   bodies.push_back(b);
 
   // Take over the colliders below that have no nearer body.
@@ -147,6 +150,8 @@ void BulletWorld::RebuildBodyShape(BodyNode& b) {
   }
   delete old;
   RecomputeCarrierLayers(c);
+  RefreshMaterialCallback(c);
+  ForgetContactGate(c);
   const btTransform pose = bodyFrame * Pose(b.com, Quaternion::identity);
   // The centre moved inside the body: its velocity picks up the spin about the old centre.
   const btVector3 w = b.rbt->getAngularVelocity();
@@ -161,6 +166,7 @@ void BulletWorld::RebuildBodyShape(BodyNode& b) {
     b.rbt->activate(true);
   }
   b.curPose = b.prevPose = pose;
+  CarrierMoved(c);  // new shape, new box
   UpdateSatellites(b, true);
   if (oldCom != b.com) InvalidateJointsOf(b);  // joint frames sit in the centre-of-mass frame
 }

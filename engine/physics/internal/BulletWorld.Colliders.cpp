@@ -13,12 +13,13 @@ namespace engine {
 BodyNode* BulletWorld::FindBodyFor(Collider& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parentRaw())
     for (auto& comp : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->node_) return rb->node_;
+      if (auto* rb = PartAs<Rigidbody>(comp.get()); rb && rb->node_) return rb->node_;
   return nullptr;
 }
 
 void BulletWorld::AddCarrierToWorld(Carrier& c) {
   RecomputeCarrierLayers(c);
+  RefreshMaterialCallback(c);
   if (c.kind == CarrierKind::Static) {
     world->addCollisionObject(c.co, -1, -1);
     c.co->setActivationState(ISLAND_SLEEPING);
@@ -33,6 +34,10 @@ void BulletWorld::AddCarrierToWorld(Carrier& c) {
 }
 
 void BulletWorld::RemoveCarrierFromWorld(Carrier& c) {
+  if (c.boxPending) {
+    c.boxPending = false;
+    pendingBoxes.erase(std::remove(pendingBoxes.begin(), pendingBoxes.end(), &c), pendingBoxes.end());
+  }
   if (!c.co->getBroadphaseHandle()) return;
   WakeAround(*c.co);
   if (c.kind == CarrierKind::Static) {
@@ -67,14 +72,53 @@ void BulletWorld::ForgetStatic(Carrier& c) {
   }
 }
 
+namespace {
+
+// Steps between rebuilds of the body tree; refits in between keep it true but let it loosen as
+// bodies pass one another.
+constexpr int kRefitsPerBuild = 10;
+
+QueryTree::Item TreeItem(Carrier* c, void* filed) {
+  const btBroadphaseProxy* p = c->co->getBroadphaseHandle();
+  return QueryTree::Item{{p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()},
+                         {p->m_aabbMax.x(), p->m_aabbMax.y(), p->m_aabbMax.z()},
+                         filed};
+}
+
+// A body's or follower's box where it is now.
+void ShapeBox(const Carrier& c, QueryTree::Item& it) {
+  btVector3 lo, hi;
+  c.co->getCollisionShape()->getAabb(c.co->getWorldTransform(), lo, hi);
+  it.lo[0] = lo.x(), it.lo[1] = lo.y(), it.lo[2] = lo.z();
+  it.hi[0] = hi.x(), it.hi[1] = hi.y(), it.hi[2] = hi.z();
+}
+
+}  // namespace
+
+void BulletWorld::CarrierMoved(Carrier& c) {
+  if (bodyTreeDirty) return;
+  if (c.treeSlot < 0) {
+    // Not filed yet (a body's first solid): the rebuild files it. A body with nothing to hit
+    // stays out.
+    if (!c.colliders.empty() && c.co->getBroadphaseHandle()) bodyTreeDirty = true;
+    return;
+  }
+  if (c.movedMark == treeEpoch) return;
+  c.movedMark = treeEpoch;
+  movedCarriers.push_back(&c);
+}
+
 void BulletWorld::EnsureQueryTrees() {
-  EnsureAabbs();
-  auto item = [](Carrier* c, void* filed) {
-    const btBroadphaseProxy* p = c->co->getBroadphaseHandle();
-    return QueryTree::Item{{p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()},
-                           {p->m_aabbMax.x(), p->m_aabbMax.y(), p->m_aabbMax.z()},
-                           filed};
-  };
+  queried = true;
+  RefreshQueryTrees();
+}
+
+void BulletWorld::RefreshQueryTrees() {
+  RefreshStaticTree();
+  RefreshBodyTree();
+}
+
+void BulletWorld::RefreshStaticTree() {
   // Statics are filed by their one collider node, so a query touches nothing else of theirs.
   if (looseStatics.size() > std::max<std::size_t>(32, staticTree.size() / 8)) {
     treeScratch.clear();
@@ -82,7 +126,7 @@ void BulletWorld::EnsureQueryTrees() {
       if (it.ptr) treeScratch.push_back(it);
     for (Carrier* c : looseStatics) {
       c->loose = false;
-      treeScratch.push_back(item(c, c->colliders[0]));
+      treeScratch.push_back(TreeItem(c, c->colliders[0]));
     }
     looseStatics.clear();
     staticTree.Build(treeScratch);
@@ -90,22 +134,54 @@ void BulletWorld::EnsureQueryTrees() {
     for (std::size_t i = 0; i < items.size(); ++i)
       static_cast<ColliderNode*>(items[i].ptr)->carrier->treeSlot = static_cast<int>(i);
   }
+}
+
+void BulletWorld::RefreshBodyTree() {
+  if (bodyBoxesStale && ++refitsSinceBuild >= kRefitsPerBuild) bodyTreeDirty = true;
   if (bodyTreeDirty) {
-    bodyTreeDirty = false;
+    bodyTreeDirty = bodyBoxesStale = false;
+    refitsSinceBuild = 0;
+    // The moved list may name carriers gone since: a new epoch drops it without reading them.
+    movedCarriers.clear();
+    ++treeEpoch;
     treeScratch.clear();
+    auto file = [&](Carrier* c) {
+      c->treeSlot = -1;
+      if (!c->co->getBroadphaseHandle()) return;
+      treeScratch.push_back({{}, {}, c});
+      ShapeBox(*c, treeScratch.back());
+    };
     for (BodyNode* b : bodies) {
-      if (!b->carrier->colliders.empty() && b->rbt->getBroadphaseHandle()) treeScratch.push_back(item(b->carrier, b->carrier));
+      if (b->carrier->colliders.empty()) b->carrier->treeSlot = -1;
+      else file(b->carrier);
       for (ColliderNode* n : b->colliders)
-        if (n->carrier && n->carrier != b->carrier && n->carrier->co->getBroadphaseHandle())
-          treeScratch.push_back(item(n->carrier, n->carrier));
+        if (n->carrier && n->carrier != b->carrier) file(n->carrier);
     }
     bodyTree.Build(treeScratch);
+    auto& items = bodyTree.items();
+    for (std::size_t i = 0; i < items.size(); ++i) static_cast<Carrier*>(items[i].ptr)->treeSlot = static_cast<int>(i);
+    return;
   }
+  // Nothing came or went since the build, so every carrier filed or listed is still there.
+  if (bodyBoxesStale) {
+    bodyBoxesStale = false;
+    for (QueryTree::Item& it : bodyTree.items()) ShapeBox(*static_cast<Carrier*>(it.ptr), it);
+    bodyTree.RefitAll();
+  } else {
+    for (Carrier* c : movedCarriers) {
+      QueryTree::Item box;
+      ShapeBox(*c, box);
+      bodyTree.Refit(static_cast<std::size_t>(c->treeSlot), box.lo, box.hi);
+    }
+  }
+  movedCarriers.clear();
+  ++treeEpoch;
 }
 
 void BulletWorld::AddCollider(Collider& c) {
   if (c.node_) return;
   auto* n = new ColliderNode();
+  n->home = this;
   n->collider = &c;
   n->seq = c.creationSequence();
   n->layer = c.gameObject().layer();
@@ -132,6 +208,7 @@ void BulletWorld::RemoveCollider(Collider& c) {
   Detach(*n);
   FreeShape(*n);
   c.node_ = nullptr;
+  if (lastListener == n) lastListener = nullptr;
   nodes[n->slot] = nodes.back();
   nodes[n->slot]->slot = n->slot;
   nodes.pop_back();
@@ -160,6 +237,7 @@ void BulletWorld::Attach(ColliderNode& n, BodyNode* body) {
   n.body = body;
   n.childIndex = -1;
   n.listenSeq = ~0ull;  // the body's object hears it too
+  listenersLookedAt = kNotLooked;
   n.onBodyObject = body && &body->rb->gameObject() == &n.collider->gameObject();
   Transform& t = n.collider->transform();
   if (body) {
@@ -180,7 +258,7 @@ void BulletWorld::Attach(ColliderNode& n, BodyNode* body) {
   c->colliders.push_back(&n);
   c->body = body;
   n.carrier = c;
-  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  int flags = 0;
   if (n.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (satellite) {
     c->kind = CarrierKind::Satellite;
@@ -197,11 +275,10 @@ void BulletWorld::Attach(ColliderNode& n, BodyNode* body) {
     co->setCollisionShape(n.shape);
     co->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
     co->setWorldTransform(ColliderFrame(n, t));
-    const PhysicMaterial& m = MaterialOf(&n);
-    co->setFriction(m.dynamicFriction);
     c->co = co;
   }
   c->co->setUserPointer(c);
+  ForgetContactGate(*c);
   AddCarrierToWorld(*c);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/physics/internal/BulletWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 
@@ -50,6 +51,40 @@ void BulletWorld::RecomputeCarrierLayers(Carrier& c) {
   }
 }
 
+namespace {
+
+// Bullet multiplies the frictions and bounces of the two sides unless one side asks for our
+// material callback. Colliders without a material of their own skip the callback (it runs for
+// every contact point of every step) with a friction whose square is the default friction, as
+// long as that comes out exact.
+float DefaultFrictionRoot() {
+  const PhysicMaterial d;
+  const float root = std::sqrt(d.dynamicFriction);
+  const float combined = PhysicMaterial::Combine(d.dynamicFriction, d.frictionCombine, d.dynamicFriction, d.frictionCombine);
+  const float bounce = PhysicMaterial::Combine(d.bounciness, d.bounceCombine, d.bounciness, d.bounceCombine);
+  return root * root == combined && d.bounciness * d.bounciness == bounce ? root : -1.0f;
+}
+
+}  // namespace
+
+void BulletWorld::RefreshMaterialCallback(Carrier& c) {
+  static const float root = DefaultFrictionRoot();
+  bool own = root < 0;
+  for (const ColliderNode* n : c.colliders) own |= n->material != nullptr;
+  int flags = c.co->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (own) {
+    flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  } else {
+    c.co->setFriction(root);
+    c.co->setRestitution(PhysicMaterial().bounciness);
+  }
+  c.co->setCollisionFlags(flags);
+}
+
+void BulletWorld::MaterialChanged(ColliderNode& n) {
+  if (n.carrier) RefreshMaterialCallback(*n.carrier);
+}
+
 void BulletWorld::RefreshFilter(Carrier& c) {
   // A new proxy is filtered afresh; old pairs and what they remember go with the old one.
   if (c.co && c.co->getBroadphaseHandle()) world->refreshBroadphaseProxy(c.co);
@@ -75,20 +110,43 @@ void BulletWorld::RefreshAllFilters() {
 void BulletWorld::Track(Transform& t) { t.SetWatched(kWatchPhysics); }
 
 void BulletWorld::WakeAround(const btVector3& lo, const btVector3& hi) {
-  struct Waker : btBroadphaseAabbCallback {
-    bool process(const btBroadphaseProxy* p) override {
-      auto* co = static_cast<btCollisionObject*>(p->m_clientObject);
-      if (Carrier* c = CarrierOf(co); c && c->kind == CarrierKind::Body && !c->body->kinematic) co->activate(true);
-      return true;
-    }
-  } waker;
   const btVector3 pad(0.05f, 0.05f, 0.05f);
-  broadphase->aabbTest(lo - pad, hi + pad, waker);
+  if (bodyTreeDirty) {
+    // Bodies came or went: the broadphase knows them all.
+    struct Waker : btBroadphaseAabbCallback {
+      bool process(const btBroadphaseProxy* p) override {
+        auto* co = static_cast<btCollisionObject*>(p->m_clientObject);
+        if (Carrier* c = CarrierOf(co); c && c->kind == CarrierKind::Body && !c->body->kinematic) co->activate(true);
+        return true;
+      }
+    } waker;
+    broadphase->aabbTest(lo - pad, hi + pad, waker);
+    return;
+  }
+  // The body tree holds only what can be woken, and is cheaper to ask than the broadphase with
+  // the whole town in it. Its boxes are the shapes' own: grown by what the broadphase adds to
+  // its boxes, the reach stays the same.
+  RefreshBodyTree();
+  const float grow = 0.05f + 0.05f + 2 * gContactBreakingThreshold;
+  const float l[3] = {lo.x() - grow, lo.y() - grow, lo.z() - grow}, u[3] = {hi.x() + grow, hi.y() + grow, hi.z() + grow};
+  bodyTree.Box(l, u, [](void* p) {
+    auto* c = static_cast<Carrier*>(p);
+    if (c->kind == CarrierKind::Body && !c->body->kinematic) c->co->activate(true);
+  });
 }
 
 void BulletWorld::WakeAround(const btCollisionObject& co) {
-  if (!co.getBroadphaseHandle()) return;
-  WakeAround(co.getBroadphaseHandle()->m_aabbMin, co.getBroadphaseHandle()->m_aabbMax);
+  const btBroadphaseProxy* p = co.getBroadphaseHandle();
+  if (!p) return;
+  if (co.isStaticObject()) {
+    WakeAround(p->m_aabbMin, p->m_aabbMax);
+    return;
+  }
+  // A moving one's broadphase box may be a step old: its shape where it is, grown as Bullet grows it.
+  btVector3 lo, hi;
+  co.getCollisionShape()->getAabb(co.getWorldTransform(), lo, hi);
+  const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  WakeAround(lo - grow, hi + grow);
 }
 
 }  // namespace engine

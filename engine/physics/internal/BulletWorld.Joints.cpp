@@ -47,6 +47,7 @@ btTransform FrameOf(const BodyNode& b) { return b.rbt->getWorldTransform() * Pos
 void BulletWorld::AddJoint(Joint& j) {
   if (j.node_) return;
   auto* n = new JointNode();
+  n->home = this;
   n->joint = &j;
   j.node_ = n;
   joints.push_back(n);
@@ -241,7 +242,7 @@ void BulletWorld::CheckJointBreaks(float) {
     for (auto& c : j->gameObject().components()) list.push_back(c.get());
     for (Component* c : list)
       if (const Operation* op = c->GetType().FindOperation("OnJointBreak"))
-        Engine::Current().Guard(c, [&] { op->call(*c, OpArg(force)); });
+        owner.engine().Guard(c, [&] { op->call(*c, OpArg(force)); });
     Destroy(j);
   }
 }

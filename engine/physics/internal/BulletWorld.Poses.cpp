@@ -16,7 +16,7 @@ btTransform BulletWorld::ColliderFrame(const ColliderNode& n, const Transform& t
 }
 
 btTransform BulletWorld::BodyPoseFromTransform(const BodyNode& b) const {
-  const Transform& t = b.rb->transform();
+  const Transform& t = *b.tf;
   const Quaternion q = t.rotation();
   return Pose(t.position() + q * b.com, q);
 }
@@ -41,16 +41,16 @@ Vector3 BulletWorld::BodyPosition(const BodyNode& b) const {
 Quaternion BulletWorld::BodyRotation(const BodyNode& b) const { return FromBt(b.rbt->getWorldTransform().getRotation()); }
 
 void BulletWorld::TeleportBody(BodyNode& b, const btTransform& pose, bool) {
-  bodyTreeDirty = true;
   b.rbt->setWorldTransform(pose);
   b.rbt->setInterpolationWorldTransform(pose);
   b.rbt->updateInertiaTensor();
   b.curPose = b.prevPose = pose;
   if (b.rbt->getBroadphaseHandle()) {
-    world->updateSingleAabb(b.rbt);
+    BroadphaseBoxLater(*b.carrier);
     if (!b.kinematic) b.rbt->activate(true);
     WakeAround(*b.rbt);
   }
+  CarrierMoved(*b.carrier);
   UpdateSatellites(b, true);
 }
 
@@ -62,33 +62,54 @@ void BulletWorld::UpdateSatellites(BodyNode& b, bool teleport) {
     const btTransform w = frame * n->rel;
     co->setWorldTransform(w);
     if (teleport) co->setInterpolationWorldTransform(w);
-    if (co->getBroadphaseHandle()) world->updateSingleAabb(co);
+    if (co->getBroadphaseHandle()) BroadphaseBoxLater(*n->carrier);
+    CarrierMoved(*n->carrier);
   }
 }
 
+void BulletWorld::BroadphaseBoxLater(Carrier& c) {
+  if (c.boxPending) return;
+  c.boxPending = true;
+  pendingBoxes.push_back(&c);
+}
+
+void BulletWorld::UpdatePendingBoxes() {
+  // Bullet renews the boxes of whatever is awake as it steps; the rest are done here.
+  for (Carrier* c : pendingBoxes) {
+    c->boxPending = false;
+    if (c->co->getBroadphaseHandle() && !c->co->isActive()) world->updateSingleAabb(c->co);
+  }
+  pendingBoxes.clear();
+}
+
 void BulletWorld::RecordVersions(BodyNode& b) {
-  b.syncedVersion = b.rb->transform().poseVersion();
+  b.syncedVersion = b.tf->poseVersion();
   for (ColliderNode* n : b.colliders)
     n->syncedVersion = n->onBodyObject ? b.syncedVersion : n->collider->transform().poseVersion();
 }
 
 void BulletWorld::SyncTransforms() {
+  if (dirty.empty()) return;
+  std::vector<Transform*> list;
+  list.swap(syncSpare);  // a nested call finds no spare and makes its own
   while (!dirty.empty()) {
-    std::vector<Transform*> list;
+    list.clear();
     list.swap(dirty);
     // Bodies first, so their colliders see where they are.
     for (Transform* t : list) t->ClearReported(kWatchPhysics);
     for (Transform* t : list)
       for (auto& comp : t->gameObject().components())
-        if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->node_) SyncBody(*rb->node_);
+        if (auto* rb = PartAs<Rigidbody>(comp.get()); rb && rb->node_) SyncBody(*rb->node_);
     for (Transform* t : list)
       for (auto& comp : t->gameObject().components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->node_) SyncCollider(*c->node_);
+        if (auto* c = PartAs<Collider>(comp.get()); c && c->node_) SyncCollider(*c->node_);
   }
+  list.clear();
+  syncSpare.swap(list);
 }
 
 void BulletWorld::SyncBody(BodyNode& b) {
-  const Transform& t = b.rb->transform();
+  const Transform& t = *b.tf;
   if (t.poseVersion() == b.syncedVersion) return;
   b.syncedVersion = t.poseVersion();
   TeleportBody(b, BodyPoseFromTransform(b), true);
@@ -99,6 +120,8 @@ void BulletWorld::SyncCollider(ColliderNode& n) {
   Transform& t = n.collider->transform();
   if (t.poseVersion() == n.syncedVersion) return;
   n.syncedVersion = t.poseVersion();
+  // On its body's object it moved with the body, which has just been synced.
+  if (n.onBodyObject && n.body && n.body->syncedVersion == n.syncedVersion && t.lossyScale() == n.scale) return;
   BodyNode* want = FindBodyFor(*n.collider);
   if (want != n.body || t.lossyScale() != n.scale) {
     // Moved under another body, or resized by a scale change.
@@ -135,18 +158,6 @@ void BulletWorld::SyncCollider(ColliderNode& n) {
   n.rel = rel;
   if (n.carrier->kind == CarrierKind::Satellite) UpdateSatellites(*n.body, true);
   else RebuildBodyShape(*n.body);
-}
-
-void BulletWorld::EnsureAabbs() {
-  if (!aabbsStale) return;
-  aabbsStale = false;
-  bodyTreeDirty = true;
-  for (BodyNode* b : bodies) {
-    if (!b->rbt->isActive()) continue;
-    world->updateSingleAabb(b->rbt);
-    for (ColliderNode* n : b->colliders)
-      if (n->carrier && n->carrier != b->carrier) world->updateSingleAabb(n->carrier->co);
-  }
 }
 
 }  // namespace engine

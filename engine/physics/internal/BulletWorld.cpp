@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-BulletWorld* WorldOfNode(const ColliderNode* n) { return n && n->collider ? WorldIfAny() : nullptr; }
+BulletWorld* WorldOfNode(const ColliderNode* n) { return n && n->collider ? n->home : nullptr; }
 
 // The collider node behind a wrapper: the leaf shape, or a parent's when the leaf is a triangle.
 ColliderNode* NodeOfWrapper(const btCollisionObjectWrapper* w) {
@@ -51,11 +51,6 @@ struct CoarseFilter : btOverlapFilterCallback {
 };
 
 }  // namespace
-
-const PhysicMaterial& MaterialOf(const ColliderNode* n) {
-  static const PhysicMaterial defaults;
-  return n && n->material ? *n->material : defaults;
-}
 
 BulletWorld::BulletWorld(PhysicsWorld& o) : owner(o) {
   config = std::make_unique<btDefaultCollisionConfiguration>();

@@ -15,18 +15,20 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/QueryTree.h"
 
 namespace engine {
 
-class PhysicsWorld;
 class Rigidbody;
 class Joint;
 class WheelCollider;
 class Transform;
 struct BodyNode;
 struct Carrier;
+struct BulletWorld;
 
 inline btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
@@ -42,7 +44,8 @@ enum class CarrierKind { Static, Body, Satellite };
 enum class ShapeFamily { None, Box, Sphere, Capsule, Hull, Mesh, Terrain };
 
 struct ColliderNode {
-  // What queries read first, together.
+  // What queries read first, together; then what the contact pass reads of every touching pair
+  // after every step, in the same cache line.
   ShapeFamily family = ShapeFamily::None;
   int layer = 0;
   bool trigger = false;
@@ -51,6 +54,12 @@ struct ColliderNode {
   float radius = 0;                      // sphere, capsule
   float halfHeight = 0;                  // capsule: half the distance between the cap centres
   Vector3 halfExtents;                   // box
+  int trackedPairs = 0;
+  // Contact hook bits of the components that would hear this collider, as of creation
+  // sequence `listenSeq` (a component added anywhere since means look again).
+  std::uint32_t listenBits = 0;
+  std::uint64_t listenSeq = ~0ull;
+  const PhysicMaterial* material = nullptr;  // the collider's shared material, kept in step by it
   btTransform world;                     // statics: the collider frame in the world
   // Bullet shape in the collider frame (transform pose moved by the scaled centre), sizes scaled.
   btCollisionShape* shape = nullptr;
@@ -61,13 +70,7 @@ struct ColliderNode {
   int childIndex = -1;       // in the carrier's compound
   btTransform rel;           // collider frame in the body transform's frame (attached colliders)
   std::uint32_t syncedVersion = 0;
-  int trackedPairs = 0;
-  // Contact hook bits of the components that would hear this collider, as of creation
-  // sequence `listenSeq` (a component added anywhere since means look again).
-  std::uint64_t listenSeq = ~0ull;
-  std::uint32_t listenBits = 0;
   bool onBodyObject = false;  // on the same object as its body: shares the body's transform
-  const PhysicMaterial* material = nullptr;  // the collider's shared material, kept in step by it
   Vector3 centerOffset;                  // scaled centre, in the transform's rotation frame
   Vector3 scale = Vector3::one;          // lossy scale the shape was built for
   std::shared_ptr<void> shapeKeepAlive;  // shared mesh data the shape points into
@@ -75,6 +78,7 @@ struct ColliderNode {
   std::shared_ptr<const CollisionMesh> mesh;  // meshes: for front-face checks
   std::vector<ColliderNode*> ignored;  // IgnoreCollision partners
   std::size_t slot = 0;                // in the world's node list
+  BulletWorld* home = nullptr;         // the world it lives in, whichever engine is current
 
   bool solid() const { return !trigger && shape != nullptr; }
 };
@@ -89,12 +93,16 @@ struct Carrier {
   std::uint32_t layerBits = 0;           // union of its colliders' layers
   std::uint32_t collidesWith = 0;        // union of their matrix rows
   bool anyTrigger = false;
-  int treeSlot = -1;    // statics: place in the static query tree
+  int treeSlot = -1;    // place in its query tree (statics: the static one), -1 when not in it
   bool loose = false;   // statics: waiting in the loose list for the next tree build
+  std::uint64_t movedMark = 0;  // bodies: the tree epoch it was last listed as moved in
+  bool boxPending = false;      // bodies: moved since the broadphase last saw its box
 };
 
 struct BodyNode {
   Rigidbody* rb = nullptr;
+  Transform* tf = nullptr;  // the body's transform, read after every step
+  BulletWorld* home = nullptr;  // the world it lives in
   Carrier* carrier = nullptr;
   btRigidBody* rbt = nullptr;
   std::vector<ColliderNode*> colliders;  // every attached collider (solids, satellites, wheels)
@@ -137,6 +145,7 @@ inline Vector3 PointVelocity(const BodyNode& b, const Vector3& p) {
 
 struct JointNode {
   Joint* joint = nullptr;
+  BulletWorld* home = nullptr;  // the world it lives in
   BodyNode* a = nullptr;
   BodyNode* b = nullptr;  // null: the world
   btTypedConstraint* constraint = nullptr;
@@ -166,16 +175,10 @@ struct ContactPair {
   std::uint64_t seenStep = 0;
 };
 
-struct ScratchPoint {
-  Vector3 point, normalOnB;  // normal from b towards a
-  float separation;
-  float impulse;
-};
-
 // A contact point of this step and the pair it belongs to.
 struct PairPoint {
   std::size_t pair;
-  ScratchPoint p;
+  ContactPointReport p;
 };
 
 // One hit of a query before it becomes a RaycastHit.
@@ -223,25 +226,46 @@ struct BulletWorld {
   std::vector<ColliderNode*> nodes;  // every registered collider
   std::vector<JointNode*> joints;
   std::vector<Transform*> dirty;
-  bool aabbsStale = false;
+  std::vector<Transform*> syncSpare;  // a buffer SyncTransforms swaps with the dirty list
+  std::vector<Carrier*> pendingBoxes;  // BroadphaseBoxLater
   bool batching = false;  // attaching several colliders: rebuild the body once at the end
 
   // Query trees: statics in one, rebuilt when enough of them came or moved (those wait in the
-  // loose list meanwhile); bodies and their followers in another, rebuilt after they move.
+  // loose list meanwhile); bodies and their followers in another, refitted after each step and
+  // rebuilt every few steps and when they come or go. A body moved between steps is refitted in
+  // place before the next query, so a crowd of bodies each moving and then looking around costs
+  // each only its own refit. Body boxes come from their shapes where they are: the broadphase's
+  // boxes lag a step behind and are Bullet's own business.
   QueryTree staticTree;
   std::vector<Carrier*> looseStatics;
   QueryTree bodyTree;
-  bool bodyTreeDirty = true;
+  bool bodyTreeDirty = true;            // rebuild before the next query
+  bool bodyBoxesStale = false;          // a step moved the bodies: refit them all
+  int refitsSinceBuild = 0;
+  std::vector<Carrier*> movedCarriers;  // refit before the next query (unless rebuilt)
+  std::uint64_t treeEpoch = 1;          // a rebuild starts a new one: the moved list empties
+  bool queried = false;                 // a query came since the last step
   std::vector<QueryTree::Item> treeScratch;
   void LoosenStatic(Carrier& c);     // BulletWorld.Colliders.cpp
   void ForgetStatic(Carrier& c);
-  void EnsureQueryTrees();
+  void CarrierMoved(Carrier& c);     // a body's or follower's box changed between steps
+  void EnsureQueryTrees();           // what a query calls first
+  void RefreshQueryTrees();
+  void RefreshStaticTree();
+  void RefreshBodyTree();
   std::uint64_t stepIndex = 0;
 
   // Contacts.
   std::vector<ContactPair> pairs;  // creation order
   std::unordered_map<PairKey, std::size_t, PairKeyHash> pairIndex;
   std::vector<PairPoint> stepPoints;
+  std::vector<ContactReport> reports;  // of the last step, for PhysicsWorld to deliver
+  std::vector<ContactPointReport> reportPoints;
+  // Whether any collider has contact hooks to call, as of a creation sequence (AnyoneListens).
+  static constexpr std::uint64_t kNotLooked = ~std::uint64_t{0};
+  std::uint64_t listenersLookedAt = kNotLooked;
+  bool anyoneListens = true;
+  ColliderNode* lastListener = nullptr;  // asked first at the next look
 
   // Shared triangle meshes, one BVH per mesh asset.
   struct MeshEntry {
@@ -283,6 +307,8 @@ struct BulletWorld {
   void RefreshFilter(Carrier& c);
   void RefreshAllFilters();
   void RecomputeCarrierLayers(Carrier& c);
+  void RefreshMaterialCallback(Carrier& c);  // after its colliders or their materials changed
+  void MaterialChanged(ColliderNode& n);
   void Track(Transform& t);
   void WakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
   void WakeAround(const btCollisionObject& co);
@@ -297,16 +323,26 @@ struct BulletWorld {
   void TeleportBody(BodyNode& b, const btTransform& bulletPose, bool keepVelocity);
   void UpdateSatellites(BodyNode& b, bool teleport);
   void RecordVersions(BodyNode& b);
-  void EnsureAabbs();
+  // Moved between steps: the broadphase hears of it as the next step starts, once, not at
+  // every write (nothing reads a moving body's broadphase box before then).
+  void BroadphaseBoxLater(Carrier& c);
+  void UpdatePendingBoxes();
   Vector3 BodyPosition(const BodyNode& b) const;
   Quaternion BodyRotation(const BodyNode& b) const;
 
-  // ---- stepping and contacts (BulletWorld.Step.cpp)
+  // ---- stepping (BulletWorld.Step.cpp)
   void Step(float dt);
   void ApplyForces(float dt);
   void WriteBack(float dt);
   void Interpolate();
+
+  // ---- contacts (BulletWorld.Contacts.cpp): the step's reports, in pair order
   void ProcessContacts();
+  bool AnyoneListens(std::uint64_t sequence);
+  void GatherContacts();                      // points of the step; pairs met for the first time added
+  void OrderNewPairs(std::size_t existing);   // the new ones (from `existing` on) by creation order
+  void ReportPairs();                         // enter, stay or exit; ended pairs dropped
+  std::size_t PairFor(ColliderNode* x, ColliderNode* y, bool& swapped, std::uint64_t sequence);
 
   // ---- joints and wheels (BulletWorld.Joints.cpp, BulletWorld.Wheels.cpp)
   void AddJoint(Joint& j);
@@ -342,12 +378,26 @@ struct BulletWorld {
   std::vector<ColliderNode*> nodeScratch;
 };
 
+// The component as a T when it is one, by the engine's type chain: cheaper than a dynamic_cast
+// on the paths that look through the components of every moved object.
+template <class T>
+T* PartAs(Component* c) {
+  return c->GetType().IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+}
+
+// A carrier whose colliders changed has its contact gate looked at again (BulletWorld.Contacts.cpp).
+constexpr int kContactGateUnknown = -1;
+inline void ForgetContactGate(Carrier& c) { c.co->setUserIndex3(kContactGateUnknown); }
+
 // Bullet shapes point back to their collider node through the user pointer.
 inline ColliderNode* NodeOf(const btCollisionShape* s) { return s ? static_cast<ColliderNode*>(s->getUserPointer()) : nullptr; }
 inline Carrier* CarrierOf(const btCollisionObject* o) { return o ? static_cast<Carrier*>(o->getUserPointer()) : nullptr; }
 
 // The collider's shared material, or the defaults.
-const PhysicMaterial& MaterialOf(const ColliderNode* n);
+inline const PhysicMaterial& MaterialOf(const ColliderNode* n) {
+  static const PhysicMaterial defaults;
+  return n && n->material ? *n->material : defaults;
+}
 
 // Volume, centroid (collider frame) and inertia per unit mass (collider axes) of a solid.
 struct MassShape {

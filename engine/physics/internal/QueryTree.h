@@ -1,8 +1,9 @@
 #pragma once
 // A flat four-way bounding-volume tree over query targets: each node holds its four children's
 // boxes side by side, so one node test checks all four at once and a ray walks a shallow tree
-// through one array. Rebuilt, not updated: the static town is built once, moving bodies are
-// rebuilt when a query first needs them after a step.
+// through one array. The static town is built once; moving bodies are refitted after each step and
+// rebuilt now and then, and an item moved in between is refitted in place (its leaf and the boxes
+// above it, as far as they change).
 #include <xmmintrin.h>
 
 #include <algorithm>
@@ -26,6 +27,10 @@ class QueryTree {
   std::size_t size() const { return items_.size(); }
   // Items keep their slots until the next build, so one can be taken out by nulling its pointer.
   std::vector<Item>& items() { return items_; }
+  // Gives the item in `slot` a new box and fits the boxes above it to their contents.
+  void Refit(std::size_t slot, const float lo[3], const float hi[3]);
+  // After many items got new boxes (set through items()): fits every node, bottom up.
+  void RefitAll();
 
   // Items whose box, grown by h, the ray o + t d (t in [0, length]) enters before `limit`, nearer
   // boxes first. `limit` may shrink while the walk goes on.
@@ -53,12 +58,17 @@ class QueryTree {
     std::int32_t child[4];
     std::int32_t count[4];
   };
-  int BuildNode(int begin, int end);
+  int BuildNode(int begin, int end, int parent);
+  bool FitLane(int node, int lane);  // false when the lane's box stayed as it was
   void Bounds(int begin, int end, float lo[3], float hi[3], int& axis) const;
   void Split(int begin, int end, int parts, std::vector<std::pair<int, int>>& out);
 
   std::vector<Node> nodes_;
   std::vector<Item> items_;
+  // Where each node hangs (parent node * 4 + lane, -1 for the root) and which leaf lane holds
+  // each item: what a refit walks up.
+  std::vector<std::int32_t> parents_;
+  std::vector<std::int32_t> leafOf_;
 };
 
 template <class F>

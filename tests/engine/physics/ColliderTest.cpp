@@ -104,6 +104,17 @@ TEST(Materials, FrictionAndBouncinessReachTheSolver) {
     if (fell) highest = std::max(highest, y);
   }
   EXPECT_GT(highest, 2.0f) << "bounces most of the way back up";
+  // Materials given or taken on a body already in the world: its own copy turned to ice slides,
+  // and the ice taken away sticks again.
+  auto own = sticky.GetComponent<BoxCollider>()->material();
+  own->dynamicFriction = own->staticFriction = 0;
+  own->frictionCombine = PhysicMaterialCombine::Minimum;
+  sticky.SetVelocity({4, 0, 0});
+  t.StepSeconds(1);
+  EXPECT_NEAR(sticky.velocity().x, 4.0f, 0.05f);
+  slider.GetComponent<BoxCollider>()->SetSharedMaterial(nullptr);
+  t.StepSeconds(1);
+  EXPECT_LT(slider.velocity().x, 0.1f);
 }
 
 TEST(Colliders, TerrainHeightsRaysAndResting) {

@@ -199,6 +199,21 @@ TEST_F(Contacts, AListenerAddedDuringAContactHearsItFromTheNextStep) {
   EXPECT_EQ(log[0], "crate CollisionEnter Ground @6");
 }
 
+TEST_F(Contacts, AColliderTakenInByAListeningBodyReportsForIt) {
+  // Until the part is taken in, nothing in the world has a collider that anybody hears.
+  Ground();
+  GameObject& hull = GameObject::Create("hull");
+  hull.transform().SetPosition({0, 0.5f, 0});
+  hull.AddComponent<Rigidbody>().SetUseGravity(false);
+  hull.AddComponent<StepLog>();
+  BoxCollider& part = StaticBox("part", {0, 0.5f, 0}, Vector3::one);
+  t.Step(5);
+  part.transform().SetParent(&hull.transform());
+  hull.GetComponent<Rigidbody>()->SetUseGravity(true);
+  t.Step(5);
+  EXPECT_EQ(Count("hull CollisionEnter Ground"), 1);
+}
+
 TEST_F(Contacts, TriggersNeedABodyAndStaticPairsNeverReport) {
   TriggerZone("zone", {0, 0, 0}, {2, 2, 2}).gameObject().AddComponent<StepLog>();
   StaticBox("wall", {0, 0, 0}, {1, 1, 1}).gameObject().AddComponent<StepLog>();

@@ -361,6 +361,45 @@ TEST(Queries, SeeBodiesWhereTheyAreAfterSteps) {
   EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 0.5f));
 }
 
+// Bodies moved between steps are refitted in their query tree, not rebuilt: each query must still
+// find every body where it is now, in the same order.
+TEST(Queries, SeeBodiesMovedBetweenStepsAtOnce) {
+  TestEngine t;
+  Physics::SetGravity({0, 0, 0});
+  std::vector<Rigidbody*> row;
+  for (int i = 0; i < 40; ++i) row.push_back(&DynamicSphere("ball" + std::to_string(i), {2.0f * i, 0, 0}, 0.5f));
+  t.Step();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+  for (int i = 0; i < 40; i += 3) {
+    // Turns of the row: half by transform writes, half through the body.
+    const Vector3 to(2.0f * i, 0, 30);
+    if (i % 2) row[static_cast<std::size_t>(i)]->transform().SetPosition(to);
+    else row[static_cast<std::size_t>(i)]->SetPosition(to);
+    ASSERT_TRUE(Physics::Raycast(to + Vector3(0, 5, 0), {0, -1, 0}, hit)) << i;
+    EXPECT_EQ(hit.rigidbody.get(), row[static_cast<std::size_t>(i)]);
+    EXPECT_FALSE(Physics::Raycast({2.0f * i, 5, 0}, {0, -1, 0}, hit, 10.0f)) << i;
+  }
+  // Moved in the reverse order to either side of the cast: the tie goes by creation order.
+  row[2]->transform().SetPosition({-10, 0, 52});
+  row[1]->transform().SetPosition({-10, 0, 50});
+  row[0]->transform().SetPosition({-10, 0, 54});
+  EXPECT_EQ(Names(Physics::SphereCastAll({-10, 5, 52}, 3.0f, {0, -1, 0}, 10.0f)),
+            (std::vector<std::string>{"ball2", "ball0", "ball1"}));
+  // A new shape is a new box.
+  row[4]->GetComponent<SphereCollider>()->SetRadius(2);
+  ASSERT_TRUE(Physics::Raycast({8, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
+  // A body's first collider is found before the next step.
+  GameObject& late = GameObject::Create("late");
+  late.transform().SetPosition({0, 0, -20});
+  late.AddComponent<Rigidbody>();
+  EXPECT_FALSE(Physics::Raycast({0, 5, -20}, {0, -1, 0}, hit));
+  late.AddComponent<BoxCollider>();
+  ASSERT_TRUE(Physics::Raycast({0, 5, -20}, {0, -1, 0}, hit));
+  EXPECT_EQ(Name(hit), "late");
+}
+
 TEST(Queries, MovingAStaticWakesWhatRestsOnIt) {
   TestEngine t;
   BoxCollider& shelf = StaticBox("shelf", {0, 0, 0}, {2, 0.2f, 2});
