@@ -49,8 +49,10 @@ RectTransform& UiRect(const char* name, Transform& parent) {
   return rt;
 }
 
+}  // namespace
+
 // A bar 2 m wide floating over the car, hidden until the car is hurt.
-void AddHealthBar(GameObject& car, com::tarvel::games::qvHealthController& health) {
+void AddVehicleHealthBar(GameObject& car, com::tarvel::games::qvHealthController& health) {
   RectTransform& root = UiRect("Health Bar", car.transform());
   root.SetLocalPosition({0, 1.9f, 0});
   root.SetLocalScale({0.02f, 0.02f, 0.02f});
@@ -75,6 +77,8 @@ void AddHealthBar(GameObject& car, com::tarvel::games::qvHealthController& healt
   bar.healthBarCanvas = Ref<GameObject>(root.gameObject());
   bar.healthBarFill = Ref<Image>(fill);
 }
+
+namespace {
 
 // A slow glow over the parked car; the hero code hides it once he gets in.
 GameObject& AddMarkerParticle(Transform& parent) {
@@ -150,7 +154,7 @@ kit::car::Controller& BuildDrivableCar(const char* name, const Vector3& position
   car.AddComponent<VehicleRotationHandler>();
   car.AddComponent<HandleTyreGrip>();
   auto& health = car.AddComponent<com::tarvel::games::qvHealthController>();
-  AddHealthBar(car, health);
+  AddVehicleHealthBar(car, health);
   auto& marker = car.AddComponent<kit::minimap::Marker>();
   marker.colour = paint;
   AddDoor(t, "Driver Door", -1);

@@ -7,7 +7,14 @@
 #include "engine/math/Color.h"
 #include "kits/carphysics/Controller.h"
 
+namespace com::tarvel::games {
+class qvHealthController;
+}
+
 namespace content {
+
+// The world-space health bar over a vehicle (VehicleHealth), hidden until it is hurt.
+void AddVehicleHealthBar(engine::GameObject& vehicle, com::tarvel::games::qvHealthController& health);
 
 kit::car::Controller& BuildDrivableCar(const char* name, const engine::Vector3& position,
                                        const engine::Quaternion& rotation, const engine::Color& paint);
