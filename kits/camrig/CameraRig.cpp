@@ -13,23 +13,32 @@ namespace kit::rig {
 using namespace engine;
 
 namespace {
-std::vector<VirtualCamera*>& Registry() {
-  static std::vector<VirtualCamera*> cameras;
+// Handles, not pointers: one left by an engine that went without disabling it reads as missing.
+std::vector<Ref<VirtualCamera>>& Registry() {
+  static std::vector<Ref<VirtualCamera>> cameras;
   return cameras;
 }
 }  // namespace
 
 // ---- virtual cameras -------------------------------------------------------------------------
 
-const std::vector<VirtualCamera*>& VirtualCamera::All() { return Registry(); }
+std::vector<VirtualCamera*> VirtualCamera::All() {
+  auto& r = Registry();
+  std::erase_if(r, [](const Ref<VirtualCamera>& m) { return !m; });
+  std::vector<VirtualCamera*> out;
+  for (const auto& m : r) out.push_back(m.get());
+  return out;
+}
 
 void VirtualCamera::OnEnable() {
   auto& r = Registry();
-  if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+  if (std::none_of(r.begin(), r.end(), [this](const Ref<VirtualCamera>& m) { return m.get() == this; })) r.emplace_back(*this);
   seen_ = false;  // counts as raised now
 }
 
-void VirtualCamera::OnDisable() { std::erase(Registry(), this); }
+void VirtualCamera::OnDisable() {
+  std::erase_if(Registry(), [this](const Ref<VirtualCamera>& m) { return !m || m.get() == this; });
+}
 
 Vector3 VirtualCamera::PosePosition() const {
   if (follow) return follow->position() + follow->rotation() * followOffset;

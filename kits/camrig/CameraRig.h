@@ -32,7 +32,7 @@ class VirtualCamera : public engine::Behaviour {
   engine::Quaternion PoseRotation() const;
 
   // Enabled virtual cameras, in the order they came.
-  static const std::vector<VirtualCamera*>& All();
+  static std::vector<VirtualCamera*> All();
   void OnEnable() override;
   void OnDisable() override;
 

@@ -22,8 +22,9 @@ using namespace engine;
 
 namespace {
 
-std::vector<Marker*>& Registry() {
-  static std::vector<Marker*> markers;
+// Handles, not pointers: one left by an engine that went without disabling it reads as missing.
+std::vector<Ref<Marker>>& Registry() {
+  static std::vector<Ref<Marker>> markers;
   return markers;
 }
 
@@ -63,14 +64,22 @@ RectTransform& UiChild(Transform& parent, const char* name) {
 
 // ---- markers ---------------------------------------------------------------------------------
 
-const std::vector<Marker*>& Marker::All() { return Registry(); }
+std::vector<Marker*> Marker::All() {
+  auto& r = Registry();
+  std::erase_if(r, [](const Ref<Marker>& m) { return !m; });
+  std::vector<Marker*> out;
+  for (const auto& m : r) out.push_back(m.get());
+  return out;
+}
 
 void Marker::OnEnable() {
   auto& r = Registry();
-  if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+  if (std::none_of(r.begin(), r.end(), [this](const Ref<Marker>& m) { return m.get() == this; })) r.emplace_back(*this);
 }
 
-void Marker::OnDisable() { std::erase(Registry(), this); }
+void Marker::OnDisable() {
+  std::erase_if(Registry(), [this](const Ref<Marker>& m) { return !m || m.get() == this; });
+}
 
 // ---- the map ---------------------------------------------------------------------------------
 

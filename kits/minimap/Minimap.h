@@ -41,7 +41,7 @@ class Marker : public engine::Behaviour {
   float size = 18;                  // canvas units
 
   // The markers the maps draw (enabled ones only), in the order they came.
-  static const std::vector<Marker*>& All();
+  static std::vector<Marker*> All();
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 
 namespace kit::traffic {
 
@@ -121,6 +122,18 @@ void System::Refresh() {
     while (missing > 0 && SpawnOne()) --missing;
 }
 
+// In the main camera's view with nothing solid between: a car would pop up in plain sight.
+bool System::InPlainSight(const Vector3& p) const {
+  Ref<Camera> cam = Camera::main();
+  if (!cam || !cam->isActiveAndEnabled()) return false;
+  for (const Vector3& part : {p + Vector3::up * 0.5f, p + Vector3::up * 1.5f}) {
+    const Vector3 vp = cam->WorldToViewportPoint(part);
+    if (vp.z <= 0 || vp.x < -0.05f || vp.x > 1.05f || vp.y < -0.05f || vp.y > 1.05f) continue;
+    if (!Physics::Linecast(cam->transform().position(), part, sightBlockLayers, QueryTriggerInteraction::Ignore)) return true;
+  }
+  return false;
+}
+
 bool System::SpawnPointClear(const Vector3& p) const {
   for (const auto& v : vehicles_)
     if (v && Vector3::Distance(v->transform().position(), p) < spawnClearance) return false;
@@ -148,7 +161,7 @@ bool System::SpawnOne() {
     const float s = rng_.Range(5.0f, lane->length() - 5);
     const Vector3 p = lane->PointAt(s);
     const float d = FlatDistance(p, centre);
-    if (d < spawnInner() || d > spawnOuter() || !SpawnPointClear(p)) continue;
+    if (d < spawnInner() || d > spawnOuter() || !SpawnPointClear(p) || InPlainSight(p)) continue;
 
     SpawnAt(*usable[rng_.Next(static_cast<int>(usable.size()))], lane, s);
     return true;

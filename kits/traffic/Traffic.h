@@ -6,7 +6,7 @@
 // and obstacles. Vehicles are dynamic bodies steered by their horizontal velocity and yaw, so a
 // crash is a physical one. Every 0.5 s vehicles beyond the outer ring round the player go and,
 // while fewer than numberOfVehicles drive, new ones are made from the templates on lane points
-// in the spawn band. The same seed drives the same traffic.
+// in the spawn band, out of the main camera's sight. The same seed drives the same traffic.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +66,9 @@ class System : public engine::Behaviour {
   // walkers, traffic and the player's vehicles; roads, kerbs and street furniture do not).
   int obstacleLayers = (1 << 0) | (1 << 8) | (1 << 9) | (1 << 10) | (1 << 12) | (1 << 17) | (1 << 30);
   int spawnBlockLayers = (1 << 8) | (1 << 10) | (1 << 17) | (1 << 30);
+  // What hides a spawn point from the main camera (the town's solids); points in plain sight
+  // are passed over, so cars appear out of view.
+  int sightBlockLayers = 1 << 0;
   float spawnClearance = 8;
   float acceleration = 3;   // m/s^2
   float braking = 6;        // m/s^2 for a planned stop
@@ -110,6 +113,7 @@ class System : public engine::Behaviour {
   float CastAhead(Vehicle& v, const engine::Vector3& from, const engine::Vector3& dir, float length);
   bool SpawnOne();
   bool SpawnPointClear(const engine::Vector3& p) const;
+  bool InPlainSight(const engine::Vector3& p) const;
   void Forget(Vehicle& v);
   void Seed();
 

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "kits/traffic/Traffic.h"
 #include "support/TestEngine.h"
 
@@ -206,6 +207,34 @@ TEST(Traffic, SpawnsInTheBandClearOfOthersAndRemovesBeyondTheRing) {
     EXPECT_EQ(f.traffic->drivingCount(), c.count);
     EXPECT_GT(spawned, c.count) << "the move away replaced vehicles";
     EXPECT_EQ(f.traffic->removed(), 0) << "ring removals are not removals by the game";
+  }
+}
+
+TEST(Traffic, VehiclesAppearOutOfTheCamerasSight) {
+  for (bool wall : {false, true}) {
+    SCOPED_TRACE(wall ? "a wall hides the road ahead" : "open road ahead");
+    Fixture f;
+    // Two long roads in the spawn band, one ahead of the camera and one behind it.
+    f.Add(MakeLane({{60, 0, -2}, {105, 0, -2}}, 0.1f));
+    f.Add(MakeLane({{-60, 0, 2}, {-105, 0, 2}}, 0.1f));
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    eye.transform().SetPositionAndRotation({0, 1.5f, 0}, Quaternion::Euler(0, 90, 0));  // looking along +X
+    if (wall) {
+      GameObject& w = GameObject::Create("Wall");
+      w.transform().SetPosition({30, 5, 0});
+      w.AddComponent<BoxCollider>().SetSize({1, 10, 40});
+    }
+    f.traffic->player = Ref<Transform>(eye.transform());
+    f.traffic->numberOfVehicles = 6;
+    f.traffic->sightBlockLayers = 1 << 0;
+    f.t.StepSeconds(3);
+    int ahead = 0;
+    for (const auto& v : f.traffic->vehicles()) ahead += v->transform().position().x > 0 ? 1 : 0;
+    EXPECT_EQ(f.traffic->vehicleCount(), wall ? 6 : 3) << "about 3 fit on a road";
+    if (wall) EXPECT_GT(ahead, 0);
+    else EXPECT_EQ(ahead, 0);
   }
 }
 
