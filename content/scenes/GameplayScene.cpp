@@ -78,8 +78,7 @@ void HeroCamera(GameObject& camera) {
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
   // And the world's edge: at the wall it looks on from this side.
   rig.cullingLayer =
-      (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::WorldBounds) |
-      (1 << Layers::Vehicle);
+      (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::WorldBounds);
 }
 
 // The town's traffic round `player` (the hero; the free camera while it looks round).

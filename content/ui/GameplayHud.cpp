@@ -32,8 +32,9 @@ VehicleHud BuildVehicleHud(Canvas& canvas, const GameplayHud& hud) {
   VehicleHud v;
   Transform& root = canvas.transform();
   v.enter = &ControlButton(root, "VehicleEnterButton", "GET IN", "EnterVehicle", {-670, 70}, 130);
-  v.exit = &ControlButton(root, "VehicleExitButton", "GET OUT", "ExitVehicle", {-130, -240}, 150, {1, 1});
-  v.view = &ControlButton(root, "VehicleViewButton", "VIEW", "ChangeVehicleView", {-320, -240}, 130, {1, 1});
+  // Top right, left of the minimap and clear of the pedals below.
+  v.exit = &ControlButton(root, "VehicleExitButton", "GET OUT", "ExitVehicle", {-340, -230}, 150, {1, 1});
+  v.view = &ControlButton(root, "VehicleViewButton", "VIEW", "ChangeVehicleView", {-520, -230}, 130, {1, 1});
   // The look pad while seated: the upper right, clear of the driving controls below.
   RectTransform& pad = Rect(root, "VehicleTouchPad", {1, 1}, {-575, -300}, {1150, 600});
   pad.SetAsFirstSibling();

@@ -69,7 +69,9 @@ DriveRun Play(std::uint32_t seed) {
 }
 
 TEST(CarDrive, TheShippedRunGetsInDrives150MetresGetsOutAndEndsTheSameEveryTime) {
-  DriveRun runs[2] = {Play(7), Play(7)};
+  // The headless default seed, as the shipped command runs it: the gap it drives through is
+  // that seed's traffic.
+  DriveRun runs[2] = {Play(1), Play(1)};
   for (const DriveRun& r : runs) {
     const std::vector<std::string> lines{"Scene loaded: GameplayBoy (2)", " Entry COndition Match", " Entry Found",
                                          " Start Entring"};
