@@ -6,7 +6,6 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -80,18 +79,13 @@ void AddVehicleHealthBar(GameObject& car, com::tarvel::games::qvHealthController
 
 namespace {
 
-// A slow glow over the parked car; the hero code hides it once he gets in.
+// A glowing marker floating over the parked car; the hero code hides it once he gets in.
 GameObject& AddMarkerParticle(Transform& parent) {
-  GameObject& go = GameObject::Create("Marker Particle");
+  GameObject& go = CreatePrimitive(PrimitiveType::Sphere, "Marker Particle");
   go.transform().SetParent(&parent, false);
   go.transform().SetLocalPosition({0, 2.4f, 0});
-  ParticleSystem& p = go.AddComponent<ParticleSystem>();
-  auto& main = p.main();
-  main.startLifetime = MinMaxCurve(1.0f, 1.5f);
-  main.startSpeed = MinMaxCurve(0.3f, 0.6f);
-  main.startSize = MinMaxCurve(0.2f, 0.35f);
-  main.startColor = MinMaxGradient(Color(0.3f, 0.9f, 1, 0.9f), Color(0.2f, 0.5f, 1, 0.6f));
-  go.AddComponent<ParticleSystemRenderer>();
+  go.transform().SetLocalScale({0.45f, 0.45f, 0.45f});
+  go.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Unlit, {0.3f, 0.9f, 1, 1}));
   return go;
 }
 
@@ -109,8 +103,9 @@ void AddDoor(Transform& car, const char* name, float side) {
 }  // namespace
 
 kit::car::Controller& BuildDrivableCar(const char* name, const Vector3& position, const Quaternion& rotation,
-                                       const Color& paint) {
+                                       const Color& paint, Transform* parent) {
   GameObject& car = GameObject::Create(name);
+  if (parent) car.transform().SetParent(parent, false);
   car.SetTag(std::string(Tags::Vehicle));
   car.SetLayer(Layers::Vehicle);
   Transform& t = car.transform();
@@ -163,9 +158,9 @@ kit::car::Controller& BuildDrivableCar(const char* name, const Vector3& position
 }
 
 GameObject& BuildDrivableCarTemplate(const char* name, const Color& paint) {
-  GameObject& car = BuildDrivableCar(name, Vector3::zero, Quaternion::identity, paint).gameObject();
-  car.SetActive(false);
-  return car;
+  GameObject& holder = GameObject::Create(std::string(name) + " Holder");
+  holder.SetActive(false);
+  return BuildDrivableCar(name, Vector3::zero, Quaternion::identity, paint, &holder.transform()).gameObject();
 }
 
 }  // namespace content

@@ -17,9 +17,11 @@ namespace content {
 void AddVehicleHealthBar(engine::GameObject& vehicle, com::tarvel::games::qvHealthController& health);
 
 kit::car::Controller& BuildDrivableCar(const char* name, const engine::Vector3& position,
-                                       const engine::Quaternion& rotation, const engine::Color& paint);
+                                       const engine::Quaternion& rotation, const engine::Color& paint,
+                                       engine::Transform* parent = nullptr);
 
-// An inactive drivable car to copy, as a traffic car's NewTrafficCar.
+// A drivable car to copy, as a traffic car's NewTrafficCar: built under an inactive holder, so
+// nothing of it wakes (no body, no sound, no camera settings) until a copy is placed.
 engine::GameObject& BuildDrivableCarTemplate(const char* name, const engine::Color& paint);
 
 }  // namespace content

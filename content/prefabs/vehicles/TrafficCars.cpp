@@ -109,10 +109,7 @@ void DressTrafficCar(GameObject& car, TrafficModel model) {
   Color paint = Color::white;
   if (auto body = car.transform().Find("Body"))
     if (auto r = body->GetComponent<MeshRenderer>(); r && r->sharedMaterial()) paint = r->sharedMaterial()->color();
-  Ref<GameObject> copies = GameObject::Find("Drivable Copies");
-  if (!copies) copies = Ref<GameObject>(GameObject::Create("Drivable Copies"));
   GameObject& copy = BuildDrivableCarTemplate((car.name() + " Drivable").c_str(), paint);
-  copy.transform().SetParent(&copies->transform(), false);
 
   auto& spawner = car.AddComponent<TrafficCarSpawner>();
   spawner.NewTrafficCar = Ref<GameObject>(copy);
