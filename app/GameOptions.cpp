@@ -14,6 +14,15 @@ engine::OptionParser MakeParser(GameOptions& game) {
                     return !value.empty();
                   });
   parser.AddSwitch("--free-camera", "free-look camera (development)", [&game] { game.content.freeCamera = true; });
+  parser.AddValue("--start-at", "PLACE", "the hero starts at a place of the town or a named object (development)",
+                  [&game](const std::string& value, std::string& error) {
+                    if (value.empty()) {
+                      error = "--start-at needs the name of a place";
+                      return false;
+                    }
+                    game.content.startAt = value;
+                    return true;
+                  });
   return parser;
 }
 }  // namespace

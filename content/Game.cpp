@@ -8,18 +8,17 @@ namespace content {
 
 void BuildSplash();
 void BuildMainMenu();
-void BuildGameplay(bool girl, bool freeCamera);
+void BuildGameplay(bool girl, const GameOptions& options);
 void BuildDemo();
 void BuildVehicleYard();
 
 void RegisterGame(engine::Engine& engine, const GameOptions& options) {
   Layers::Apply();
-  const bool freeCamera = options.freeCamera;
   engine.SetBuildList({
       {kSceneSplash, [] { BuildSplash(); }},
       {kSceneMainMenu, [] { BuildMainMenu(); }},
-      {kSceneGameplayBoy, [freeCamera] { BuildGameplay(false, freeCamera); }},
-      {kSceneGameplayGirl, [freeCamera] { BuildGameplay(true, freeCamera); }},
+      {kSceneGameplayBoy, [options] { BuildGameplay(false, options); }},
+      {kSceneGameplayGirl, [options] { BuildGameplay(true, options); }},
       {kSceneDemo, [] { BuildDemo(); }},
       {kSceneVehicleYard, [] { BuildVehicleYard(); }},
   });

@@ -13,7 +13,8 @@ void qvThirdPersonAnimator::OnEnable() {
 }
 
 void qvThirdPersonAnimator::DeadAnimation() {
-  if (isDead()) Base::DeadAnimation();
+  // Dead in the water the swim ability plays the drowning instead.
+  if (isDead() && !IsSwimOn()) Base::DeadAnimation();
 }
 
 }  // namespace com::tarvel::games

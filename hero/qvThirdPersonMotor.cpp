@@ -119,6 +119,11 @@ void qvThirdPersonMotor::ControlCapsuleHeight() {
   Base::ControlCapsuleHeight();
 }
 
+bool qvThirdPersonMotor::AbilityOwnsBody() {
+  return IsSwimOnAction() || IsSoftFlyingOnAction() || IsWallRunOnAction() || IsGrapplingHookOnMoveAction() ||
+         IsGrapplingRopeOnMoveAction();
+}
+
 void qvThirdPersonMotor::ResetStamina() { currentStamina = maxStamina; }
 
 void qvThirdPersonMotor::RotateToDirection(const Vector3& direction, bool) {

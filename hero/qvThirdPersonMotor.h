@@ -70,6 +70,8 @@ class qvThirdPersonMotor : public kit::chr::MotorLayer<qvCharacter> {
   void AirControl() override;
   void CheckGround() override;
   void ControlCapsuleHeight() override;
+  // Swimming, soft flying, the wall run and the hook's and the rope's pulls move the body.
+  bool AbilityOwnsBody() override;
 
   virtual bool IgnoreDamageLandingRoll();
   virtual bool IgnoreDamageActiveRagdollLandingRoll();

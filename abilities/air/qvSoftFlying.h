@@ -12,6 +12,8 @@ class qvSoftFlying : public kit::chr::Behaviour {
   bool isAvailable = false;
   virtual bool IsAvailable() const { return isAvailable; }
   bool isOnAction = false;
+  // Ends the flight; nothing to end while not on action.
+  virtual void ExitActionState() {}
 };
 
 }  // namespace com::tarvel::games

@@ -12,6 +12,8 @@ class qvWallRun : public kit::chr::Behaviour {
   bool isAvailable = false;
   virtual bool IsAvailable() const { return isAvailable; }
   bool isOnAction = false;
+  // Ends the run (with a jump off the wall when asked); nothing to end while not on action.
+  virtual void ExitActionState(bool jump) {}
 };
 
 }  // namespace com::tarvel::games

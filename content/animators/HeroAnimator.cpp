@@ -109,6 +109,201 @@ AnimatorState State(const char* name, AnimationClip clip, const char* tag = "") 
   return s;
 }
 
+AnimatorCondition IntIs(const char* p, int v) { return {AnimatorConditionMode::Equals, p, static_cast<float>(v)}; }
+AnimatorCondition IntIsNot(const char* p, int v) { return {AnimatorConditionMode::NotEqual, p, static_cast<float>(v)}; }
+
+// ---- water ------------------------------------------------------------------------------------
+// The swim component's integers: SwimMode 0 none, 1 at the surface, 2 under water, 3 diving from
+// the surface, 4 a diving jump; SwimState 0 idle, 1 swim, 2 up, 3 down, 4 dash, 6 drown.
+constexpr const char* kMode = "SwimMode";
+constexpr const char* kState = "SwimState";
+
+// The body laid over: the hips pitched forward by `pitch` degrees and moved to `z`, `y`.
+std::vector<ClipCurve> Pose(float pitch, float y, float z, float length) {
+  return {Hold(kHeroHips, "localEulerAngles.x", pitch, length), Hold(kHeroHips, "localPosition.y", y, length),
+          Hold(kHeroHips, "localPosition.z", z, length), Hold(kHeroHead, "localEulerAngles.x", -pitch * 0.6f, length)};
+}
+
+AnimationClip SwimClip(const char* name, float length, float pitch, float y, float z, std::vector<ClipCurve> limbs) {
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.loop = true;
+  c.curves = Pose(pitch, y, z, length);
+  for (auto& l : limbs) c.curves.push_back(std::move(l));
+  return c;
+}
+
+// A moving stroke: the hero is carried on its moving part and glides through the rest.
+void Stroke(AnimationClip& c, float restAt) {
+  c.events.push_back({0.02f, "SetSwimMovement", true});
+  c.events.push_back({restAt, "SetSwimMovement", false});
+}
+
+AnimatorState SwimState(const char* name, AnimationClip clip, std::vector<AnimatorStateTransition> transitions) {
+  AnimatorState s = State(name, std::move(clip), "Swim");
+  s.speedParameter = "AnimationSpeed";  // faster strokes while sprinting
+  s.transitions = std::move(transitions);
+  // Out of the water whatever the stroke.
+  s.transitions.push_back(To("Idle", {IntIs(kMode, 0)}, 0.25f));
+  return s;
+}
+
+// Idle of the mode the hero is in, once `when` holds.
+std::vector<AnimatorStateTransition> BackToIdle(std::vector<AnimatorCondition> when, float duration = 0.3f) {
+  auto above = when, under = when;
+  above.push_back(IntIs(kMode, 1));
+  under.push_back(IntIs(kMode, 2));
+  return {To("AboveWater_Idle", above, duration), To("UnderWater_Idle", under, duration)};
+}
+
+void AddWaterStates(AnimatorControllerLayer& base) {
+  std::vector<AnimatorState> water;
+
+  // At the surface: treading water upright, the crawl lying on the water.
+  AnimationClip tread = SwimClip("AboveWater_Idle", 1.6f, 10, kHipsHeight, 0,
+                                 {Swing(kHeroLeftLeg, "localEulerAngles.x", 25, -20, 1.6f),
+                                  Swing(kHeroRightLeg, "localEulerAngles.x", 25, -20, 1.6f, 0.5f),
+                                  Swing(kHeroLeftArm, "localEulerAngles.z", 20, -60, 1.6f),
+                                  Swing(kHeroRightArm, "localEulerAngles.z", 20, 60, 1.6f)});
+  AnimationClip crawl = SwimClip("AboveWater_Swim", 1.2f, 82, 1.0f, -0.35f,
+                                 {Swing(kHeroLeftArm, "localEulerAngles.x", 160, -180, 1.2f),
+                                  Swing(kHeroRightArm, "localEulerAngles.x", 160, -180, 1.2f, 0.5f),
+                                  Swing(kHeroLeftLeg, "localEulerAngles.x", 18, 0, 0.4f),
+                                  Swing(kHeroRightLeg, "localEulerAngles.x", 18, 0, 0.4f, 0.5f)});
+  Stroke(crawl, 0.8f);
+  crawl.events.push_back({0.25f, "PlayFootWaterSplash", true});
+  crawl.events.push_back({0.75f, "PlayFootWaterSplash", false});
+
+  // Under water: floating nearly upright, the breaststroke lying along the way he swims.
+  AnimationClip floatClip = SwimClip("UnderWater_Idle", 2.0f, 25, kHipsHeight, 0,
+                                     {Swing(kHeroLeftLeg, "localEulerAngles.x", 12, -10, 2.0f),
+                                      Swing(kHeroRightLeg, "localEulerAngles.x", 12, -10, 2.0f, 0.5f),
+                                      Swing(kHeroLeftArm, "localEulerAngles.z", 15, -45, 2.0f),
+                                      Swing(kHeroRightArm, "localEulerAngles.z", 15, 45, 2.0f)});
+  AnimationClip breast = SwimClip("UnderWater_Swim", 1.4f, 85, 1.0f, -0.35f,
+                                  {Swing(kHeroLeftArm, "localEulerAngles.x", 40, -160, 1.4f),
+                                   Swing(kHeroRightArm, "localEulerAngles.x", 40, -160, 1.4f),
+                                   Swing(kHeroLeftArm, "localEulerAngles.z", 50, -50, 1.4f),
+                                   Swing(kHeroRightArm, "localEulerAngles.z", 50, 50, 1.4f),
+                                   Swing(kHeroLeftLeg, "localEulerAngles.x", 35, -25, 1.4f, 0.25f),
+                                   Swing(kHeroRightLeg, "localEulerAngles.x", 35, -25, 1.4f, 0.25f)});
+  Stroke(breast, 0.75f);
+
+  // Straight up and head first down.
+  AnimationClip up = SwimClip("SwimUp", 1.0f, -5, kHipsHeight, 0,
+                              {Swing(kHeroLeftArm, "localEulerAngles.z", 60, -90, 1.0f),
+                               Swing(kHeroRightArm, "localEulerAngles.z", 60, 90, 1.0f),
+                               Swing(kHeroLeftLeg, "localEulerAngles.x", 30, -15, 0.5f),
+                               Swing(kHeroRightLeg, "localEulerAngles.x", 30, -15, 0.5f, 0.5f)});
+  Stroke(up, 0.8f);
+  AnimationClip down = SwimClip("SwimDown", 1.0f, 150, 1.2f, 0,
+                                {Swing(kHeroLeftArm, "localEulerAngles.x", 40, -170, 1.0f),
+                                 Swing(kHeroRightArm, "localEulerAngles.x", 40, -170, 1.0f),
+                                 Swing(kHeroLeftLeg, "localEulerAngles.x", 30, 0, 0.5f),
+                                 Swing(kHeroRightLeg, "localEulerAngles.x", 30, 0, 0.5f, 0.5f)});
+  Stroke(down, 0.8f);
+
+  // Dashes: streamlined, arms ahead; the thrust a third of the way in.
+  const auto dash = [](const char* name, float pitch) {
+    AnimationClip c = SwimClip(name, 1.2f, pitch, 1.0f, pitch > 60 ? -0.35f : 0,
+                               {Ease(kHeroLeftArm, "localEulerAngles.x", {{0, -120}, {0.3f, -175}, {1.2f, -175}}),
+                                Ease(kHeroRightArm, "localEulerAngles.x", {{0, -120}, {0.3f, -175}, {1.2f, -175}}),
+                                Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, -40}, {0.35f, 10}, {1.2f, 0}}),
+                                Ease(kHeroRightLeg, "localEulerAngles.x", {{0, -40}, {0.35f, 10}, {1.2f, 0}})});
+    c.loop = false;
+    c.events.push_back({0.3f, "StartSwimDashAction", {}});
+    return c;
+  };
+
+  // Dives: bending in from wading, and the jump off a diving spot.
+  AnimationClip duck = SwimClip("DivingAboveWater", 0.8f, 0, kHipsHeight, 0,
+                                {Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.4f, -170}}),
+                                 Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.4f, -170}})});
+  duck.curves[0] = Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.6f, 100}});
+  duck.loop = false;
+  AnimationClip jump = SwimClip("Diving_Start", 1.0f, 0, kHipsHeight, 0,
+                                {Ease(kHeroLeftArm, "localEulerAngles.x", {{0, -60}, {0.25f, -175}}),
+                                 Ease(kHeroRightArm, "localEulerAngles.x", {{0, -60}, {0.25f, -175}}),
+                                 Hold(kHeroLeftLeg, "localEulerAngles.x", 5, 1.0f),
+                                 Hold(kHeroRightLeg, "localEulerAngles.x", 5, 1.0f)});
+  jump.curves[0] = Ease(kHeroHips, "localEulerAngles.x", {{0, -10}, {0.3f, 20}, {1.0f, 160}});
+  jump.loop = false;
+
+  // Drowned: limp, arms adrift, sinking slowly.
+  AnimationClip death = SwimClip("SwimDeath", 3.0f, 40, kHipsHeight, 0,
+                                 {Swing(kHeroLeftArm, "localEulerAngles.z", 10, -70, 3.0f),
+                                  Swing(kHeroRightArm, "localEulerAngles.z", 10, 70, 3.0f),
+                                  Hold(kHeroLeftLeg, "localEulerAngles.x", -20, 3.0f),
+                                  Hold(kHeroRightLeg, "localEulerAngles.x", 10, 3.0f)});
+
+  const auto strokes = [](int mode) {
+    // From any stroke of a mode to the others of that mode.
+    std::vector<AnimatorStateTransition> t;
+    const char* idle = mode == 1 ? "AboveWater_Idle" : "UnderWater_Idle";
+    const char* swim = mode == 1 ? "AboveWater_Swim" : "UnderWater_Swim";
+    t.push_back(To(idle, {IntIs(kMode, mode), IntIs(kState, 0)}, 0.3f));
+    t.push_back(To(swim, {IntIs(kMode, mode), IntIs(kState, 1)}, 0.3f));
+    t.push_back(To("SwimUp", {IntIs(kMode, mode), IntIs(kState, 2)}, 0.3f));
+    t.push_back(To("SwimDown", {IntIs(kMode, mode), IntIs(kState, 3)}, 0.3f));
+    return t;
+  };
+  const auto except = [](std::vector<AnimatorStateTransition> t, const char* self) {
+    std::erase_if(t, [&](const AnimatorStateTransition& x) { return x.destination == self; });
+    return t;
+  };
+  const auto both = [&](const char* self) {
+    auto a = except(strokes(1), self), b = except(strokes(2), self);
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  water.push_back(SwimState("AboveWater_Idle", tread, both("AboveWater_Idle")));
+  water.push_back(SwimState("AboveWater_Swim", crawl, both("AboveWater_Swim")));
+  water.push_back(SwimState("UnderWater_Idle", floatClip, both("UnderWater_Idle")));
+  water.push_back(SwimState("UnderWater_Swim", breast, both("UnderWater_Swim")));
+  water.push_back(SwimState("SwimUp", up, both("SwimUp")));
+  water.push_back(SwimState("SwimDown", down, both("SwimDown")));
+  // A dash ends with its state; the next stroke follows from the idle.
+  for (const auto& [name, pitch] : {std::pair{"SwimDash_FAboveWater", 82.0f}, std::pair{"SwimDash_FUnderWater", 85.0f},
+                                    std::pair{"SwimDash_U", -5.0f}, std::pair{"SwimDash_D", 160.0f}})
+    water.push_back(SwimState(name, dash(name, pitch), BackToIdle({IntIsNot(kState, 4)}, 0.25f)));
+  water.push_back(SwimState("DivingAboveWater", duck, BackToIdle({}, 0.4f)));
+  water.push_back(SwimState("Diving_Start", jump, BackToIdle({}, 0.4f)));
+  AnimatorState drown = State("SwimDeath", death, "Dead");
+  water.push_back(drown);  // never left
+
+  // Wading: the melee move set of the water walk, legs lifted high against the water.
+  AnimationClip wadeIdle = Still("Wade_Idle", 2.4f, kHipsHeight, 0, -25, 0);
+  AnimationClip wade = Gait("Wade", 1.3f, 40, 20, 12, 0.04f);
+  wade.curves[2] = Swing(kHeroLeftArm, "localEulerAngles.z", 10, -30, 1.3f);
+  wade.curves[3] = Swing(kHeroRightArm, "localEulerAngles.z", 10, 30, 1.3f);
+  AnimatorState wading = State("Wade_Idle", wadeIdle);
+  AnimatorState walking = State("Wade", wade);
+  walking.speedParameter = "AnimationSpeed";
+  const AnimatorCondition wadeSet = IntIs("MoveSet_ID", kHeroWaterWalkMoveSet);
+  const AnimatorCondition dry = IntIsNot("MoveSet_ID", kHeroWaterWalkMoveSet);
+  wading.transitions = {To("Wade", {wadeSet, Above("InputMagnitude", 0.1f)}, 0.2f), To("Idle", {dry}, 0.25f)};
+  walking.transitions = {To("Wade_Idle", {wadeSet, Below("InputMagnitude", 0.1f)}, 0.2f), To("Run", {dry}, 0.25f)};
+  for (AnimatorState* w : {&wading, &walking}) {
+    w->transitions.insert(w->transitions.begin(), To("Airborne", {IsNot("IsGrounded")}, 0.15f));
+    water.push_back(*w);
+  }
+
+  // From anywhere on land into the water by the mode (after a blow, a landing, a dive): the
+  // swim action cross-fades itself, this only catches what it did not.
+  for (AnimatorState& s : base.states) {
+    // A blow, a roll or a ladder step plays out first; its end leads through the idle.
+    if (s.tag == "Dead" || s.tag == "Attack" || s.tag == "Roll" || s.tag == "CustomAction") continue;
+    s.transitions.insert(s.transitions.begin(), To("UnderWater_Idle", {IntIs(kMode, 2)}, 0.3f));
+    s.transitions.insert(s.transitions.begin(), To("AboveWater_Idle", {IntIs(kMode, 1)}, 0.3f));
+    if (s.name == "Idle" || s.name == "Walk" || s.name == "Run" || s.name == "Sprint") {
+      s.transitions.insert(s.transitions.begin() + 2,
+                           To(s.name == "Idle" ? "Wade_Idle" : "Wade", {IntIs("MoveSet_ID", kHeroWaterWalkMoveSet)}, 0.25f));
+    }
+  }
+  for (auto& w : water) base.states.push_back(std::move(w));
+}
+
 AnimatorCondition RiderStateIs(float v) { return {AnimatorConditionMode::Equals, "VehicleRiderState", v}; }
 
 // Sitting: thighs forward, shins down, arms reaching for the wheel.
@@ -179,6 +374,7 @@ std::vector<AnimatorState> VehicleStates() {
   return out;
 }
 
+
 }  // namespace
 
 ControllerPtr HeroAnimatorController() {
@@ -193,8 +389,8 @@ ControllerPtr HeroAnimatorController() {
                      P::Bool("IsCrouching"), P::Bool("IsSliding"), P::Bool("IgnoreFalling"), P::Bool("IgnoreGravity"),
                      P::Bool("FlipAnimation"), P::Bool("IsBlocking"), P::Bool("IsAiming"), P::Bool("Strafe"),
                      P::Bool("Pick"), P::Int("MoveSet_ID"), P::Trigger("WeakAttack"), P::Trigger("StrongAttack"),
-                     P::Float("VehicleRidingMode"), P::Int("VehicleRiderState"), P::Float("RotationMagnitude"),
-                     P::Int("RiderState")};
+                     P::Int("SwimMode"), P::Int("SwimState"), P::Float("VehicleRidingMode"),
+                     P::Int("VehicleRiderState"), P::Float("RotationMagnitude"), P::Int("RiderState")};
 
     // Locomotion: by how hard the hero is pushed (0.5 walk, 1 run, 1.5 sprint).
     struct Band {
@@ -320,6 +516,7 @@ ControllerPtr HeroAnimatorController() {
     AnimatorStateTransition toKick = To("Kick", {Is("StrongAttack")}, 0.05f);
     toKick.canTransitionToSelf = false;
     base.anyStateTransitions = {toPunch, toKick};
+    AddWaterStates(base);
     c->layers.push_back(base);
     return ControllerPtr(c);
   }();

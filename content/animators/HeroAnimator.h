@@ -1,6 +1,8 @@
 #pragma once
 // The hero's animator controller: locomotion (idle, walk, run, sprint, crouch, air, landing),
-// the roll, death, punch and kick with their hit windows, and the ladder states. The clips pose
+// the roll, death, punch and kick with their hit windows, the ladder states, and the water:
+// wading (its own move set), swimming at the surface and under water, up, down, dashes, dives
+// and drowning, driven by "SwimMode" and "SwimState". The clips pose
 // the primitive hero's limbs: pivots under "Model/Hips" for the head, arms and legs.
 #include "engine/anim/AnimatorController.h"
 
@@ -13,6 +15,9 @@ inline constexpr const char* kHeroLeftArm = "Model/Hips/LeftUpperArm";
 inline constexpr const char* kHeroRightArm = "Model/Hips/RightUpperArm";
 inline constexpr const char* kHeroLeftLeg = "Model/Hips/LeftUpperLeg";
 inline constexpr const char* kHeroRightLeg = "Model/Hips/RightUpperLeg";
+
+// The melee move set of wading ("MoveSet_ID" while the hero walks in water).
+inline constexpr int kHeroWaterWalkMoveSet = 3;
 
 engine::ControllerPtr HeroAnimatorController();
 

@@ -1,7 +1,11 @@
 // Scenes 2 and 3: the town with the boy (scene 2) or the girl (scene 3) dressed as saved at the
 // start of the park path, the third-person camera, the gameplay controls, and a way back to the
-// menu. --free-camera looks round the town instead (the hero then stands still).
+// menu. --free-camera looks round the town instead (the hero then stands still); --start-at puts
+// the hero at another place of the town or at a named object.
+#include "abilities/swimming/qvSwimmingMelee.h"
+#include "abilities/swimming/qvWaterAmbient.h"
 #include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
@@ -11,10 +15,13 @@
 #include "content/town/Town.h"
 #include "content/town/TownBounds.h"
 #include "content/town/TownPlaces.h"
+#include "content/Game.h"
 #include "content/TagsAndLayers.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/QualityObjects.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Log.h"
@@ -45,7 +52,8 @@ namespace {
 // he aims at in the street is never behind him.
 constexpr float kShoulder = 1.0f;
 
-// The rig on the main camera: "default" behind the hero, "Aiming" close over his shoulder.
+// The rig on the main camera: "default" behind the hero, "Aiming" close over his shoulder, and
+// in the water nearer and lower at the surface, a little farther under water.
 void HeroCamera(GameObject& camera) {
   auto& rig = camera.AddComponent<com::tarvel::games::qvThirdPersonCamera>();
   kit::chr::CameraState normal("default");
@@ -74,7 +82,28 @@ void HeroCamera(GameObject& camera) {
   boarding.right = 0.2f;
   boarding.yMinLimit = -30;
   boarding.yMaxLimit = 60;
-  rig.states = {normal, aiming, boarding};
+  kit::chr::CameraState swimIdle("SwimIdle");
+  swimIdle.defaultDistance = 2.8f;
+  swimIdle.minDistance = 1.2f;
+  swimIdle.maxDistance = 5;
+  swimIdle.height = 1.6f;
+  swimIdle.right = 0.35f;
+  swimIdle.yMinLimit = -40;
+  swimIdle.yMaxLimit = 60;
+  kit::chr::CameraState swimSurface = swimIdle;
+  swimSurface.name = "SwimAboveWater";
+  swimSurface.defaultDistance = 3;
+  swimSurface.height = 1.55f;
+  swimSurface.right = 0.2f;
+  kit::chr::CameraState swimUnder = swimIdle;
+  swimUnder.name = "SwimUnderWater";
+  swimUnder.defaultDistance = 3.6f;
+  swimUnder.maxDistance = 6;
+  swimUnder.height = 1.3f;
+  swimUnder.right = 0.3f;
+  swimUnder.yMinLimit = -70;  // under water the hero swims where the camera looks, down too
+  swimUnder.yMaxLimit = 70;
+  rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
   // And the world's edge: at the wall it looks on from this side.
   rig.cullingLayer =
@@ -136,9 +165,55 @@ void AddVehicleSpawning() {
   GameObject::Create("VehicleNavigation").AddComponent<VehicleNavigation>();
 }
 
+// Under the gameplay camera: the sea's sound above the water fades and muffles as the camera
+// goes under, and the sound under the water grows.
+void WaterAmbience(GameObject& camera) {
+  GameObject& ambience = GameObject::Create("Water Ambient");
+  ambience.SetActive(false);  // its sources are set before it wakes and looks for the filter
+  ambience.transform().SetParent(&camera.transform(), false);
+  const auto loop = [&](const char* name, const char* clip) -> AudioSource& {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetParent(&ambience.transform(), false);
+    AudioSource& source = go.AddComponent<AudioSource>();
+    source.SetClip(AudioSynth::Make(clip, 44100));
+    source.SetLoop(true);
+    source.SetPlayOnAwake(false);
+    source.SetVolume(0);
+    return source;
+  };
+  AudioSource& above = loop("Above Water Ambience", "sea_waves_water");
+  above.gameObject().AddComponent<AudioLowPassFilter>().SetCutoffFrequency(800);
+  AudioSource& under = loop("Under Water Ambience", "underwater_river_water");
+  auto& ambient = ambience.AddComponent<com::tarvel::games::qvWaterAmbient>();
+  ambient.aboveWaterAudioSource = Ref<AudioSource>(above);
+  ambient.underWaterAudioSource = Ref<AudioSource>(under);
+  ambience.SetActive(true);
+}
+
+std::string g_unknownStartPlace;
+
+// The hero and his camera moved to the place or object `name`; false when there is neither.
+bool StartAt(const std::string& name, const Town& town, GameObject& hero, GameObject& camera) {
+  Ref<Transform> place = town.Place(name);
+  if (!place)
+    if (Ref<GameObject> object = GameObject::Find(name)) place = Ref<Transform>(object->transform());
+  if (!place) return false;
+  Vector3 forward = place->forward();
+  forward.y = 0;
+  const Quaternion facing =
+      forward.sqrMagnitude() > 1e-6f ? Quaternion::LookRotation(forward.normalized()) : Quaternion::identity;
+  hero.transform().SetPositionAndRotation(place->position(), facing);
+  camera.transform().SetPosition(place->position() + facing * Vector3(0, 2.4f, -6));
+  camera.transform().LookAt(place->position() + Vector3(0, 1.2f, 0));
+  return true;
+}
+
 }  // namespace
 
-void BuildGameplay(bool girl, bool freeCamera) {
+const std::string& UnknownStartPlace() { return g_unknownStartPlace; }
+
+void BuildGameplay(bool girl, const GameOptions& options) {
+  const bool freeCamera = options.freeCamera;
   RegisterMenuSprites();
   Town& town = BuildTown();
   Vector3 start(0, Town::kStreetHeight, 0);
@@ -164,6 +239,7 @@ void BuildGameplay(bool girl, bool freeCamera) {
     camera.transform().LookAt(start + Vector3(0, 1.2f, 0));
     HeroCamera(camera);
   }
+  WaterAmbience(camera);
 
   GameObject::Create("HeroUIManager").AddComponent<RQ_HeroUIManager>();
   RQ_HeroPlayerSkinsHandler& skins = GameObject::Create("HeroPlayerSkinsHandler").AddComponent<RQ_HeroPlayerSkinsHandler>();
@@ -188,6 +264,7 @@ void BuildGameplay(bool girl, bool freeCamera) {
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
+  BuildHarbourSwimming(town);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
   Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -80}, {900, 80},
@@ -212,6 +289,10 @@ void BuildGameplay(bool girl, bool freeCamera) {
   if (seated) WireVehicleHud(vehicleHud, *seated);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
   skins.VehicleTouchPad = Ref<GameObject>(*vehicleHud.touchPad);
+  if (hero.swimming) {
+    hero.swimming->oxygenSlider = Ref<Slider>(*hud.oxygen);
+    WireSwimControls(hud, *hero.swimming);
+  }
   skins.crosshair = Ref<RectTransform>(*hud.crosshair);
   skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
   RQ_DistanceTracker& tracker = GameObject::Create("DistanceTracker").AddComponent<RQ_DistanceTracker>();
@@ -233,6 +314,13 @@ void BuildGameplay(bool girl, bool freeCamera) {
   OnClick(menu, loading.gameObject(), "SetActive", true);
   GameObject::Create("EventSystem").AddComponent<EventSystem>().firstSelectedGameObject = Ref<GameObject>(menu.gameObject());
   AddQualityObjects();
+
+  // Last, so that any object the scene holds can be the start.
+  g_unknownStartPlace.clear();
+  if (!options.startAt.empty() && !StartAt(options.startAt, town, *hero.root, camera)) {
+    g_unknownStartPlace = options.startAt;
+    Log::Error("--start-at: the town has no place and the scene no object named '" + options.startAt + "'");
+  }
 }
 
 }  // namespace content

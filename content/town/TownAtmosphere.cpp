@@ -1,5 +1,6 @@
 #include "content/town/TownAtmosphere.h"
 
+#include "content/town/Town.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -10,14 +11,54 @@ using namespace engine;
 
 void TownAtmosphere::LateUpdate() {
   const std::shared_ptr<Material> sky = RenderSettings::skybox();
-  if (sky.get() == applied_) return;
-  for (const Look& look : looks)
-    if (look.sky == sky) {
-      Apply(look);
-      return;
-    }
-  // A sky we have no look for keeps the air as it was.
-  applied_ = sky.get();
+  if (sky.get() != applied_) {
+    // A new sky under water: its air is the one kept for the surface.
+    if (underWater_) Surface();
+    const Look* found = nullptr;
+    for (const Look& look : looks)
+      if (look.sky == sky) found = &look;
+    if (found) Apply(*found);
+    else applied_ = sky.get();  // a sky we have no look for keeps the air as it was
+  }
+  Ref<Camera> camera = Camera::main();
+  float surface = 0;
+  const bool under = camera && Town::WaterSurface(camera->transform().position(), surface) &&
+                     camera->transform().position().y < surface;
+  if (under && !underWater_) Dive(*camera);
+  else if (!under && underWater_) Surface();
+}
+
+void TownAtmosphere::Dive(Camera& camera) {
+  underWater_ = true;
+  diveCamera_ = Ref<Camera>(camera);
+  savedClear_ = camera.clearFlags();
+  savedBackground_ = camera.backgroundColor();
+  camera.SetClearFlags(CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor(underWaterFog);
+  savedFog_ = RenderSettings::fog();
+  savedMode_ = RenderSettings::fogMode();
+  savedColor_ = RenderSettings::fogColor();
+  savedStart_ = RenderSettings::fogStartDistance();
+  savedEnd_ = RenderSettings::fogEndDistance();
+  RenderSettings::SetFog(true);
+  RenderSettings::SetFogMode(FogMode::Linear);
+  RenderSettings::SetFogColor(underWaterFog);
+  RenderSettings::SetFogStartDistance(0);
+  RenderSettings::SetFogEndDistance(underWaterFogEnd);
+}
+
+void TownAtmosphere::Surface() {
+  underWater_ = false;
+  if (diveCamera_) {
+    diveCamera_->SetClearFlags(savedClear_);
+    diveCamera_->SetBackgroundColor(savedBackground_);
+  }
+  diveCamera_ = {};
+  RenderSettings::SetFog(savedFog_);
+  RenderSettings::SetFogMode(savedMode_);
+  RenderSettings::SetFogColor(savedColor_);
+  RenderSettings::SetFogStartDistance(savedStart_);
+  RenderSettings::SetFogEndDistance(savedEnd_);
 }
 
 void TownAtmosphere::Apply(const Look& look) {

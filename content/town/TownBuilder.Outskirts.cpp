@@ -98,9 +98,7 @@ void TownBuilder::BuildDuckPond(Transform& parent, const Vector3& centre) {
   }
   const float surface = kStreet + 0.5f;
   const Vector3 inner(w - 2 * wall, surface - (kStreet - 0.05f), d - 2 * wall);
-  GameObject& water = Trigger(parent, "Duck Pond", centre + Vector3(0, (surface + kStreet - 0.05f) / 2 - kStreet, 0),
-                              inner, Tags::Water);
-  water.SetLayer(Layers::Water);
+  WaterVolume(parent, "Duck Pond", {centre.x, surface, centre.z}, inner);
   Draw(parent, "Duck Pond Surface", assets_.Flat(inner.x, inner.z, 10), assets_.pond, {centre.x, surface, centre.z});
   Obstacle(centre + Vector3(0, rim / 2, 0), {w, rim, d});
   Place(*places_, "MiniGame DuckShooting", {centre.x, surface, centre.z}, -90);

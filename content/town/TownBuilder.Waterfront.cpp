@@ -41,10 +41,12 @@ void TownBuilder::BuildWaterfront() {
   // The sea: a trigger volume on the water layer for swimming and boats, its top the surface.
   const Vector3 seaCentre((kSeaWest + kSeaEast) / 2, (kSeaFloor + Town::kSeaLevel) / 2, (kSeaSouth + kShoreNorth) / 2);
   const Vector3 seaSize(kSeaEast - kSeaWest, Town::kSeaLevel - kSeaFloor, kShoreNorth - kSeaSouth);
-  GameObject& sea = Trigger(front, "Sea", seaCentre, seaSize, Tags::Water);
-  sea.SetLayer(Layers::Water);
+  WaterVolume(front, "Sea", {seaCentre.x, Town::kSeaLevel, seaCentre.z}, seaSize);
   Draw(front, "Sea Surface", assets_.Flat(seaSize.x, seaSize.z, 20), assets_.water,
        {seaCentre.x, Town::kSeaLevel, seaCentre.z});
+  // Its face seen from below, so a swimmer under water has the surface over him, not the sky.
+  Draw(front, "Sea Surface Underside", assets_.Flat(seaSize.x, seaSize.z, 20), assets_.water,
+       {seaCentre.x, Town::kSeaLevel, seaCentre.z}, Quaternion::Euler(180, 0, 0));
   GameObject& floor = Draw(front, "Sea Floor", assets_.Flat(seaSize.x, seaSize.z, 20), assets_.wetSand,
                            {seaCentre.x, kSeaFloor, seaCentre.z});
   auto& floorBox = floor.AddComponent<BoxCollider>();
@@ -54,6 +56,14 @@ void TownBuilder::BuildWaterfront() {
   BuildBeach(front);
   BuildHarbour(front);
   BuildWarzoneShore(front);
+}
+
+GameObject& TownBuilder::WaterVolume(Transform& parent, std::string_view name, const Vector3& surfaceCentre,
+                                     const Vector3& size) {
+  GameObject& water = Trigger(parent, name, surfaceCentre, size, Tags::Water);
+  water.SetLayer(Layers::Water);
+  water.GetComponent<BoxCollider>()->SetCenter({0, -size.y / 2, 0});
+  return water;
 }
 
 void TownBuilder::Shore(Transform& parent, std::string_view name, float west, float east,
@@ -119,6 +129,13 @@ void TownBuilder::BuildHarbour(Transform& parent) {
       Post(harbour, "Bollard", {x + side * 4.4f, kKerb, -208}, 0.4f, 0.6f, assets_.darkMetal);
   }
 
+  // Steps out of the basin between the middle and the east pier, and a diving spot at the
+  // middle pier's end (the swim content puts a tower there).
+  BuildHarbourSteps(harbour, 80, quayEdge);
+  Place(*places_, "Diving Pier End", {45, kKerb, -213.3f}, 180);
+  Place(*places_, "Harbour Fish", {80, -4.5f, -190}, 180);
+  Place(*places_, "Harbour Fish View", {80, -4.5f, -177}, 180);  // under water, the school ahead
+
   // Containers stacked two and three high on the quay.
   for (int row = 0; row < 2; ++row)
     for (int stack = 0; stack < 6; ++stack) {
@@ -175,6 +192,23 @@ void TownBuilder::BuildHarbour(Transform& parent) {
   Place(*places_, "MiniGame FishCatching", {60, Town::kSeaLevel, -330}, 180);
   Place(*places_, "MiniGame SharkCatching", {0, Town::kSeaLevel, -620}, 180);
   Place(*places_, "Teleport Drop 3", {60, kKerb, -96}, 180);
+}
+
+void TownBuilder::BuildHarbourSteps(Transform& parent, float x, float quayEdge) {
+  // Eleven steps of 0.3 m from 1.65 m under the surface up to the quay, each 0.7 m deep, so a
+  // swimmer finds his feet on one of the lower ones and walks up.
+  constexpr int kSteps = 11;
+  constexpr float kRise = 0.3f, kTread = 0.7f, kWidth = 4;
+  for (int k = 0; k < kSteps; ++k) {
+    const float top = kKerb - kRise * static_cast<float>(k + 1);
+    const float zNear = quayEdge - kTread * static_cast<float>(k);
+    const Vector3 size(kWidth, top - kSeaFloor, kTread);
+    const Vector3 centre(x, (top + kSeaFloor) / 2, zNear - kTread / 2);
+    Slab(parent, "Harbour Step", centre, size, assets_.concrete, 1, 1);
+    Walkable(centre, size);
+  }
+  Place(*places_, "Harbour Steps Top", {x, kKerb, quayEdge}, 0);
+  Place(*places_, "Harbour Steps Bottom", {x, Town::kSeaLevel, quayEdge - kTread * kSteps - 2}, 0);
 }
 
 void TownBuilder::BuildWarzoneShore(Transform& parent) {

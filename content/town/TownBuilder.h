@@ -126,6 +126,11 @@ class TownBuilder {
   // A trigger zone on the triggers layer (water volumes move themselves to the water layer).
   engine::GameObject& Trigger(engine::Transform& parent, std::string_view name, const engine::Vector3& centre,
                               const engine::Vector3& size, std::string_view tag = "Untagged");
+  // Water: a trigger on the water layer tagged "Water", its object at the surface (swimming
+  // reads the surface from the object's height) and its box hanging `size.y` below.
+  engine::GameObject& WaterVolume(engine::Transform& parent, std::string_view name, const engine::Vector3& surfaceCentre,
+                                  const engine::Vector3& size);
+  void BuildHarbourSteps(engine::Transform& parent, float x, float quayEdge);
   // Navigation: a box whose top pedestrians and soldiers walk on, and one they walk around.
   void Walkable(const engine::Vector3& centre, const engine::Vector3& size,
                 const engine::Quaternion& rotation = engine::Quaternion::identity);

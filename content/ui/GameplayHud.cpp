@@ -99,6 +99,7 @@ GameplayHud BuildGameplayHud(Canvas& canvas, RQ_CharacterController& hero) {
   auto& held = sprint.AddComponent<EventTrigger>();
   held.Add(EventTriggerType::PointerDown).action.Bind(Ref<Object>(hero), "StartSprint");
   held.Add(EventTriggerType::PointerUp).action.Bind(Ref<Object>(hero), "StopSprint");
+  hud.sprint = &sprint;
   ControlButton(root, "CrouchButton", "DUCK", "Crouch", {-100, 310}, 130);
   ControlButton(root, "ShootButton", "SHOOT", "Shoot", {-490, 70}, 130);
   ControlButton(root, "LazerEyeButton", "LASER", "Lazer", {-300, 260}, 130);
@@ -131,7 +132,33 @@ GameplayHud BuildGameplayHud(Canvas& canvas, RQ_CharacterController& hero) {
   auto& shows = health.gameObject().AddComponent<kit::chr::HealthSlider>();
   if (auto body = hero.GetComponent<kit::chr::HealthController>()) shows.health = body;
   shows.slider = Ref<Slider>(health);
+
+  // In the water: down, the dash (also the dive while wading) and a sprint of their own.
+  RectTransform& swim = Fill(root, "SwimControls");
+  ControlButton(swim, "SwimSprintButton", "SPRINT", "Sprint", {-310, 70}, 150);
+  ControlButton(swim, "SwimDownButton", "DOWN", "SwimDown", {-680, 70}, 150);
+  ControlButton(swim, "SwimDashButton", "DASH", "SwimDash", {-680, 260}, 130);
+  swim.gameObject().SetActive(false);
+  hud.swimControls = &swim.gameObject();
+
+  // The air left, under the health; the swim component shows it while the hero swims.
+  Slider& air = MakeSlider(root, "OxygenBar", {0, 1}, {50, -195}, {420, 30});
+  air.SetInteractable(false);
+  if (auto fill = air.fillRect) fill->GetComponent<Image>()->color = Color(0.3f, 0.75f, 1, 1);
+  Text& label = Label(air.transform(), "Label", "AIR", 24, {0, 0.5f}, {-44, 0}, {80, 40});
+  label.color = kLabel;
+  air.gameObject().SetActive(false);
+  hud.oxygen = &air;
   return hud;
+}
+
+void WireSwimControls(const GameplayHud& hud, com::tarvel::games::qvSwimming& swimming) {
+  if (!hud.swimControls || !hud.sprint) return;
+  const Ref<Object> group(*hud.swimControls), sprint(*hud.sprint);
+  swimming.OnEnterWater.Bind(group, "SetActive", true);
+  swimming.OnEnterWater.Bind(sprint, "SetActive", false);
+  swimming.OnExitWater.Bind(group, "SetActive", false);
+  swimming.OnExitWater.Bind(sprint, "SetActive", true);
 }
 
 void BuildDistancePanel(Canvas& canvas, RQ_DistanceTracker& tracker) {

@@ -1,11 +1,12 @@
 #pragma once
 // The gameplay screen's controls: the joystick, the touch pad that turns the camera, the jump,
-// sprint, crouch, shoot and laser buttons, the climb button, the crosshair, and the distance
-// task's panel and message box.
+// sprint, crouch, shoot and laser buttons, the climb button, the crosshair, the swim controls
+// and the oxygen bar (shown in water), and the distance task's panel and message box.
 #include "engine/core/Behaviour.h"
 #include "engine/ui/UI.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_DistanceTracker.h"
+#include "abilities/swimming/qvSwimming.h"
 #include "hero/qvLadderAction.h"
 #include "vehicles/seated/qvVehicleAssistant.h"
 
@@ -29,6 +30,11 @@ struct GameplayHud {
   engine::Image* touchPad = nullptr;
   engine::GameObject* joystick = nullptr;
   engine::GameObject* climb = nullptr;
+  engine::GameObject* sprint = nullptr;  // the sprint power's button
+  // Down, dash and a sprint of their own (it presses "Sprint" only, leaving the power's speeds
+  // alone); hidden until the hero is in water.
+  engine::GameObject* swimControls = nullptr;
+  engine::Slider* oxygen = nullptr;  // hidden; the swim component shows it
 };
 
 // The seated-vehicle controls: the get-in button (pressed away from any door it does nothing),
@@ -47,6 +53,8 @@ void WireVehicleHud(const VehicleHud& hud, com::tarvel::games::qvVehicleAssistan
 
 // On `canvas`; the sprint button starts and stops the hero's sprint power.
 GameplayHud BuildGameplayHud(engine::Canvas& canvas, RQ_CharacterController& hero);
+// In water the swim controls replace the sprint power's button, and back on land.
+void WireSwimControls(const GameplayHud& hud, com::tarvel::games::qvSwimming& swimming);
 // The distance task's panel (bar and text) and message box, wired into the tracker.
 void BuildDistancePanel(engine::Canvas& canvas, RQ_DistanceTracker& tracker);
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/core/Time.h"
 
 namespace kit::chr {
 
@@ -48,6 +49,39 @@ void MeleeManager::FixedUpdate() {
       if (ApplyDamage(target, damage)) onDamageHit.Invoke(damage);
     }
   }
+}
+
+void DrawHideMeleeWeapons::Start() {
+  engine::Behaviour::Start();
+  if (!meleeManager) meleeManager = GetComponent<MeleeManager>();
+}
+
+void DrawHideMeleeWeapons::SetWeaponsActive(bool active) {
+  if (!meleeManager) return;
+  for (auto* w : {meleeManager->leftWeapon.get(), meleeManager->rightWeapon.get()})
+    if (w) w->SetActive(active);
+  hidden_ = !active;
+}
+
+void DrawHideMeleeWeapons::ForceHideWeapons(bool immediate) {
+  if (immediate) {
+    hideTimer_ = -1;
+    SetWeaponsActive(false);
+  } else {
+    hideTimer_ = hideDelay;
+  }
+}
+
+void DrawHideMeleeWeapons::DrawWeapons() {
+  if (lockInput_) return;
+  hideTimer_ = -1;
+  SetWeaponsActive(true);
+}
+
+void DrawHideMeleeWeapons::Update() {
+  if (hideTimer_ < 0) return;
+  hideTimer_ -= engine::Time::deltaTime();
+  if (hideTimer_ < 0) SetWeaponsActive(false);
 }
 
 }  // namespace kit::chr

@@ -48,4 +48,31 @@ class MeleeManager : public Behaviour {
   std::vector<const void*> hit_;  // receivers hit in this window
 };
 
+// Hides and shows the melee weapons (the manager's left and right weapon objects); draw and
+// hide input can be locked.
+class DrawHideMeleeWeapons : public Behaviour {
+ public:
+  using Super = Behaviour;
+  static constexpr const char* kTypeName = "chr::DrawHideMeleeWeapons";
+  static const engine::TypeInfo& StaticType() { return engine::TypeOf<DrawHideMeleeWeapons>(); }
+  const engine::TypeInfo& GetType() const override { return StaticType(); }
+
+  engine::Ref<MeleeManager> meleeManager;
+  float hideDelay = 0.5f;
+  bool lockDrawHideInput() const { return lockInput_; }
+  void SetLockDrawHideInput(bool lock) { lockInput_ = lock; }
+  bool weaponsHidden() const { return hidden_; }
+  void ForceHideWeapons(bool immediate);
+  // Shows the weapons again unless the input is locked.
+  void DrawWeapons();
+  void Start() override;
+  void Update() override;
+
+ private:
+  void SetWeaponsActive(bool active);
+  bool lockInput_ = false;
+  bool hidden_ = false;
+  float hideTimer_ = -1;
+};
+
 }  // namespace kit::chr

@@ -111,9 +111,10 @@ void IMotor::ReduceStamina(float amount, bool accumulative) {
 
 void IMotor::MotorFixedStep() {
   if (!motorInit_ || !rigidbody || !capsuleCollider) return;
+  const bool owned = AbilityOwnsBody();
   if (health().isDead()) {
     CheckGround();
-    if (isGrounded && !rigidbody->isKinematic()) {
+    if (!owned && isGrounded && !rigidbody->isKinematic()) {
       Vector3 v = rigidbody->velocity();
       rigidbody->SetVelocity({0, v.y, 0});
     }
@@ -121,6 +122,9 @@ void IMotor::MotorFixedStep() {
   }
   CheckGround();
   ControlCapsuleHeight();
+  // isGrounded may still say what it said before the ability took over: it must not bring the
+  // walking back.
+  if (owned) return;
   ControlJumpBehaviour();
   AirControl();
   RollStep();

@@ -154,6 +154,9 @@ class IMotor {
   virtual void ResetStamina() = 0;
   virtual bool RollIgnoresDamage() = 0;
   virtual bool RollIgnoresActiveRagdoll() = 0;
+  // True while an ability on action (swimming, flying, a wall run, a pull) moves the body
+  // itself: the motor then writes no velocity, adds no force and runs no roll step.
+  virtual bool AbilityOwnsBody() { return false; }
 
   // The component carrying this motor, and its lower layers.
   virtual engine::Behaviour& body() = 0;

@@ -32,7 +32,8 @@ using herotown_test::HeroInTown;
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // From near each edge of the map the hero runs at it; from the beach he walks into the sea and
-// along the sea floor to its far edge. The walls hold him every time: the net is never needed.
+// along the sea floor to its far edge, swimming there. The walls hold him every time: the net is
+// never needed.
 TEST_F(HeroInTown, TheHeroRunsIntoTheSeaAndAtEveryEdgeAndStaysInTheWorld) {
   using content::Town;
   struct Run {
@@ -44,7 +45,7 @@ TEST_F(HeroInTown, TheHeroRunsIntoTheSeaAndAtEveryEdgeAndStaysInTheWorld) {
       {"east", {Town::kEast - 25, 2, 400}, 90, 8},
       {"west", {Town::kWest + 25, 2, 400}, -90, 8},
       {"into the sea", {-200, 2, -108}, 180, 12},
-      {"south, along the sea floor", {0, -9, Town::kSouth + 25}, 180, 8},
+      {"south, swimming along the sea floor", {0, -9, Town::kSouth + 25}, 180, 20},
   };
   Load(2);
   auto bounds = Town::Find()->bounds;

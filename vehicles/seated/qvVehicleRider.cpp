@@ -1,7 +1,9 @@
 #include "vehicles/seated/qvVehicleRider.h"
 
+#include "abilities/air/qvSoftFlying.h"
 #include "abilities/grapple/qvGrapplingHook.h"
 #include "abilities/grapple/qvGrapplingRope.h"
+#include "abilities/swimming/qvSwimming.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +15,7 @@
 #include "kits/carphysics/Controller.h"
 #include "kits/character/HeadTrack.h"
 #include "kits/character/Inventory.h"
+#include "kits/character/Ragdoll.h"
 #include "vehicles/motorcycle/qvMotorcycleRider.h"
 #include "vehicles/seated/VehicleEntryExtension.h"
 
@@ -95,6 +98,7 @@ void qvVehicleRider::Start() {
   if (!tpInput) return;
   isPlayer = true;
   hasInterrupted = false;
+  ragdoll = GetComponent<kit::chr::Ragdoll>();
   headTrack = GetComponent<kit::chr::HeadTrack>();
   if (headTrack) {
     freeBodyWeight = headTrack->freeBodyWeight;
@@ -243,8 +247,9 @@ void qvVehicleRider::CheckChainedAction() {
   if (m->IsGrapplingHookOnAction() && allowFromGrapplingHook) m->kvxGrapplingHook->Interrupt();
   if ((m->IsGrapplingRopeOnAction() || m->IsGrapplingRopeOnMoveAction()) && allowFromGrapplingRope)
     m->kvxGrapplingRope->Interrupt();
-  // Soft flying, swimming and the wall run end themselves through the operations their own
-  // components bring; until those exist there is nothing to end here.
+  if (m->IsSoftFlyingOnAction() && allowFromSoftFlying) m->kvxSoftFlying->ExitActionState();
+  if (m->IsSwimOnAction() && allowFromSwimming) m->kvxSwimming->ExitWater();
+  // The wall run has no ending operation in the tree yet.
 }
 
 void qvVehicleRider::EnterEntry() {
@@ -579,7 +584,7 @@ void qvVehicleRider::ExitByRagdoll(kit::chr::DamageRecord damage, const Vector3&
   kit::chr::ApplyDamage(gameObject(), damage);
 }
 
-bool qvVehicleRider::IsRagdolled() const { return false; }
+bool qvVehicleRider::IsRagdolled() const { return ragdoll && ragdoll->isActive; }
 
 void qvVehicleRider::SetHeadTrackCamera(Camera* camera) {
   if (camera && headTrack) headTrack->cameraMain = Ref<Camera>(*camera);

@@ -23,7 +23,8 @@ class CapsuleCollider;
 
 namespace kit::chr {
 class HeadTrack;
-}
+class Ragdoll;
+}  // namespace kit::chr
 
 namespace com::tarvel::games {
 
@@ -63,6 +64,7 @@ class qvVehicleRider : public kit::chr::Behaviour, public IKVXColliderFilter {
   int seatIndex = -1;
   engine::Ref<qvThirdPersonInput> tpInput;
   engine::Ref<engine::Transform> tr;
+  engine::Ref<kit::chr::Ragdoll> ragdoll;
   engine::Ref<kit::chr::HeadTrack> headTrack;
   std::vector<engine::Ref<engine::Collider>> colliders;
   engine::Ref<qvVehicleAssistant> vehicleAssistant;

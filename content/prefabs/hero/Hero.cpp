@@ -1,7 +1,12 @@
 #include "content/prefabs/hero/Hero.h"
 
+#include "abilities/swimming/qvCrestInteractionData.h"
+#include "abilities/swimming/qvProjectileWaterSplash.h"
+#include "abilities/swimming/qvRagdollWaterResistance.h"
+#include "abilities/swimming/qvSwimmingMelee.h"
 #include "content/TagsAndLayers.h"
 #include "content/animators/HeroAnimator.h"
+#include "engine/render/Camera.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -13,8 +18,14 @@
 #include "hero/qvShooterWeapon.h"
 #include "kits/character/AnimatorStateListener.h"
 #include "kits/character/DestroyAfterTime.h"
+#include "kits/character/Footstep.h"
 #include "kits/character/HeadTrack.h"
+#include "kits/character/Inventory.h"
 #include "kits/character/MeleeManager.h"
+#include "kits/character/Ragdoll.h"
+#include "shell/toolkit/qvParticleEmitter.h"
+#include "shell/toolkit/qvParticlePlayer.h"
+#include "shell/toolkit/qvParticleSizeAdjust.h"
 #include "vehicles/game/colliiondetection.h"
 #include "vehicles/seated/qvVehicleRiderShooter.h"
 
@@ -157,6 +168,59 @@ HeroEffects BuildHeroEffects() {
   bang.SetClip(Sound("explosion"));
   boom.AddComponent<kit::chr::DestroyAfterTime>().delay = 3;
   fx.explosion = &boom;
+
+  // Water. Splashes their spawner plays remove themselves when done; the rest play from their
+  // creation and go after a while.
+  const Color foam{0.92f, 0.97f, 1, 0.9f}, mist{0.6f, 0.8f, 0.95f, 0.6f};
+  const auto played = [&](const char* name, float lifetime, float speed, float size, int count) {
+    GameObject& go = Template(name);
+    ParticleSystem& p = Particles(go, foam, mist, lifetime, speed, size);
+    p.main().loop = false;
+    p.main().duration = lifetime;
+    p.main().gravityModifier = 1;
+    p.emission().rateOverTime = 0;
+    p.emission().bursts.push_back(ParticleBurst{0, count});
+    go.transform().SetEulerAngles({-90, 0, 0});  // the cone opens upward
+    auto& player = go.AddComponent<qvParticlePlayer>();
+    player.useAutoDestroy = true;
+    player.onlyDeactivate = false;
+    return &go;
+  };
+  fx.footSplash = played("Foot Splash", 0.6f, 2.5f, 0.25f, 8);
+  fx.shotSplash = played("Shot Splash", 0.7f, 4, 0.2f, 12);
+  shot.AddComponent<qvProjectileWaterSplash>().bulletWaterSplashFXPrefab = Ref<GameObject>(*fx.shotSplash);
+
+  GameObject& dive = Template("Diving Splash");
+  ParticleSystem& column = Particles(dive, foam, mist, 1.2f, 7, 0.6f);
+  column.main().loop = false;
+  column.main().duration = 1.2f;
+  column.main().gravityModifier = 1;
+  column.emission().rateOverTime = 0;
+  column.emission().bursts.push_back(ParticleBurst{0, 60});
+  column.shape().angle = 15;
+  dive.transform().SetEulerAngles({-90, 0, 0});
+  AudioSource& plunge = dive.AddComponent<AudioSource>();
+  plunge.SetClip(Sound("dive_splash"));
+  plunge.SetPlayOnAwake(true);
+  dive.AddComponent<qvParticleSizeAdjust>();
+  dive.AddComponent<kit::chr::DestroyAfterTime>().delay = 3;
+  fx.divingSplash = &dive;
+
+  const auto wave = [&](const char* name, float speed, int count) {
+    GameObject& go = Template(name);
+    ParticleSystem& ring = Particles(go, {0.85f, 0.95f, 1, 0.7f}, {0.6f, 0.85f, 1, 0.3f}, 0.5f, speed, 0.3f);
+    ring.main().loop = false;
+    ring.main().duration = 0.5f;
+    ring.main().simulationSpace = ParticleSystemSimulationSpace::Local;
+    ring.emission().rateOverTime = 0;
+    ring.emission().bursts.push_back(ParticleBurst{0, count});
+    ring.shape().shapeType = ParticleSystemShapeType::Circle;
+    ring.shape().radius = 0.3f;
+    go.AddComponent<kit::chr::DestroyAfterTime>().delay = 1.5f;
+    return &go;
+  };
+  fx.shockWaveReady = wave("Shock Wave Ready", 0.8f, 16);
+  fx.shockWave = wave("Shock Wave", 4, 30);
   return fx;
 }
 
@@ -329,6 +393,95 @@ void AddVehicleRider(Hero& h) {
   rider.exitObstacleLayerMask = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
 }
 
+// Swimming with the melee swimmer (the hero's input is the melee chain): the chest point, the
+// footsteps it silences, the ragdoll water brakes, the inventory and its preview camera, the
+// breath and bubble sounds and the mouth bubbles. The oxygen bar is the HUD's.
+void AddSwimming(Hero& h, const HeroEffects& fx) {
+  GameObject& root = *h.root;
+  // Swimming starts with the chest this far up at the surface: about where a standing hero's
+  // chest is, so the water comes up to it before he lies down and swims.
+  GameObject& chest = GameObject::Create("Water Surface Target");
+  chest.transform().SetParent(&root.transform(), false);
+  chest.transform().SetLocalPosition({0, 1.2f, 0});
+
+  auto& steps = root.AddComponent<kit::chr::Footstep>();
+  for (const char* foot : {"Model/Hips/LeftUpperLeg/LeftFoot", "Model/Hips/RightUpperLeg/RightFoot"}) {
+    auto& trigger = Find(root, foot).gameObject().AddComponent<kit::chr::FootstepTrigger>();
+    (std::string_view(foot).ends_with("LeftFoot") ? steps.leftFootTrigger : steps.rightFootTrigger) =
+        Ref<kit::chr::FootstepTrigger>(trigger);
+  }
+  steps.groundLayer = (1 << Layers::Default) | (1 << Layers::Props);
+  steps.volume = 0.35f;
+  steps.stepClips = {Sound("footstep_tap"), Sound("footstep_tap_2")};
+  AudioSource& stepSource = root.AddComponent<AudioSource>();
+  stepSource.SetPlayOnAwake(false);
+  steps.audioSource = Ref<AudioSource>(stepSource);
+
+  root.AddComponent<kit::chr::Ragdoll>();
+  root.AddComponent<kit::chr::DrawHideMeleeWeapons>();
+
+  // The inventory on a child whose parent also holds its small preview camera, off until shown.
+  GameObject& preview = GameObject::Create("Inventory Preview");
+  preview.transform().SetParent(&root.transform(), false);
+  GameObject& inventory = GameObject::Create("Inventory");
+  inventory.transform().SetParent(&preview.transform(), false);
+  inventory.AddComponent<kit::chr::Inventory>();
+  GameObject& lens = GameObject::Create("Inventory Camera");
+  lens.transform().SetParent(&preview.transform(), false);
+  lens.transform().SetLocalPosition({0, 1.2f, 2.4f});
+  lens.transform().SetLocalEulerAngles({0, 180, 0});
+  lens.AddComponent<Camera>().SetEnabled(false);
+
+  auto& swim = root.AddComponent<qvSwimmingMelee>();
+  swim.waterSurfaceTarget = Ref<Transform>(chest.transform());
+  swim.waterLayerMask = 1 << Layers::Water;
+  swim.waterTag = std::string(Tags::Water);
+  swim.groundLayerMask = 1 << Layers::Default;
+  swim.waterWalkMoveSetID = kHeroWaterWalkMoveSet;
+  // The touch controls' and the game controller's names beside the keys.
+  swim.verticalInput = {"Vertical", "LeftAnalogVertical", "Vertical"};
+  swim.horizontalInput = {"Horizontal", "LeftAnalogHorizontal", "Horizontal"};
+  swim.upInput.mobile = "X";
+  swim.downInput.mobile = "SwimDown";
+  swim.dashInput.mobile = "SwimDash";
+  swim.divingAboveWaterInput.mobile = "SwimDash";
+  swim.sprintInput.mobile = "Sprint";
+  swim.swimWaterSplashFXPrefab = Ref<GameObject>(*fx.footSplash);
+  swim.divingWaterSplashFXPrefab = Ref<GameObject>(*fx.divingSplash);
+  swim.shockWaveReadyFxPrefab = Ref<GameObject>(*fx.shockWaveReady);
+  swim.shockWaveFxPrefab = Ref<GameObject>(*fx.shockWave);
+
+  AudioSource& breath = root.AddComponent<AudioSource>();
+  breath.SetPlayOnAwake(false);
+  swim.audioSource = Ref<AudioSource>(breath);
+  swim.mouthBubbleBClip = Sound("bubble_pop_big");
+  swim.mouthBubbleMClip = Sound("bubble_pop_medium");
+  swim.mouthBubbleSClip = Sound("bubble_pop_small");
+  swim.lightBreathClipList = {Sound("breath_whoosh_light"), Sound("breath_whoosh_light_2")};
+  swim.deepBreathClipList = {Sound("breath_whoosh_deep"), Sound("breath_whoosh_deep_2")};
+
+  // Bubbles from the mouth, shown under water only.
+  GameObject& bubbles = GameObject::Create("Mouth Bubbles");
+  bubbles.transform().SetParent(&Find(root, "Model/Hips/Head"), false);
+  bubbles.transform().SetLocalPosition({0, 0.08f, 0.2f});
+  bubbles.transform().SetLocalEulerAngles({-90, 0, 0});
+  ParticleSystem& rise = Particles(bubbles, {0.85f, 0.95f, 1, 0.9f}, {0.7f, 0.9f, 1, 0.5f}, 1.6f, 0.6f, 0.08f);
+  rise.main().gravityModifier = -0.15f;
+  rise.main().loop = false;
+  rise.main().duration = 0.1f;
+  rise.emission().rateOverTime = 0;
+  rise.emission().bursts.push_back(ParticleBurst{0, 0});  // the swimmer's bursts say how many
+  rise.shape().angle = 10;
+  rise.shape().radius = 0.03f;
+  bubbles.AddComponent<qvParticleEmitter>();
+  bubbles.SetActive(false);
+  swim.mouthBubbleFX = Ref<GameObject>(bubbles);
+
+  root.AddComponent<qvRagdollWaterResistance>();
+  h.swimming = &swim;
+  h.crest = std::make_shared<qvCrestInteractionData>();
+}
+
 }  // namespace
 
 Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, const HeroEffects& fx) {
@@ -350,6 +503,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddContactTrigger(h);
   AddWristGuns(h, fx);
   AddSprintTrail(h);
+  AddSwimming(h, fx);
   AddVehicleRider(h);
   return h;
 }

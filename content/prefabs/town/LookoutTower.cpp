@@ -21,7 +21,7 @@ GameObject& Beam(Transform& parent, const char* name, const Vector3& at, const V
   if (solid) go.AddComponent<BoxCollider>();
   return go;
 }
-Transform& Point(Transform& parent, const char* name, const Vector3& at) {
+Transform& Point(Transform& parent, const std::string& name, const Vector3& at) {
   GameObject& go = GameObject::Create(name);
   go.transform().SetParent(&parent, false);
   go.transform().SetLocalPosition(at);
@@ -29,8 +29,9 @@ Transform& Point(Transform& parent, const char* name, const Vector3& at) {
 }
 }  // namespace
 
-GameObject& BuildLookoutTower(const Vector3& base, const Quaternion& facing, float height) {
-  GameObject& tower = GameObject::Create("Lookout Tower");
+GameObject& BuildLookoutTower(const Vector3& base, const Quaternion& facing, float height, const char* name,
+                              const std::string& prefix) {
+  GameObject& tower = GameObject::Create(name);
   tower.transform().SetPositionAndRotation(base, facing);
   Transform& t = tower.transform();
   auto wood = Material::Create(ShaderKind::Lit, {0.55f, 0.38f, 0.22f, 1});
@@ -48,7 +49,7 @@ GameObject& BuildLookoutTower(const Vector3& base, const Quaternion& facing, flo
   const float ladderZ = -half - 0.2f;
   for (float x : {-0.35f, 0.35f}) Beam(t, "Ladder Rail", {x, height / 2, ladderZ}, {0.08f, height, 0.08f}, dark, false);
   for (float y = 0.3f; y < height; y += 0.35f) Beam(t, "Rung", {0, y, ladderZ}, {0.7f, 0.05f, 0.05f}, wood, false);
-  GameObject& foot = GameObject::Create("Ladder Trigger");
+  GameObject& foot = GameObject::Create(prefix + "Ladder Trigger");
   foot.transform().SetParent(&t, false);
   foot.transform().SetLocalPosition({0, 1, ladderZ - 0.8f});
   foot.SetLayer(Layers::Triggers);
@@ -56,9 +57,9 @@ GameObject& BuildLookoutTower(const Vector3& base, const Quaternion& facing, flo
   box.SetIsTrigger(true);
   box.SetSize({1.6f, 2, 1.6f});
   auto& ladder = foot.AddComponent<com::tarvel::games::qvTriggerLadderAction>();
-  ladder.matchTarget = Ref<Transform>(Point(t, "Ladder Step On", {0, 0.05f, ladderZ - 0.45f}));
-  ladder.topExitPoint = Ref<Transform>(Point(t, "Ladder Top", {0, height, 0}));
-  ladder.bottomExitPoint = Ref<Transform>(Point(t, "Ladder Bottom", {0, 0, ladderZ - 1.2f}));
+  ladder.matchTarget = Ref<Transform>(Point(t, prefix + "Ladder Step On", {0, 0.05f, ladderZ - 0.45f}));
+  ladder.topExitPoint = Ref<Transform>(Point(t, prefix + "Ladder Top", {0, height, 0}));
+  ladder.bottomExitPoint = Ref<Transform>(Point(t, prefix + "Ladder Bottom", {0, 0, ladderZ - 1.2f}));
   return tower;
 }
 

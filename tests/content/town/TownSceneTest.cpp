@@ -127,6 +127,42 @@ TEST_F(GameplayTown, TheWeatherManagerSwitchesSkySunFogLampsAndRain) {
   EXPECT_EQ(air->lampGlass->GetColor("_EmissionColor").r, 0);
 }
 
+// Under water the fog is the water's; at the surface the air of the sky comes back, also of a
+// sky put up while the camera was under; over the quay, where the sea runs on under solid
+// ground, it stays the sky's.
+TEST_F(GameplayTown, UnderWaterTheFogIsTheWatersAndTheSkysAirComesBackAtTheSurface) {
+  Load(2, true);
+  Ref<WeatherManager> weather = FindObjectOfType<WeatherManager>();
+  Ref<content::TownAtmosphere> air = FindObjectOfType<content::TownAtmosphere>();
+  ASSERT_TRUE(weather && air);
+  Transform& camera = Camera::main()->transform();
+  const float dayFogEnd = RenderSettings::fogEndDistance();
+
+  camera.SetPosition({80, -3, -177});  // in the harbour, between the piers
+  t.Step();
+  EXPECT_TRUE(air->underWater());
+  EXPECT_EQ(RenderSettings::fogColor(), air->underWaterFog);
+  EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance(), air->underWaterFogEnd);
+  EXPECT_EQ(Camera::main()->clearFlags(), CameraClearFlags::SolidColor);
+
+  weather->ChangeWeather(1);
+  t.Step(2);
+  EXPECT_EQ(RenderSettings::fogColor(), air->underWaterFog);
+  camera.SetPosition({80, 3, -177});
+  t.Step();
+  EXPECT_FALSE(air->underWater());
+  EXPECT_EQ(RenderSettings::fogColor(), content::TownAssets::kNightFog);
+  EXPECT_EQ(Camera::main()->clearFlags(), CameraClearFlags::Skybox);
+
+  weather->ChangeWeather(0);
+  t.Step();
+  camera.SetPosition({40, -1, -130});  // inside the quay, over the sea's volume
+  t.Step();
+  EXPECT_FALSE(air->underWater());
+  EXPECT_EQ(RenderSettings::fogColor(), content::TownAssets::kDayFog);
+  EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance(), dayFogEnd);
+}
+
 TEST_F(GameplayTown, TheFreeCameraJumpsToViewpointsMovesAndSwitchesTheWeather) {
   Load(2, true);
   Ref<content::FreeCamera> free = FindObjectOfType<content::FreeCamera>();

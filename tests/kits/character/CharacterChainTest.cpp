@@ -30,6 +30,14 @@ class ProbeController : public PlainController {
   }
 };
 
+// An ability on action, as the toolkit's motor reports one.
+class OwnedBodyController : public PlainController {
+  ENGINE_COMPONENT(OwnedBodyController, PlainController)
+ public:
+  bool owned = false;
+  bool AbilityOwnsBody() override { return owned; }
+};
+
 GameObject& Ground(float y = 0) {
   GameObject& g = GameObject::Create("Ground");
   auto& box = g.AddComponent<BoxCollider>();
@@ -72,6 +80,35 @@ TEST_F(ChainFixture, ToolkitOverrideOfAirControlRunsInThePhysicsStep) {
   auto& hero = Hero<ProbeController>(Vector3(0, 5, 0));
   t.Step(5);
   EXPECT_EQ(hero.airControlCalls, 5);
+}
+
+// Grounded just before the ability took over, walking and rolling: the motor still leaves the
+// body alone while the ability owns it (and, as a check, takes it over when none does).
+TEST_F(ChainFixture, AnAbilityOnActionOwnsTheBody) {
+  for (const bool owned : {true, false}) {
+    GameObject& ground = Ground();
+    auto& hero = Hero<OwnedBodyController>(Vector3(0, 0, 0));
+    t.Step(20);
+    ASSERT_TRUE(hero.isGrounded);
+    hero.input = {0, 1};
+    t.Step(5);
+    hero.Roll();
+    hero.owned = owned;
+    hero.rigidbody->SetUseGravity(false);
+    const Vector3 v(0.3f, 0.2f, -0.1f);
+    hero.rigidbody->SetVelocity(v);
+    t.Step(3);
+    const Vector3 after = hero.rigidbody->velocity();
+    if (owned) {
+      EXPECT_NEAR((after - v).magnitude(), 0, 1e-4f);
+      EXPECT_TRUE(hero.isGrounded);  // kept, as the toolkit's skipped ground check keeps it
+    } else {
+      EXPECT_GT((after - v).magnitude(), 1.0f);
+    }
+    Destroy(hero.gameObject());
+    Destroy(ground);
+    t.Step(1);
+  }
 }
 
 TEST_F(ChainFixture, ChangeHealthToZeroKillsOnce) {

@@ -176,9 +176,8 @@ struct EntryCase {
 class EntryTable : public Seated, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(EntryTable, EntryIsAllowedOrRefused) {
-  GetParam().setup(*this);
-  t->Step(2);
   StandAt(driver());
+  GetParam().setup(*this);
   rider->EnterVehicle();
   EXPECT_EQ(state() == VehicleRidingState::Enter, GetParam().allowed) << GetParam().name;
 }
@@ -186,7 +185,8 @@ TEST_P(EntryTable, EntryIsAllowedOrRefused) {
 template <class A>
 std::function<void(Seated&)> Ability(bool onAction, bool allow, bool qvVehicleRider::*flag) {
   return [=](Seated& s) {
-    auto& a = s.hero->AddComponent<A>();
+    auto found = s.hero->GetComponent<A>();  // the hero may carry the ability already
+    A& a = found ? *found : s.hero->AddComponent<A>();
     a.isAvailable = true;
     a.isOnAction = onAction;
     s.body->Start();  // the motor finds its abilities at its first run

@@ -1,0 +1,91 @@
+#include "app/GameRun.h"
+
+#include <cstdio>
+#include <string>
+
+#include "abilities/swimming/qvSwimming.h"
+#include "content/Game.h"
+#include "engine/app/Runner.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderModule.h"
+#include "engine/text/Text.h"
+#include "hero/RQ_CharacterController.h"
+#include "kits/traffic/Traffic.h"
+#include "kits/vin/VirtualInput.h"
+#include "sdk/kit/EngineBridge.h"
+#include "shell/GameStatics.h"
+
+namespace app {
+
+namespace {
+
+const char* ModeName(com::tarvel::games::SwimModeAnimatorState mode) {
+  static const char* const names[] = {"None", "AboveWater", "UnderWater", "DivingAboveWater", "DivingJump"};
+  return names[static_cast<int>(mode)];
+}
+
+const char* StateName(com::tarvel::games::SwimStateAnimatorState state) {
+  static const char* const names[] = {"None", "Swim", "SwimUp", "SwimDown", "SwimDash", "StandUp", "Drown"};
+  return names[static_cast<int>(state)];
+}
+
+// Where the hero ended, to the millimetre, and how he was swimming: scripted runs compare these
+// between seeds and builds.
+void ReportHero() {
+  // What became of the traffic, for scripted runs to grep.
+  if (auto traffic = engine::FindObjectOfType<kit::traffic::System>()) {
+    char line[96];
+    std::snprintf(line, sizeof line, "Traffic: %d vehicles, %d removed", traffic->vehicleCount(), traffic->removed());
+    engine::Log::Info(line);
+  }
+  if (!RQ_CharacterController::instance) return;
+  const engine::Vector3 p = RQ_CharacterController::instance->transform().position();
+  char line[160];
+  std::snprintf(line, sizeof line, "Hero at (%.3f, %.3f, %.3f)", p.x, p.y, p.z);
+  engine::Log::Info(line);
+  if (auto swim = RQ_CharacterController::instance->GetComponent<com::tarvel::games::qvSwimming>()) {
+    std::snprintf(line, sizeof line, "Swim: mode %s, state %s, oxygen %.1f/%s, in water %s", ModeName(swim->SwimMode()),
+                  StateName(swim->SwimState()), swim->oxygen.current, engine::ToString(swim->oxygen.origin).c_str(),
+                  swim->IsInWater() ? "yes" : "no");
+    engine::Log::Info(line);
+  }
+}
+
+}  // namespace
+
+int Run(const GameOptions& game) {
+  engine::Engine::SetGameStartHook(&game::ResetStatics);
+  bool badStart = false;
+  engine::GameHooks hooks;
+  hooks.registerContent = [&game](engine::Engine& e, const engine::RunOptions&) {
+    kit::BridgeOptions bridge;
+    bridge.dataDir = e.dataDir();
+    bridge.servicesConfig = game.servicesConfig;
+    // Without a window (asked for, or no display) frames step a virtual clock and nobody is
+    // there to close an advert.
+    const bool window = engine::RenderModule::Get().device().mode() == engine::gfx::Mode::Window;
+    bridge.unattended = !window;
+    bridge.virtualTime = !window;
+    kit::AttachToEngine(e, bridge);
+    kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
+    content::RegisterGame(e, game.content);
+  };
+  // The start place is known only once its scene is built: a name it does not know ends the
+  // run as a bad flag would have.
+  hooks.afterFrame = [&badStart, &game](engine::Engine&) {
+    if (badStart || content::UnknownStartPlace().empty()) return;
+    badStart = true;
+    std::fprintf(stderr, "%s: --start-at: no place or object named '%s'\n%s", kProgram,
+                 content::UnknownStartPlace().c_str(), game.run.usage.c_str());
+    engine::Application::Quit();
+  };
+  hooks.afterRun = [&badStart](engine::Engine&) {
+    if (!badStart) ReportHero();
+  };
+  const int code = engine::RunGame(game.run, hooks);
+  return badStart ? 2 : code;
+}
+
+}  // namespace app
