@@ -31,6 +31,15 @@ const char* StateName(com::tarvel::games::SwimStateAnimatorState state) {
   return names[static_cast<int>(state)];
 }
 
+// What became of the traffic (live vehicles, removals by the game), for scripted runs to grep.
+void ReportTraffic() {
+  auto traffic = engine::FindObjectOfType<kit::traffic::System>();
+  if (!traffic) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "Traffic: %d vehicles, %d removed", traffic->vehicleCount(), traffic->removed());
+  engine::Log::Info(line);
+}
+
 // Where the hero ended, to the millimetre, and how he was swimming: scripted runs compare these
 // between seeds and builds.
 void ReportHero() {
@@ -82,7 +91,9 @@ int Run(const GameOptions& game) {
     engine::Application::Quit();
   };
   hooks.afterRun = [&badStart](engine::Engine&) {
-    if (!badStart) ReportHero();
+    if (badStart) return;
+    ReportTraffic();
+    ReportHero();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

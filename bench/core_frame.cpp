@@ -1,4 +1,5 @@
-// Per-frame dispatch cost of 10,000 behaviours and the cost of 100,000 routine resumes.
+// Per-frame dispatch cost of 10,000 behaviours and the cost of 100,000, 200,000 and 400,000
+// routine resumes.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@ using namespace engine;
 namespace {
 
 using bench::Median;
+using bench::CpuMs;
 using bench::TimeMs;
 
 class Ticker : public Behaviour {
@@ -34,8 +36,6 @@ class Sleeper : public Behaviour {
   }
 };
 
-
-
 }  // namespace
 
 int main() {
@@ -48,17 +48,30 @@ int main() {
     for (int i = 0; i < 200; ++i) frames.push_back(TimeMs([&] { e.Frame(0.02); }));
     std::printf("frame with 10,000 updating behaviours: median %.3f ms (goal < 0.2 ms)\n", Median(frames));
   }
-  {
-    Engine e;
-    std::vector<Sleeper*> hosts;
-    for (int i = 0; i < 1000; ++i) {
-      auto& s = GameObject::Create("s").AddComponent<Sleeper>();
-      for (int k = 0; k < 100; ++k) s.StartRoutine(s.Loop());
+  // Resumes at three counts, 100 routines a host: the cost grows with the count, no faster.
+  // Thread CPU time, and the counts taken in turn over several rounds, so a loaded machine
+  // moves all three alike.
+  const int counts[] = {100000, 200000, 400000};
+  constexpr int kRounds = 3;
+  std::vector<double> rounds[3];
+  for (int r = 0; r < kRounds; ++r)
+    for (int c = 0; c < 3; ++c) {
+      Engine e;
+      for (int i = 0; i < counts[c] / 100; ++i) {
+        auto& s = GameObject::Create("s").AddComponent<Sleeper>();
+        for (int k = 0; k < 100; ++k) s.StartRoutine(s.Loop());
+      }
+      e.Frame(0.02);
+      std::vector<double> frames;
+      for (int i = 0; i < 50; ++i) frames.push_back(CpuMs([&] { e.Frame(0.02); }));
+      rounds[c].push_back(Median(frames));
     }
-    e.Frame(0.02);
-    std::vector<double> frames;
-    for (int i = 0; i < 50; ++i) frames.push_back(TimeMs([&] { e.Frame(0.02); }));
-    std::printf("frame resuming 100,000 routines: median %.3f ms (goal < 5 ms)\n", Median(frames));
+  double ms[3] = {};
+  for (int c = 0; c < 3; ++c) {
+    ms[c] = Median(rounds[c]);
+    std::printf("frame resuming %d,000 routines: median %.3f ms of CPU%s\n", counts[c] / 1000, ms[c],
+                c == 0 ? " (goal < 5 ms)" : "");
   }
+  std::printf("resumes, 400,000 against 100,000: %.2fx (goal < 4.4x: linear)\n", ms[0] > 0 ? ms[2] / ms[0] : 0);
   return 0;
 }

@@ -1,6 +1,9 @@
 // Render device throughput: a town-sized frame of 3,000 lit primitives with fog and sky,
-// 200 UI quads and 20 text labels, drawn offscreen at 1280 x 720; prints frames per second.
+// 200 UI quads and 20 text labels, drawn offscreen at 1280 x 720; prints frames per second and
+// the peak memory (goal: the same for any number of frames, e.g. --frames 50 and --frames 800).
 // Usage: bench_render_device [--frames N] [--size WxH] [--png FILE]
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +136,10 @@ int main(int argc, char** argv) {
               st.drawCalls, st.instances, static_cast<long long>(st.triangles));
   std::printf("frames: %d in %.2f s: %.1f fps (%.2f ms per frame)\n", frames, seconds, frames / seconds,
               1000.0 * seconds / frames);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak memory: %.1f MiB after %d frames (goal: the same at any frame count)\n", usage.ru_maxrss / 1024.0,
+              frames);
   if (!png.empty() && WritePng(png, last)) std::printf("wrote %s\n", png.c_str());
   return 0;
 }

@@ -1,6 +1,6 @@
 // The town of scenes 2 and 3: how long it takes to build (goal under 1 s) and to bake its
 // navmesh (cold, then from the data directory's cache), how many objects it has, what a headless
-// frame of the empty town with physics costs (goal under 1 ms), and rendered frames at 1280 x 720
+// frame of the empty town with physics costs (goal under 0.09 ms), and rendered frames at 1280 x 720
 // offscreen from its viewpoints (goal 30 frames per second or more).
 // Usage: bench_town [--frames N] [--size WxH] [--png-dir DIR]
 #include "content/town/Town.h"
@@ -125,7 +125,9 @@ int main(int argc, char** argv) {
         "%zu objects\n",
         NavMesh::lastBake().fromCache ? "yes" : "no", warm.buildMs, warm.loadMs, engine.objects().size());
 
-    // The empty town ticking: physics steps, every component, culling for the camera.
+    // The empty town ticking headless: physics steps and every component; nothing is drawn for
+    // nobody (the counts below are worked out when asked). Goal: half the 0.18 ms a frame cost
+    // while it still built draw items for the null device.
     for (int i = 0; i < 10; ++i) engine.Frame(0.02);
     std::vector<double> times, cpu;
     for (int i = 0; i < 300; ++i) {
@@ -137,8 +139,8 @@ int main(int argc, char** argv) {
     }
     const PresentStats& st = RenderModule::Get().stats();
     std::printf(
-        "headless frame of the empty town with physics: median %.3f ms, %.3f ms of CPU (goal < 1 ms); %d renderers "
-        "drawn, %d culled\n",
+        "headless frame of the empty town with physics: median %.3f ms, %.3f ms of CPU (goal < 0.09 ms); %d "
+        "renderers drawn, %d culled\n",
         Median(times), Median(cpu), st.renderersDrawn, st.renderersCulled);
   }
 

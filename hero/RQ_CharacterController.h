@@ -1,4 +1,5 @@
 #pragma once
+// One file per theme: RQ_CharacterController.<Theme>.cpp (Targeting, Laser, Sprint); a new theme gets its own.
 // The hero's own component: set-up of its hit colliders, the per-frame control of its built-in
 // guns, laser eye and crosshair targeting, the heavy hero's camera rule and the sprint power.
 // The other powers (vehicle pick-up and throw, punches, area pushes, stones and rope) build on
@@ -132,5 +133,6 @@ class RQ_CharacterController : public engine::Behaviour {
   void TargetedCrosshair();
   void HeavyHeroCamera();
   void SetCameraDistance(float distance, bool behind);
+  static void SetOutline(const engine::Ref<engine::GameObject>& object, bool on);
   bool gunsWarned_ = false;
 };

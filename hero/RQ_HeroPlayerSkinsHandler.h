@@ -1,4 +1,5 @@
 #pragma once
+// One file per theme, RQ_HeroPlayerSkinsHandler.<Theme>.cpp, from the second theme on (one so far: camera presets).
 // The hero-side manager of a gameplay scene. What the hero controller reads of it is here, with
 // the camera preset it applies; hero choice, saved state, power buttons and the modes come with
 // their own issues.

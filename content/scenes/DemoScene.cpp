@@ -157,7 +157,10 @@ void BuildDemoPanel(ParticleSystem& sparks, AudioSource& uiSound, AudioSource& h
   BuildJoystick(canvasObject.transform());
 }
 
-void BuildDemo() {
+namespace {
+
+// Ambient light, linear fog and a procedural sky.
+void DemoAtmosphere() {
   RenderSettings::SetAmbientLight({0.32f, 0.34f, 0.4f, 1});
   RenderSettings::SetFog(true);
   RenderSettings::SetFogMode(FogMode::Linear);
@@ -170,7 +173,10 @@ void BuildDemo() {
   sky->SetColor("_HorizonColor", {0.75f, 0.85f, 0.95f, 1});
   sky->SetColor("_GroundColor", {0.4f, 0.4f, 0.42f, 1});
   RenderSettings::SetSkybox(sky);
+}
 
+// The camera that looks at the row and turns with the joystick.
+void DemoCamera() {
   GameObject& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
   camera.transform().SetPosition({0, 4.5f, -11});
@@ -180,7 +186,10 @@ void BuildDemo() {
   cam.SetFarClipPlane(300);
   camera.AddComponent<AudioListener>();
   camera.AddComponent<DemoLook>().target = Vector3(0, 1, 3);
+}
 
+// The sun, casting soft shadows, and an orange point light near the row.
+void DemoLights() {
   GameObject& sun = GameObject::Create("Directional Light");
   sun.transform().SetEulerAngles({45, -35, 0});
   Light& sunLight = sun.AddComponent<Light>();
@@ -197,8 +206,10 @@ void BuildDemo() {
   lampLight.SetColor({1, 0.45f, 0.1f, 1});
   lampLight.SetRange(6);
   lampLight.SetIntensity(2.5f);
+}
 
-  // The ground, and far blocks that fade into the fog.
+// The ground, and far blocks that fade into the fog.
+void DemoGround() {
   GameObject& ground = Primitive(PrimitiveType::Plane, "Ground", {0, 0, 10},
                                  Material::Create(ShaderKind::Lit, {0.45f, 0.52f, 0.42f, 1}));
   ground.transform().SetLocalScale({8, 1, 8});
@@ -208,8 +219,10 @@ void BuildDemo() {
                                   Material::Create(ShaderKind::Lit, {0.7f, 0.68f, 0.62f, 1}));
     block.transform().SetLocalScale({4, h, 4});
   }
+}
 
-  // One of each primitive, in a row.
+// One of each primitive, in a row.
+void DemoPrimitives() {
   auto red = Material::Create(ShaderKind::Lit, {0.85f, 0.18f, 0.15f, 1});
   red->SetName("Red");
   auto checker = Material::Create(ShaderKind::Lit);
@@ -242,8 +255,10 @@ void BuildDemo() {
   quad.transform().SetLocalScale({1.6f, 1.6f, 1});
   GameObject& bubble = Primitive(PrimitiveType::Sphere, "Glass Sphere", {1.2f, 0.6f, 1}, glass);
   bubble.transform().SetLocalScale({1.2f, 1.2f, 1.2f});
+}
 
-  // A route line over the ground with moving dashes.
+// A route line over the ground with moving dashes.
+void DemoRouteLine() {
   GameObject& route = GameObject::Create("Route Line");
   LineRenderer& line = route.AddComponent<LineRenderer>();
   constexpr int kPoints = 64;
@@ -263,8 +278,10 @@ void BuildDemo() {
   dashes->SetMainTexture(Dashes());
   line.SetSharedMaterial(dashes);
   route.AddComponent<DemoScroll>().speed = 1.5f;
+}
 
-  // A small comet circling the row, leaving a trail.
+// A small comet circling the row, leaving a trail.
+void DemoComet() {
   GameObject& comet = Primitive(PrimitiveType::Sphere, "Comet", {0, 2.5f, 7},
                                 Material::Create(ShaderKind::Unlit, {1, 0.95f, 0.6f, 1}));
   comet.transform().SetLocalScale({0.3f, 0.3f, 0.3f});
@@ -280,8 +297,10 @@ void BuildDemo() {
   trail.SetStartColor({1, 0.9f, 0.4f, 1});
   trail.SetEndColor({1, 0.3f, 0.1f, 0});
   trail.SetSharedMaterial(Material::Create(ShaderKind::Additive));
+}
 
-  // A fountain of sparks: a steady stream and a burst each cycle.
+// A fountain of sparks: a steady stream and a burst each cycle.
+ParticleSystem& DemoFountain() {
   GameObject& fountain = GameObject::Create("Fountain");
   fountain.transform().SetPosition({-7.2f, 0.1f, 3});
   fountain.transform().SetEulerAngles({-90, 0, 0});  // the cone faces up
@@ -308,6 +327,20 @@ void BuildDemo() {
   sparkMaterial->SetName("Sparks");
   sparkMaterial->SetMainTexture(Spark());
   fountain.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(sparkMaterial);
+  return sparks;
+}
+
+}  // namespace
+
+void BuildDemo() {
+  DemoAtmosphere();
+  DemoCamera();
+  DemoLights();
+  DemoGround();
+  DemoPrimitives();
+  DemoRouteLine();
+  DemoComet();
+  ParticleSystem& sparks = DemoFountain();
 
   // Flat sounds: the clicks of the panel and a looping hum the sound panel controls.
   GameObject& sounds = GameObject::Create("Demo Sounds");

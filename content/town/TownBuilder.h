@@ -84,8 +84,20 @@ class TownBuilder {
   void Shore(engine::Transform& parent, std::string_view name, float west, float east,
              const std::shared_ptr<engine::Material>& material);
   void BuildFairground();  // TownBuilder.Fairground.cpp
+  void BuildFairgroundPlaza(engine::Transform& parent);  // the plaza, its gate and fence
   void BuildFerrisWheel(engine::Transform& parent, const engine::Vector3& base);
   void BuildRollerCoaster(engine::Transform& parent, const engine::Vector3& centre);
+  void BuildCarousel(engine::Transform& parent);
+  void BuildOctopus(engine::Transform& parent);
+  void BuildFreeFall(engine::Transform& parent);
+  void BuildSkyDrop(engine::Transform& parent);
+  void BuildScrambler(engine::Transform& parent);
+  void BuildTeaCups(engine::Transform& parent);
+  void BuildWaterSlide(engine::Transform& parent);
+  void BuildChairLift(engine::Transform& parent);
+  void BuildTram(engine::Transform& parent);
+  void BuildBottleBooth(engine::Transform& parent);
+  void BuildFairgroundStalls(engine::Transform& parent);  // food stalls, trees, the sky wheel drop
   engine::Transform& Ride(engine::Transform& parent, std::string_view name, const engine::Vector3& base,
                           const engine::Vector3& exitOffset, float triggerSize);
   void BuildOutskirts();  // TownBuilder.Outskirts.cpp

@@ -58,6 +58,8 @@ class Screenshots {
   // Only shots of given frames, all taken: a run with no other limit can stop.
   bool done() const { return pending_.empty() && atEnd_.empty() && any_; }
   bool onlyFramed() const { return atEnd_.empty() && !pending_.empty(); }
+  bool Wants(long long frame) const { return !pending_.empty() && pending_.front().frame <= frame; }
+  bool anyAtEnd() const { return !atEnd_.empty(); }
 
   void AfterFrame(long long frame, gfx::Device& device) {
     while (!pending_.empty() && pending_.front().frame <= frame) {
@@ -65,10 +67,11 @@ class Screenshots {
       pending_.erase(pending_.begin());
     }
   }
-  // True when every shot was written.
-  bool Finish(long long lastFrame, gfx::Device& device) {
+  // True when every shot was written. `lastDrawn`: the last frame's present drew.
+  bool Finish(long long lastFrame, bool lastDrawn, gfx::Device& device) {
     for (const auto& s : atEnd_)
-      if (lastFrame > 0) Take(s, lastFrame, device);
+      if (lastFrame > 0 && lastDrawn) Take(s, lastFrame, device);
+      else if (lastFrame > 0) Fail(s.path, "the run ended in a frame that was not drawn");
       else Fail(s.path, "no frame was drawn");
     atEnd_.clear();
     for (const auto& s : pending_)
@@ -153,6 +156,17 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   // Headless with no limit but shots of given frames: done after the last of them.
   const bool stopAfterShots = headless && !options.frames && !options.seconds && shots.onlyFramed();
   long long frame = 0;
+  if (headless) {
+    // Nobody sees a headless frame: only those a shot is of are drawn. The last frame is known
+    // in its present by the limits the loop checks after it, or by a quit already asked for.
+    render.SetFrameWanted([&] {
+      const long long now = frame + 1;
+      if (shots.Wants(now)) return true;
+      if (!shots.anyAtEnd()) return false;
+      return Application::quitRequested() || (options.frames && now >= *options.frames) ||
+             (options.seconds && engine.clock().unscaledTime + 1e-9 >= *options.seconds);
+    });
+  }
   int vsyncAsked = -1;
   bool vsyncOn = false;
   auto last = Clock::now();
@@ -184,7 +198,8 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
     shots.AfterFrame(frame, device);
     if (hooks.afterFrame) hooks.afterFrame(engine);
   }
-  const bool shotsOk = shots.Finish(frame, device);
+  const bool shotsOk = shots.Finish(frame, render.drawing(), device);
+  render.SetFrameWanted(nullptr);
   Log::Info("Stopped after " + std::to_string(frame) + " frames in scene '" + engine.activeScene().name() + "'");
   if (hooks.afterRun) hooks.afterRun(engine);
   // A run that ends on its frame or time limit quits like a closed window: behaviours hear

@@ -180,7 +180,7 @@ class Engine {
   bool Invoke(Behaviour& host, std::string_view op, float delay, float rate, bool repeating);
   void CancelInvoke(const Behaviour& host, std::string_view op, bool all);
   bool IsInvoking(const Behaviour& host, std::string_view op, bool all) const;
-  std::size_t routineCount() const { return routines_.size(); }
+  std::size_t routineCount() const { return routines_.size() - routineHoles_; }
 
   // Settings store (owned).
   SettingsStore& settings() { return *settings_; }
@@ -280,8 +280,9 @@ class Engine {
   void RunPhysics();
   void RunHookList(std::uint32_t hook);
   void RunRoutines(WaitKind phase);
-  void ResumeRoutine(RoutineState* r);
+  void ResumeRoutine(std::size_t slot);
   void FinishRoutine(RoutineState* r);
+  void CompactRoutines();
   void RunTimedCalls();
   void SwitchSceneIfRequested();
   void BuildScene(int buildIndex);
@@ -345,7 +346,8 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
 
   // Routines.
-  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::vector<RoutineSlot> routines_;
+  std::size_t routineHoles_ = 0;  // finished but still listed
   int fixedWaiters_ = 0;
   int endOfFrameWaiters_ = 0;
 

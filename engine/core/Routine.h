@@ -57,11 +57,16 @@ class Routine {
 
   struct promise_type {
     RoutineState* state = nullptr;
+    std::size_t slot = 0;  // its place in the engine's list of routines
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from pools of their own, one per size: a long list of routines lies packed
+    // in the order they started, not between every other allocation of the game.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     WaitAwaiter await_transform(NextFrame);
     WaitAwaiter await_transform(WaitFrames w);
@@ -106,8 +111,7 @@ class Routine {
   Handle handle_;
 };
 
-// Fields a routine needs only for some waits or once it fails; kept apart so the state the
-// Routines pass walks stays small.
+// Fields a routine needs only for some waits or once it fails.
 struct RoutineExtra {
   std::function<bool()> predicate;
   std::shared_ptr<RoutineState> awaited;
@@ -115,18 +119,11 @@ struct RoutineExtra {
   std::exception_ptr error;
 };
 
+// What handles and the host hold of a routine; it outlives the routine, to say it is done.
 struct RoutineState {
-  std::coroutine_handle<Routine::promise_type> handle;
+  std::coroutine_handle<Routine::promise_type> handle;  // null once done
   Behaviour* host = nullptr;
-  double until = 0;
-  std::uint64_t seq = 0;
-  std::uint64_t suspendStep = 0;
-  int frames = 0;
-  int suspendFrame = 0;
-  WaitKind wait = WaitKind::None;
   bool done = false;
-  bool stopped = false;
-  bool running = false;
   std::unique_ptr<RoutineExtra> extra;
   std::weak_ptr<RoutineState> self;
 
@@ -137,5 +134,21 @@ struct RoutineState {
 };
 
 inline bool RoutineHandle::done() const { return !state_ || state_->done; }
+
+// The engine's record of a live routine, one array of them in start order: the Routines pass
+// reads nothing else of a routine that is not due, and only its frame besides when it is.
+struct RoutineSlot {
+  std::coroutine_handle<Routine::promise_type> frame;  // null once finished: a hole until the list is compacted
+  std::shared_ptr<RoutineState> state;
+  Behaviour* host = nullptr;
+  double until = 0;
+  std::uint64_t suspendStep = 0;
+  int frames = 0;
+  int suspendFrame = 0;
+  WaitKind wait = WaitKind::None;
+  bool running = false;
+  bool stopped = false;  // ends once its current segment returns
+  bool failed = false;   // threw; the error is in the state's extra
+};
 
 }  // namespace engine

@@ -14,7 +14,8 @@ class MeshFilter : public Component {
   // A clone draws the same mesh asset and copies it only when asked for its own.
   MeshFilter(const MeshFilter& other) : Component(other), mesh_(other.mesh_) {}
 
-  std::shared_ptr<Mesh> sharedMesh() const { return mesh_; }
+  // By reference: the renderer reads it for every object every frame.
+  const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     own_ = false;

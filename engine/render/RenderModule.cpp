@@ -19,13 +19,9 @@ namespace engine {
 
 namespace {
 
-struct FrustumPlane {
-  Vector3 normal;
-  float d;
-};
-
 // Planes of clip = vp * world (GL clip space), normalised, pointing inwards.
-void ExtractPlanes(const Matrix4x4& vp, FrustumPlane out[6]) {
+template <class Plane>
+void ExtractPlanes(const Matrix4x4& vp, Plane out[6]) {
   for (int i = 0; i < 6; ++i) {
     const int axis = i / 2;
     const float sign = (i % 2 == 0) ? 1.0f : -1.0f;
@@ -174,6 +170,11 @@ void RenderModule::AdvanceTrails() {
   for (TrailRenderer* t : trails_.items) t->Advance(now);
 }
 
+bool RenderModule::Wanted() const {
+  if (device_->mode() == gfx::Mode::Null) return false;
+  return !frameWanted_ || frameWanted_();
+}
+
 void RenderModule::OnPresent() {
   ++presentFrame_;
   stats_ = {};
@@ -181,6 +182,20 @@ void RenderModule::OnPresent() {
   SimulateParticles(Time::deltaTime());
   AdvanceTrails();
 
+  drawing_ = Wanted();
+  if (!drawing_) {
+    // Nobody sees this frame: keep only what visibility needs, worked out if asked.
+    pendingViews_.clear();
+    pendingCameras_ = !cameras_.items.empty();
+    for (Camera* c : cameras_.items) {
+      CullView view;
+      if (!MakeCullView(*c, view)) continue;
+      ++stats_.cameras;
+      pendingViews_.push_back(view);
+    }
+    return;
+  }
+  resolvedFrame_ = presentFrame_;
   device_->BeginFrame(gfx::Color{0, 0, 0, 1});
   frameOpen_ = true;
   // A resized window reports its new size once the frame has begun.
@@ -323,18 +338,88 @@ void RenderModule::SetupLights(gfx::View& view) {
   }
 }
 
-void RenderModule::DrawCamera(Camera& camera) {
+bool RenderModule::MakeCullView(Camera& camera, CullView& out, Rect* pixels) const {
   const Rect px = camera.PixelRectFor(static_cast<float>(device_->width()), static_cast<float>(device_->height()));
-  if (px.width < 1 || px.height < 1) return;
+  if (px.width < 1 || px.height < 1) return false;
+  if (pixels) *pixels = px;
+  ExtractPlanes(camera.projectionMatrix() * camera.worldToCameraMatrix(), out.planes);
+  out.eye = camera.transform().position();
+  out.drawDistance = std::max(QualitySettings::drawDistance(), 0.0f);
+  out.mask = camera.cullingMask();
+  return true;
+}
+
+bool RenderModule::InView(MeshRenderer& r, const CullView& view) {
+  if (!(view.mask & (1 << (r.gameObject().layer() & 31)))) return false;
+  // Cull on the cached bounds first: a town of thousands of static pieces only builds the
+  // draw items of what this camera sees.
+  if (!r.RefreshPose()) return false;
+  const Vector3& c = r.worldBounds_.center;
+  const float radius = r.radius_;
+  bool outside = false;
+  for (const FrustumPlane& p : view.planes)
+    if (Vector3::Dot(p.normal, c) + p.d < -radius) {
+      outside = true;
+      break;
+    }
+  if (!outside && view.drawDistance > 0) {
+    const float reach = view.drawDistance + radius;
+    outside = (c - view.eye).sqrMagnitude() > reach * reach;
+  }
+  if (outside) ++stats_.renderersCulled;
+  return !outside;
+}
+
+void RenderModule::ResolveVisibility() {
+  if (resolvedFrame_ == presentFrame_) return;
+  resolvedFrame_ = presentFrame_;
+  // The same rules as a drawn frame, without building anything to draw.
+  for (const CullView& view : pendingViews_)
+    for (MeshRenderer* r : meshRenderers_.items) {
+      if (!InView(*r, view) || r->CurrentMesh()->subMeshCount() == 0) continue;
+      ++stats_.renderersDrawn;
+      r->MarkVisible(presentFrame_);
+    }
+  if (!pendingCameras_) return;
+  auto line = [&](Renderer& r) {
+    const int layer = r.gameObject().layer() & 31;
+    for (const CullView& view : pendingViews_)
+      if (view.mask & (1 << layer)) {
+        ++stats_.lines;
+        r.MarkVisible(presentFrame_);
+      }
+  };
+  for (LineRenderer* l : lines_.items)
+    if (l->positions_.size() >= 2) line(*l);
+  for (TrailRenderer* t : trails_.items) {
+    const auto& pts = t->points_;
+    if (pts.empty() || t->time_ <= 0) continue;
+    const bool head = (t->transform().position() - pts.back().position).sqrMagnitude() > 1e-8f;
+    if (pts.size() + (head ? 1 : 0) >= 2) line(*t);
+  }
+  for (ParticleSystem* ps : particleSystems_.items) {
+    if (ps->particles_.empty()) continue;
+    if (!ps->renderer_) ps->renderer_ = ps->GetComponent<ParticleSystemRenderer>();
+    ParticleSystemRenderer* renderer = ps->renderer_.get();
+    if (renderer && !renderer->isActiveAndEnabled()) continue;
+    if (renderer) renderer->MarkVisible(presentFrame_);
+    const int layer = ps->gameObject().layer() & 31;
+    for (const CullView& view : pendingViews_)
+      if (view.mask & (1 << layer)) stats_.particles += static_cast<int>(ps->particles_.size());
+  }
+}
+
+void RenderModule::DrawCamera(Camera& camera) {
+  CullView cull;
+  Rect px;
+  if (!MakeCullView(camera, cull, &px)) return;
   ++stats_.cameras;
   gfx::View view;
   view.viewport = {static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
                    static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
-  const Matrix4x4 worldToCamera = camera.worldToCameraMatrix();
-  const Matrix4x4 projection = camera.projectionMatrix();
-  view.view = render::ToGfx(worldToCamera);
-  view.projection = render::ToGfx(projection);
-  const Vector3 eye = camera.transform().position();
+  view.view = render::ToGfx(camera.worldToCameraMatrix());
+  view.projection = render::ToGfx(camera.projectionMatrix());
+  const Vector3 eye = cull.eye;
   view.cameraPosition = render::ToGfx(eye);
   switch (camera.clearFlags()) {
     case CameraClearFlags::Skybox: view.clear = gfx::ClearFlags::Sky; break;
@@ -343,8 +428,7 @@ void RenderModule::DrawCamera(Camera& camera) {
     case CameraClearFlags::Nothing: view.clear = gfx::ClearFlags::None; break;
   }
   view.clearColor = render::ToGfx(camera.backgroundColor());
-  const float drawDistance = std::max(QualitySettings::drawDistance(), 0.0f);
-  view.drawDistance = drawDistance;
+  view.drawDistance = cull.drawDistance;
   view.resolutionScale = std::clamp(QualitySettings::resolutionScale(), 0.25f, 1.0f);
   if (settings_.fog)
     view.fog = {ToGfx(settings_.fogMode), render::ToGfx(settings_.fogColor), settings_.fogStartDistance,
@@ -361,32 +445,10 @@ void RenderModule::DrawCamera(Camera& camera) {
   }
   SetupLights(view);
 
-  FrustumPlane planes[6];
-  ExtractPlanes(projection * worldToCamera, planes);
-  const int mask = camera.cullingMask();
+  const int mask = cull.mask;
   items_.clear();
   for (MeshRenderer* r : meshRenderers_.items) {
-    if (!(mask & (1 << (r->gameObject().layer() & 31)))) continue;
-    // Cull on the cached bounds first: a town of thousands of static pieces only builds the
-    // draw items of what this camera sees.
-    if (!r->RefreshPose()) continue;
-    const Vector3& c = r->worldBounds_.center;
-    const float radius = r->radius_;
-    bool outside = false;
-    for (const FrustumPlane& p : planes)
-      if (Vector3::Dot(p.normal, c) + p.d < -radius) {
-        outside = true;
-        break;
-      }
-    if (!outside && drawDistance > 0) {
-      const float reach = drawDistance + radius;
-      outside = (c - eye).sqrMagnitude() > reach * reach;
-    }
-    if (outside) {
-      ++stats_.renderersCulled;
-      continue;
-    }
-    if (!r->Prepare(gpu_, scratchMesh_, presentFrame_)) continue;
+    if (!InView(*r, cull) || !r->Prepare(gpu_, scratchMesh_, presentFrame_)) continue;
     ++stats_.renderersDrawn;
     r->MarkVisible(presentFrame_);
     items_.insert(items_.end(), r->items_.begin(), r->items_.end());

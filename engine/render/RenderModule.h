@@ -5,10 +5,13 @@
 // frame is finished (presented, captured) in OnEndOfFrame.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSlot.h"
 #include "engine/render/device/Device.h"
@@ -50,6 +53,12 @@ class RenderModule : public Module {
   // textures upload again to the new device when next drawn.
   void SetDevice(std::unique_ptr<gfx::Device> device);
   const std::shared_ptr<GpuContext>& gpu() const { return gpu_; }
+  // Which frames are drawn: every one by default, none on the null device. A run that keeps
+  // only some frames (headless screenshots) says which, asked in the frame's present; the
+  // others still simulate particles and trails and answer visibility, but draw nothing.
+  void SetFrameWanted(std::function<bool()> wanted) { frameWanted_ = std::move(wanted); }
+  // Whether this frame's present draws (the UI module follows it).
+  bool drawing() const { return drawing_; }
 
   void OnPresent() override;
   void OnEndOfFrame() override;
@@ -83,7 +92,12 @@ class RenderModule : public Module {
 
   // Counts OnPresent calls; renderers drawn in the latest one report isVisible.
   std::uint64_t presentFrame() const { return presentFrame_; }
-  const PresentStats& stats() const { return stats_; }
+  const PresentStats& stats() {
+    ResolveVisibility();
+    return stats_;
+  }
+  // A frame that drew nothing works out what it would have shown when first asked.
+  void ResolveVisibility();
 
  private:
   struct FrameLine {
@@ -97,6 +111,22 @@ class RenderModule : public Module {
     size_t first, count;
     gfx::ParticleBatch batch;
   };
+  struct FrustumPlane {
+    Vector3 normal;
+    float d;
+  };
+  // What culling needs of a camera.
+  struct CullView {
+    FrustumPlane planes[6];
+    Vector3 eye;
+    float drawDistance;
+    int mask;
+  };
+  // False when the camera covers no pixel.
+  bool MakeCullView(Camera& camera, CullView& out, Rect* pixels = nullptr) const;
+  // Inside the view and with a mesh; counted as culled when outside.
+  bool InView(MeshRenderer& r, const CullView& view);
+  bool Wanted() const;
   void SimulateParticles(float dt);
   void AdvanceTrails();
   void CollectLines();
@@ -107,6 +137,12 @@ class RenderModule : public Module {
   std::unique_ptr<gfx::Device> device_;
   std::shared_ptr<GpuContext> gpu_;
   bool frameOpen_ = false;
+  std::function<bool()> frameWanted_;
+  bool drawing_ = false;
+  // Frames not drawn keep their cameras' views until visibility is asked for.
+  std::vector<CullView> pendingViews_;
+  bool pendingCameras_ = false;
+  std::uint64_t resolvedFrame_ = 0;
 
   render::Registry<Camera> cameras_;
   render::Registry<Light> lights_;

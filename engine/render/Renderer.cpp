@@ -60,8 +60,10 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
 Bounds Renderer::bounds() const { return Bounds(transform().position(), Vector3::zero); }
 
 bool Renderer::isVisible() const {
-  const RenderModule* module = RenderModule::Find();
-  return module && visibleFrame_ != 0 && visibleFrame_ == module->presentFrame();
+  RenderModule* module = RenderModule::Find();
+  if (!module) return false;
+  module->ResolveVisibility();
+  return visibleFrame_ != 0 && visibleFrame_ == module->presentFrame();
 }
 
 const std::shared_ptr<Material>& Renderer::MaterialFor(size_t slot, RenderModule& module) const {

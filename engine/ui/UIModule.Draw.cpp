@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/device/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -231,16 +232,18 @@ void UIModule::OnPresent() {
   TickMotion();
   Refresh();
   Draw(canvasBatch_, 0, overlayFirstNode_);
-  if (!canvasBatch_.empty()) device().DrawUI(canvasBatch_);
+  if (!canvasBatch_.empty() && RenderModule::Get().drawing()) device().DrawUI(canvasBatch_);
   guiBatch_.Clear();
   gui_.open = true;
 }
 
 void UIModule::OnPresentOverlay() {
   gui_.open = false;
-  if (!guiBatch_.empty()) device().DrawUI(guiBatch_);
+  // A frame nobody sees (headless, between screenshots) opens no device frame to draw into.
+  const bool drawing = RenderModule::Get().drawing();
+  if (!guiBatch_.empty() && drawing) device().DrawUI(guiBatch_);
   Draw(overlayBatch_, overlayFirstNode_, nodes_.size());
-  if (!overlayBatch_.empty()) device().DrawUI(overlayBatch_);
+  if (!overlayBatch_.empty() && drawing) device().DrawUI(overlayBatch_);
 }
 
 }  // namespace engine

@@ -177,6 +177,7 @@ bool GlDevice::InitGl(std::string* error) {
 GlDevice::~GlDevice() {
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
+    for (GLsync& fence : frameFences_) WaitForFence(fence);
     meshes_.ForEach([](GlMesh& m) {
       glDeleteVertexArrays(1, &m.vao);
       glDeleteBuffers(1, &m.vbo);
@@ -299,6 +300,12 @@ void GlDevice::EndFrame() {
     SDL_GL_SwapWindow(window_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   } else {
+    // A bounded number of frames in flight, as a swap chain keeps them: the oldest is drawn
+    // before this one is handed over, so memory stays the same however many are drawn.
+    GLsync& fence = frameFences_[nextFence_];
+    nextFence_ = (nextFence_ + 1) % kFramesInFlight;
+    WaitForFence(fence);
+    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
   }
   GLenum err = glGetError();
@@ -306,6 +313,14 @@ void GlDevice::EndFrame() {
     glErrorReported_ = true;  // once: a broken driver would flood the log every frame
     Log::Error("Render: GL error " + std::to_string(err) + " during the frame");
   }
+}
+
+void GlDevice::WaitForFence(GLsync& fence) {
+  if (!fence) return;
+  while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000) == GL_TIMEOUT_EXPIRED) {
+  }
+  glDeleteSync(fence);
+  fence = nullptr;
 }
 
 Image GlDevice::CaptureFrame() {

@@ -76,6 +76,7 @@ class GlDevice final : public Device, private LodSelector {
   bool BuildPrograms(std::string* error);
   void MakeCurrent();
   void ResizeTarget(int width, int height);
+  void WaitForFence(GLsync& fence);
   void AllocateTarget(GLuint fbo, GLuint color, GLuint depth, int width, int height, const char* what);
   // The reduced-resolution target for scaled views, grown or shrunk to the size asked for.
   void EnsureScaledTarget(int width, int height);
@@ -128,6 +129,11 @@ class GlDevice final : public Device, private LodSelector {
   RenderQueue queue_;
   State state_;
   bool inFrame_ = false;
+  // Offscreen: the ends of the last frames handed over. The driver keeps every flushed frame's
+  // work until it is drawn, so without a wait frames pile up unbounded (no swap paces them).
+  static constexpr int kFramesInFlight = 2;
+  GLsync frameFences_[kFramesInFlight] = {};
+  int nextFence_ = 0;
   bool glErrorReported_ = false;
   bool foreignFontsReported_ = false;
 

@@ -38,6 +38,12 @@ class Host : public Behaviour {
     co_await NextFrame{};
     throw std::runtime_error("routine failed");
   }
+  Routine Logs(int id, std::vector<int>* log) {
+    while (true) {
+      log->push_back(id);
+      co_await NextFrame{};
+    }
+  }
   Routine FixedWaiter(int* count) {
     while (true) {
       co_await WaitForFixedUpdate{};
@@ -95,6 +101,33 @@ TEST(Routines, EndWithTheirHostAndByHandle) {
   Destroy(&go);
   t.Step(3);
   EXPECT_TRUE(b.done());
+}
+
+// Finished routines leave holes that are closed later: the rest keep their start order and
+// their handles keep working after they move.
+TEST(Routines, ManyEndingKeepTheOthersInOrderAndTheirHandlesWorking) {
+  TestEngine t;
+  auto& h = GameObject::Create("h").AddComponent<Host>();
+  std::vector<int> log;
+  std::vector<RoutineHandle> handles;
+  for (int i = 0; i < 300; ++i) handles.push_back(h.StartRoutine(h.Logs(i, &log)));
+  for (int i = 0; i < 300; i += 2) h.StopRoutine(handles[static_cast<std::size_t>(i)]);
+  t.Step();  // the holes are closed at the end of this pass
+  EXPECT_EQ(t.engine().routineCount(), 150u);
+  h.StopRoutine(handles[299]);  // moved by the closing: still found by its handle
+  EXPECT_TRUE(handles[299].done());
+  EXPECT_FALSE(handles[297].done());
+  RoutineHandle late = h.StartRoutine(h.Logs(1000, &log));
+  log.clear();
+  t.Step();
+  std::vector<int> expected;
+  for (int i = 1; i < 299; i += 2) expected.push_back(i);
+  expected.push_back(1000);
+  EXPECT_EQ(log, expected);
+  Destroy(&h.gameObject());
+  t.Step();
+  EXPECT_TRUE(late.done());
+  EXPECT_EQ(t.engine().routineCount(), 0u);
 }
 
 TEST(Routines, StartingOnAnInactiveObjectIsAnError) {

@@ -5,60 +5,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/device/NullDevice.h"
+#include "support/CountingDevice.h"
 #include "support/MathExpect.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
+using engine::testing::CountingDevice;
 using engine::testing::TestEngine;
 using testmath::Near;
 
 namespace {
-
-// A null device that counts what reaches it.
-class CountingDevice final : public gfx::Device {
- public:
-  int creates = 0, updates = 0, destroys = 0, views = 0;
-  size_t lastItems = 0;
-
-  gfx::Mode mode() const override { return gfx::Mode::Null; }
-  int width() const override { return 1280; }
-  int height() const override { return 720; }
-  std::string rendererName() const override { return "Counting"; }
-  bool SetVSync(int) override { return true; }
-  void Resize(int, int) override {}
-  gfx::MeshHandle CreateMesh(const gfx::MeshData& data) override {
-    ++creates;
-    return inner_.CreateMesh(data);
-  }
-  bool UpdateMesh(gfx::MeshHandle mesh, const gfx::MeshData& data) override {
-    ++updates;
-    return inner_.UpdateMesh(mesh, data);
-  }
-  void DestroyMesh(gfx::MeshHandle mesh) override {
-    ++destroys;
-    inner_.DestroyMesh(mesh);
-  }
-  gfx::TextureHandle CreateTexture(int w, int h, const uint8_t* rgba, gfx::TextureFilter f, gfx::TextureWrap wr) override {
-    return inner_.CreateTexture(w, h, rgba, f, wr);
-  }
-  bool UpdateTexture(gfx::TextureHandle t, int w, int h, const uint8_t* rgba) override {
-    return inner_.UpdateTexture(t, w, h, rgba);
-  }
-  void DestroyTexture(gfx::TextureHandle t) override { inner_.DestroyTexture(t); }
-  void BeginFrame(const gfx::Color&) override {}
-  void DrawView(const gfx::View&, std::span<const gfx::DrawItem> items, std::span<const gfx::LineStrip>,
-                std::span<const gfx::ParticleBatch>) override {
-    ++views;
-    lastItems = items.size();
-  }
-  void DrawUI(const gfx::UiBatch&) override {}
-  void EndFrame() override {}
-  gfx::Image CaptureFrame() override { return {}; }
-
- private:
-  gfx::NullDevice inner_{1280, 720};
-};
 
 std::shared_ptr<Mesh> Quad() {
   auto mesh = std::make_shared<Mesh>("quad");

@@ -4,13 +4,20 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "support/CountingDevice.h"
 #include "support/MathExpect.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
+using engine::testing::CountingDevice;
 using engine::testing::TestEngine;
 using testmath::Near;
 
@@ -161,6 +168,78 @@ TEST(Renderers, CullingByFrustumDistanceMaskAndEnabled) {
   EXPECT_FALSE(ahead.isVisible());
   EXPECT_FALSE(far.isVisible());
   EXPECT_EQ(RenderModule::Get().stats().renderersDrawn, 1);  // the edge cube
+}
+
+// Frames nobody keeps (headless, between screenshots) send the device nothing, yet answer
+// visibility and the frame's counts as a drawn frame would.
+TEST(Renderers, FramesNobodyWantsDrawNothingAndStillAnswerVisibility) {
+  TestEngine t;
+  auto device = std::make_unique<CountingDevice>();
+  CountingDevice& dev = *device;
+  RenderModule& render = RenderModule::Get();
+  render.SetDevice(std::move(device));
+  bool wanted = true;
+  render.SetFrameWanted([&] { return wanted; });
+
+  GameObject::Create("cam").AddComponent<Camera>();
+  MeshRenderer& ahead = *CreatePrimitive(PrimitiveType::Sphere, "ahead").GetComponent<MeshRenderer>();
+  ahead.transform().SetPosition({0, 0, 10});
+  MeshRenderer& behind = *CreatePrimitive(PrimitiveType::Cube, "behind").GetComponent<MeshRenderer>();
+  behind.transform().SetPosition({0, 0, -10});
+  auto& line = GameObject::Create("line").AddComponent<LineRenderer>();
+  line.SetPositionCount(2);
+  line.SetPosition(0, {0, 0, 10});
+  line.SetPosition(1, {1, 0, 10});
+  auto& fx = GameObject::Create("fx");
+  fx.SetActive(false);
+  ParticleSystem& ps = fx.AddComponent<ParticleSystem>();
+  auto& sparks = fx.AddComponent<ParticleSystemRenderer>();
+  ps.main().playOnAwake = false;
+  ps.main().startLifetime = 100;
+  ps.main().startSpeed = 0;
+  ps.emission().rateOverTime = 0;
+  fx.SetActive(true);
+  fx.transform().SetPosition({0, 0, 10});
+  ps.Emit(7);
+  GameObject& canvas = GameObject::CreateWith<RectTransform>("Canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<Image>();
+
+  t.Step();
+  const PresentStats drawn = render.stats();
+  EXPECT_TRUE(render.drawing());
+  EXPECT_EQ(dev.frames, 1);
+  EXPECT_EQ(dev.views, 1);
+  EXPECT_EQ(dev.uiBatches, 1);
+  EXPECT_EQ(drawn.renderersDrawn, 1);
+  EXPECT_EQ(drawn.renderersCulled, 1);
+  EXPECT_EQ(drawn.lines, 1);
+  EXPECT_EQ(drawn.particles, 7);
+
+  wanted = false;
+  t.Step(3);
+  EXPECT_FALSE(render.drawing());
+  EXPECT_EQ(dev.frames, 1);
+  EXPECT_EQ(dev.views, 1);
+  EXPECT_EQ(dev.uiBatches, 1);
+  EXPECT_TRUE(ahead.isVisible());
+  EXPECT_FALSE(behind.isVisible());
+  EXPECT_TRUE(line.isVisible());
+  EXPECT_TRUE(sparks.isVisible());
+  const PresentStats& skipped = render.stats();
+  EXPECT_EQ(skipped.cameras, drawn.cameras);
+  EXPECT_EQ(skipped.renderersDrawn, drawn.renderersDrawn);
+  EXPECT_EQ(skipped.renderersCulled, drawn.renderersCulled);
+  EXPECT_EQ(skipped.lines, drawn.lines);
+  EXPECT_EQ(skipped.particles, drawn.particles);
+
+  // Moved while nobody looked: the next wanted frame draws it where it is now.
+  behind.transform().SetPosition({2, 0, 10});
+  wanted = true;
+  t.Step();
+  EXPECT_EQ(dev.frames, 2);
+  EXPECT_EQ(dev.lastItems, 2u);
+  EXPECT_TRUE(behind.isVisible());
 }
 
 TEST(Renderers, SunIsTheSetLightElseTheBrightestDirectional) {
