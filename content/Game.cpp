@@ -10,6 +10,7 @@ void BuildSplash();
 void BuildMainMenu();
 void BuildGameplay(bool girl, const GameOptions& options);
 void BuildDemo();
+void BuildVehicleYard();
 
 void RegisterGame(engine::Engine& engine, const GameOptions& options) {
   Layers::Apply();
@@ -19,6 +20,7 @@ void RegisterGame(engine::Engine& engine, const GameOptions& options) {
       {kSceneGameplayBoy, [options] { BuildGameplay(false, options); }},
       {kSceneGameplayGirl, [options] { BuildGameplay(true, options); }},
       {kSceneDemo, [] { BuildDemo(); }},
+      {kSceneVehicleYard, [] { BuildVehicleYard(); }},
   });
   // Every run says which scene it is in.
   engine.sceneLoaded.Add(nullptr, [](engine::SceneInfo scene) {

@@ -15,6 +15,8 @@ inline constexpr const char* kSceneGameplayBoy = "GameplayBoy";
 inline constexpr const char* kSceneGameplayGirl = "GameplayGirl";
 // After the game's own scenes: every rendering feature in one place, for development.
 inline constexpr const char* kSceneDemo = "Demo";
+// The vehicle switcher and the vehicle camera pieces, for development.
+inline constexpr const char* kSceneVehicleYard = "VehicleYard";
 
 // What the command line may change in the game's content.
 struct GameOptions {

@@ -112,6 +112,11 @@ class RQ_CharacterController : public engine::Behaviour {
   void StopSprint();
   void FixSprintConditionsAfterUnequip();
   static bool IsInLayerMask(const engine::GameObject& object, int mask);
+  // Contacts relayed by the contact child (colliiondetection). Enter runs the hero's punch,
+  // vehicle-pick and throw hits, which come with the hero's mode flows; stay and exit do nothing.
+  virtual void k_OnCollisionEnter(engine::Collider& other) {}
+  virtual void k_OnCollisionStay(engine::Collider& other) {}
+  virtual void k_OnTriggerExit(engine::Collider& other) {}
 
   static void Reflect(engine::TypeBuilder<RQ_CharacterController>& t);
 

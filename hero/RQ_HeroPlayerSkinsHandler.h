@@ -3,6 +3,9 @@
 // The hero-side manager of a gameplay scene. What the hero controller reads of it is here, with
 // the camera preset it applies; hero choice, saved state, power buttons and the modes come with
 // their own issues.
+#include <memory>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +34,29 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   bool MotorbikeBool = false;  // the hero is on a motorcycle
   bool SpwanRobotBool = false;
   bool BuffaloSpawnBool = false;
+
+  // What the vehicles' prompts, finish points and records read and write; the hero's managers
+  // give these their behaviour.
+  bool Flying = false, EnterHomeBool = false, SelectMobileCarsBool = false;
+  bool HelicopterSpawnBool = false, BoatSpawnBool = false;
+  bool TankMissionBool = false, MegaRampBool = false, CarParkingBool = false;
+  int MegaRampCount = 0, CarParkingCount = 0;
+  int RewardCount = 0;  // the reward on offer: 0 motorcycle, 1 reward car, 2 robot, 3 bull, 4 gorilla...
+  int CarCounter = 0, RobotCount = 0, DinoCount = 0, HelicopterCount = 0, CrocodileCount = 0, BoatCount = 0;
+  engine::Ref<engine::GameObject> MotorbikePrefab;  // the motorbike the hero may ride
+  engine::Ref<engine::GameObject> EnviormentRobot, EnviormentDino, EnviormentBull, EnviormentGorilla,
+      EnviormentHeliCopter, EnviormentCrocodile, EnviormentBoat;
+  // Prompt buttons and reward panels.
+  engine::Ref<engine::GameObject> VehicleRewardPannel, GorillaRewardPannel, HelicopterRewardPannel, BulletRewardPannel,
+      RobotRewardPannel, BuffaloRewardPannel, DinoRewardPannel, BoatRewardPannel, CrocodileRewardPannel;
+  engine::Ref<engine::GameObject> SpwanBullButton, GorillaButton, HelicopterButton, SpwanRobotButton,
+      MotorCycleSpwanButton, GorillaCanvas, TramEnter;
+  engine::Ref<engine::GameObject> DuckMissionPannel, BottleMissionPannel, CrocodileMissionPannel, CarParkingPannel,
+      MegaRampPannel, HeliCopterMissionPannel, VehicleMissionPannel, BoatMissionPannel;
+  engine::Ref<engine::GameObject> MegaRampFailPannel, CarParkingFailPannel;
+  std::vector<std::shared_ptr<const engine::Sprite>> VehicleRewardSprite, HelicopterRewardSprite, CrocodileRewardSprite,
+      BoatRewardSprite;
+  engine::Ref<engine::Image> VehicleRewardImage, HelicopterRewardImage, CrocodileRewardImage, BoatRewardPImage;
 
   // On-screen controls.
   engine::Ref<engine::RectTransform> crosshair;

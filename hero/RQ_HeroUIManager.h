@@ -13,6 +13,12 @@ class RQ_HeroUIManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> TraficCarEnterButton, CPCCarEnterButton, CPCCarExitButton;
   bool EnterCarBool = false;  // the hero drives
   bool RewardVideo_SpawnCar = false;
+  // The car the hero stands at and what replaces it; the enter operations read them.
+  engine::Ref<engine::Transform> TraficCarPos;
+  engine::Ref<engine::GameObject> CPCTraficCarModel;  // the drivable template of that traffic car
+  engine::Ref<engine::GameObject> PickedTraficCarModel;
+  engine::Ref<engine::GameObject> LastInstantiatedTrafficCarModel;  // the drivable car the enter button takes
+  engine::Ref<engine::GameObject> CPC_Canvas;  // the car controls canvas
   // Read by the vehicle rider's door search; nothing sets it yet, so it never boards a far car.
   engine::Ref<engine::GameObject> LastTrigerdDoor;
   // Seated cars use the car kit's camera and this manager's car path instead of the vehicle camera.

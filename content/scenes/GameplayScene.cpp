@@ -33,6 +33,9 @@
 #include "kits/carphysics/ControlsCanvas.h"
 #include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
+#include "vehicles/game/TrafficCarSpawner.h"
+#include "vehicles/game/VehicleNavigation.h"
+#include "vehicles/game/VehicleSpawner.h"
 #include "vehicles/seated/qvCarAssistant.h"
 #include "shell/LoadingBarWithScene.h"
 
@@ -108,11 +111,14 @@ void HeroCamera(GameObject& camera) {
 }
 
 // The town's traffic round `player` (the hero; the free camera while it looks round).
-void Traffic(Town& town, Transform& player) {
+void Traffic(Town& town, Transform& player, GameObject& wreck) {
   auto& traffic = GameObject::Create("Traffic").AddComponent<kit::traffic::System>();
   traffic.lanes = town.lanes;
   traffic.player = Ref<Transform>(player);
   traffic.templates = BuildTrafficTemplates();
+  // A traffic car blown up leaves the wreck's explosion.
+  for (auto& t : traffic.templates)
+    if (auto record = t->GetComponent<TrafficCarSpawner>()) record->DummyCar = Ref<GameObject>(wreck);
   traffic.obstacleLayers = (1 << Layers::Default) | (1 << Layers::Player) | (1 << Layers::Enemy) |
                            (1 << Layers::Pedestrian) | (1 << Layers::Props) | (1 << Layers::Traffic) |
                            (1 << Layers::Vehicle);
@@ -137,7 +143,7 @@ com::tarvel::games::qvCarAssistant* SeatedCar(Town& town, const Vector3& start) 
 }
 
 // Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
-void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
+GameObject& TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
   GameObject& wreck = BuildCarWreckTemplate(*fx.explosion);
   std::vector<Ref<Transform>> bays = town.parkingSpots;
   std::sort(bays.begin(), bays.end(), [&](const Ref<Transform>& a, const Ref<Transform>& b) {
@@ -149,6 +155,14 @@ void TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, 
   BuildSparringFigure(start + facing * Vector3(3, 0, 9), facing * Quaternion::Euler(0, 180, 0));
   // Something to climb and to jump down from.
   BuildLookoutTower(start + facing * Vector3(8, 0, 12), facing);
+  return wreck;
+}
+
+// The spawner that puts picked vehicles beside the player, and the level target pointer.
+void AddVehicleSpawning() {
+  auto& spawner = GameObject::Create("VehicleSpawner").AddComponent<VehicleSpawner>();
+  spawner.obstacleLayer = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic) | (1 << Layers::Vehicle);
+  GameObject::Create("VehicleNavigation").AddComponent<VehicleNavigation>();
 }
 
 // Under the gameplay camera: the sea's sound above the water fades and muffles as the camera
@@ -246,8 +260,9 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   } else {
     hero.input->SetEnabled(false);  // the free camera has the keys
   }
-  TrafficTargets(town, start, facing, fx);
-  Traffic(town, freeCamera ? camera.transform() : hero.root->transform());
+  GameObject& wreck = TrafficTargets(town, start, facing, fx);
+  Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
+  AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   BuildHarbourSwimming(town);
 

@@ -67,7 +67,7 @@ std::string OptionParser::Usage() const {
   UsageLine(out, "--seconds S", "stop after S seconds of game time");
   UsageLine(out, "--seed N", "random seed (default: 1 for headless runs, so they replay;\n"
                              "from the clock with a window)");
-  UsageLine(out, "--scene N", "start in scene N (0 splash, 1 menu, 2 boy, 3 girl, 4 demo)");
+  UsageLine(out, "--scene N", "start in scene N (0 splash, 1 menu, 2 boy, 3 girl, 4 demo, 5 vehicle yard)");
   UsageLine(out, "--input FILE", "scripted input");
   UsageLine(out, "--screenshot FILE[@FRAME]",
             "write a PNG of frame FRAME (default: the last); headless\n"

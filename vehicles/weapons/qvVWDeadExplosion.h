@@ -10,6 +10,7 @@ class qvVWDeadExplosion : public kit::chr::Behaviour {
   ENGINE_COMPONENT(qvVWDeadExplosion, kit::chr::Behaviour)
  public:
   engine::Ref<engine::GameObject> explosionFx;  // template, copied where a vehicle blows up
+  bool isTriggered = false;                     // has gone off; cleared when the vehicle is revived
 };
 
 }  // namespace com::tarvel::games

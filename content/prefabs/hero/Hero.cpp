@@ -26,6 +26,7 @@
 #include "shell/toolkit/qvParticleEmitter.h"
 #include "shell/toolkit/qvParticlePlayer.h"
 #include "shell/toolkit/qvParticleSizeAdjust.h"
+#include "vehicles/game/colliiondetection.h"
 #include "vehicles/seated/qvVehicleRiderShooter.h"
 
 namespace content {
@@ -310,6 +311,22 @@ void AddController(Hero& h, const HeroEffects& fx) {
   h.controller = &hero;
 }
 
+// The contact child: a trigger a little wider than the body, whose contacts show the hero's
+// prompts (car doors, bikes, homes, offers) and reach the hero controller.
+void AddContactTrigger(Hero& h) {
+  GameObject& child = GameObject::Create("CollisionDetection");
+  child.SetLayer(Layers::Player);
+  child.transform().SetParent(&h.root->transform(), false);
+  CapsuleCollider& trigger = child.AddComponent<CapsuleCollider>();
+  trigger.SetIsTrigger(true);
+  trigger.SetHeight(1.8f);
+  trigger.SetRadius(0.6f);
+  trigger.SetCenter({0, 0.9f, 0});
+  auto& contact = child.AddComponent<colliiondetection>();
+  contact.characterController = Ref<RQ_CharacterController>(*h.controller);
+  h.controller->CollsionDetection = Ref<GameObject>(child);
+}
+
 // Wrist guns, one per hand, shooting where the crosshair points.
 void AddWristGuns(Hero& h, const HeroEffects& fx) {
   Transform& rightHand = Find(*h.root, "Model/Hips/RightUpperArm/RightHand");
@@ -483,6 +500,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddLadder(h);
   AddMelee(h);
   AddController(h, fx);
+  AddContactTrigger(h);
   AddWristGuns(h, fx);
   AddSprintTrail(h);
   AddSwimming(h, fx);

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/vehicles/DrivableCars.h"
+#include "vehicles/game/CarCameraSettings.h"
+#include "vehicles/game/CarDeadReset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -170,6 +173,13 @@ GameObject& BuildSeatedCar(const char* name, const Vector3& position, const Quat
   assistant.minGroundDistance = 0.6f;
   assistant.obstacleLayerMask = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
   assistant.crashCaster = qvKVXBoxCast({0, 0.05f, 2.15f}, {0.85f, 0.3f, 0.05f}, 1.0f);
+  // A wrecked seated car is revived and removed, its riders taken out first.
+  auto& reset = car.AddComponent<CarDeadReset>();
+  reset.qvCarAssistant = Ref<qvCarAssistant>(assistant);
+  assistant.onDead.Bind(Ref<Object>(reset), "DeadReset");
+  AddVehicleHealthBar(car, assistant);
+  auto& settings = car.AddComponent<CarCameraSettings>();
+  settings.exitPosition = Ref<Transform>(Node("Exit Position", t, {-2.4f, 0, 0.3f}).transform());
   car.SetActive(true);
   return car;
 }

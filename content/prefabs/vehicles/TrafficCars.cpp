@@ -9,6 +9,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "content/prefabs/vehicles/DrivableCars.h"
+#include "hero/qvHealthController.h"
+#include "kits/outline/Outline.h"
+#include "vehicles/game/TrafficCarSpawner.h"
+#include "vehicles/weapons/qvVWDeadExplosion.h"
 
 namespace content {
 
@@ -95,7 +100,32 @@ GameObject& Finish(GameObject& car, TrafficModel model) {
 void DressTrafficCar(GameObject& car, TrafficModel model) {
   // The layer holds for every collider of the car, the children the game adds included.
   for (auto& child : car.GetComponentsInChildren<Transform>(true)) child->gameObject().SetLayer(Layers::Traffic);
-  (void)model;
+
+  // The drivable copy the hero gets in its place, in the same paint.
+  Color paint = Color::white;
+  if (auto body = car.transform().Find("Body"))
+    if (auto r = body->GetComponent<MeshRenderer>(); r && r->sharedMaterial()) paint = r->sharedMaterial()->color();
+  GameObject& copy = BuildDrivableCarTemplate((car.name() + " Drivable").c_str(), paint);
+
+  auto& spawner = car.AddComponent<TrafficCarSpawner>();
+  spawner.NewTrafficCar = Ref<GameObject>(copy);
+  spawner.CarCount = static_cast<int>(model);  // the model's picture in the reward panels
+  // Health: a blasted car goes up in its wreck's explosion and is back to full a second later.
+  auto& health = car.AddComponent<com::tarvel::games::qvHealthController>();
+  car.AddComponent<com::tarvel::games::qvVWDeadExplosion>();
+  spawner._qvHealthController = Ref<com::tarvel::games::qvHealthController>(health);
+  health.onDead.Bind(Ref<Object>(spawner), "DeadReset");
+  car.AddComponent<kit::outline::Outline>().SetEnabled(false);
+
+  // The door the hero walks up to: it offers the car's enter button.
+  GameObject& door = GameObject::Create("Traffic Car Door");
+  door.SetTag(std::string(Tags::TrafficCarDoor));
+  door.SetLayer(Layers::Door);
+  door.transform().SetParent(&car.transform(), false);
+  door.transform().SetLocalPosition({0, 0.9f, 0});
+  BoxCollider& trigger = door.AddComponent<BoxCollider>();
+  trigger.SetIsTrigger(true);
+  trigger.SetSize({3.4f, 1.8f, 2.4f});
 }
 
 GameObject& BuildTrafficSaloon(const Color& paint) {

@@ -29,6 +29,12 @@ GameObject& BuildCarWreckTemplate(GameObject& explosion) {
   wreck.SetActive(false);
   wreck.SetTag(std::string(Tags::DummyCar));
   wreck.AddComponent<com::tarvel::games::qvVWDeadExplosion>().explosionFx = Ref<GameObject>(explosion);
+  Rigidbody& rb = wreck.AddComponent<Rigidbody>();
+  rb.SetMass(1000);
+  BoxCollider& box = wreck.AddComponent<BoxCollider>();
+  box.SetSize({1.8f, 1.3f, 4.2f});
+  box.SetCenter({0, 0.65f, 0});
+  wreck.AddComponent<kit::outline::Outline>().SetEnabled(false);
   return wreck;
 }
 

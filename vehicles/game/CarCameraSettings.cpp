@@ -1,0 +1,51 @@
+#include "vehicles/game/CarCameraSettings.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLookups.h"
+#include "kits/carphysics/Camera.h"
+
+using namespace engine;
+
+Ref<CarCameraSettings> CarCameraSettings::Instance;
+
+void CarCameraSettings::Reflect(TypeBuilder<CarCameraSettings>& t) {
+  t.Op("ApplyCameraSettings", &CarCameraSettings::ApplyCameraSettings);
+}
+
+void CarCameraSettings::Awake() {
+  if (!Instance) Instance = Ref<CarCameraSettings>(*this);
+}
+
+void CarCameraSettings::OnDestroy() {
+  if (Instance.get() == this) Instance = {};
+}
+
+void CarCameraSettings::OnEnable() {
+  if (!carCam) carCam = FindObjectOfType<kit::car::Camera>(true);
+}
+
+void CarCameraSettings::Start() {
+  if (!carCam) carCam = FindObjectOfType<kit::car::Camera>(true);
+}
+
+bool CarCameraSettings::IsFollowed() const {
+  return carCam && carCam->target && carCam->target->IsChildOf(transform());
+}
+
+void CarCameraSettings::Update() {
+  if (IsFollowed()) ApplyCameraSettings();
+}
+
+void CarCameraSettings::ApplyCameraSettings() {
+  if (!carCam) return;
+  carCam->thirdPersonDistance = cameraDistance;
+  carCam->thirdPersonHeight = cameraHeight;
+}
+
+void CarCameraSettings::SetCameraDistance(float value) {
+  if (Instance && Instance->carCam) Instance->carCam->thirdPersonDistance = value;
+}
+
+void CarCameraSettings::SetCameraHeight(float value) {
+  if (Instance && Instance->carCam) Instance->carCam->thirdPersonHeight = value;
+}

@@ -1,0 +1,3 @@
+#include "vehicles/game/VehicleHandler.h"
+
+engine::Ref<VehicleHandler> VehicleHandler::instance;
