@@ -15,4 +15,12 @@ GameObject& PrimitivePart(PrimitiveType type, const char* name, Transform& paren
   return go;
 }
 
+GameObject& ChildNode(const char* name, Transform& parent, const Vector3& at, const Vector3& euler) {
+  GameObject& go = GameObject::Create(name);
+  go.transform().SetParent(&parent, false);
+  go.transform().SetLocalPosition(at);
+  if (euler != Vector3{}) go.transform().SetLocalEulerAngles(euler);
+  return go;
+}
+
 }  // namespace content

@@ -14,4 +14,8 @@ engine::GameObject& PrimitivePart(engine::PrimitiveType type, const char* name, 
                                   const std::shared_ptr<engine::Material>& material = nullptr,
                                   const engine::Vector3& euler = {});
 
+// An empty child placed in its parent's frame: wheel points, seats, exits, pivots.
+engine::GameObject& ChildNode(const char* name, engine::Transform& parent, const engine::Vector3& at,
+                              const engine::Vector3& euler = {});
+
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "vehicles/game/CarCameraSettings.h"
 #include "vehicles/game/CarDeadReset.h"
@@ -28,11 +29,7 @@ namespace {
 constexpr float kRideHeight = 0.75f;  // the root above the ground when the car stands
 
 GameObject& Node(const char* name, Transform& parent, const Vector3& at, const Vector3& euler = {}) {
-  GameObject& go = GameObject::Create(name);
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(at);
-  go.transform().SetLocalEulerAngles(euler);
-  return go;
+  return ChildNode(name, parent, at, euler);
 }
 
 GameObject& Piece(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& scale,

@@ -1,6 +1,7 @@
 #include "content/prefabs/vehicles/YardVehicles.h"
 
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,20 +17,11 @@ namespace {
 
 GameObject& Piece(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& scale,
                   const std::shared_ptr<Material>& material, const Vector3& euler = {}) {
-  GameObject& go = CreatePrimitive(type, name);
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(at);
-  go.transform().SetLocalEulerAngles(euler);
-  go.transform().SetLocalScale(scale);
-  go.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-  return go;
+  return PrimitivePart(type, name, parent, at, scale, material, euler);
 }
 
 Transform& Point(const char* name, Transform& parent, const Vector3& at) {
-  GameObject& go = GameObject::Create(name);
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(at);
-  return go.transform();
+  return ChildNode(name, parent, at).transform();
 }
 
 }  // namespace
