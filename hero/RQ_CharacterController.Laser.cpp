@@ -73,9 +73,12 @@ void RQ_CharacterController::DestroyVehicleWithLaser() {
 
 void RQ_CharacterController::InstantiateDummyCar() {
   if (!currentTarget) return;
+  // A traffic car leaves the traffic; a parked car (its record above the body, no traffic
+  // vehicle) is no traffic, so it is removed itself.
   auto vehicle = currentTarget->GetComponentInParent<kit::traffic::Vehicle>(true);
-  if (!vehicle) return;
-  GameObject& car = vehicle->gameObject();
+  auto parked = vehicle ? Ref<TrafficCarSpawner>() : currentTarget->GetComponentInParent<TrafficCarSpawner>(true);
+  if (!vehicle && !parked) return;
+  GameObject& car = vehicle ? vehicle->gameObject() : parked->gameObject();
   if (car.IsPendingDestroy()) return;
   Log::Info(car.name(), this);
   auto spawner = car.GetComponentInChildren<TrafficCarSpawner>(true);
@@ -88,7 +91,11 @@ void RQ_CharacterController::InstantiateDummyCar() {
     }
   }
   SetOutline(Ref<GameObject>(car), false);
-  if (auto traffic = FindObjectOfType<kit::traffic::System>()) traffic->RemoveVehicle(car);
+  SetOutline(currentTarget, false);  // a parked car's outline is on its body
+  if (!vehicle)
+    Destroy(car);
+  else if (auto traffic = FindObjectOfType<kit::traffic::System>())
+    traffic->RemoveVehicle(car);
 }
 
 void RQ_CharacterController::FireUpPedestrian(GameObject& enemy) {

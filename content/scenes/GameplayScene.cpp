@@ -142,16 +142,31 @@ com::tarvel::games::qvCarAssistant* SeatedCar(Town& town, const Vector3& start) 
   return car.GetComponent<com::tarvel::games::qvCarAssistant>().get();
 }
 
-// Four parked traffic cars in the bays nearest the start and a sparring figure ahead.
-GameObject& TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx) {
+// Four parked cars in the bays nearest the start, the second a reward car and the third a
+// reward tank; a sparring figure ahead. Returns the wreck template and the reward pictures.
+GameObject& TrafficTargets(Town& town, const Vector3& start, const Quaternion& facing, const HeroEffects& fx,
+                           std::vector<std::shared_ptr<const Sprite>>& pictures) {
   GameObject& wreck = BuildCarWreckTemplate(*fx.explosion);
   std::vector<Ref<Transform>> bays = town.parkingSpots;
   std::sort(bays.begin(), bays.end(), [&](const Ref<Transform>& a, const Ref<Transform>& b) {
     return (a->position() - start).sqrMagnitude() < (b->position() - start).sqrMagnitude();
   });
-  const Color paints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.35f, 0.8f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1}};
-  for (std::size_t i = 0; i < 4 && i < bays.size(); ++i)
-    BuildParkedTrafficCar("Traffic Car", bays[i]->position(), bays[i]->rotation(), paints[i], wreck);
+  const struct {
+    const char* name;
+    Color paint;
+    ParkedKind kind;
+  } cars[] = {{"Parked Car", {0.8f, 0.1f, 0.1f, 1}, ParkedKind::Plain},
+              {"Reward Car", {0.1f, 0.35f, 0.8f, 1}, ParkedKind::Reward},
+              {"Reward Tank", {0.35f, 0.42f, 0.2f, 1}, ParkedKind::Tank},
+              {"Parked Car", {0.2f, 0.6f, 0.3f, 1}, ParkedKind::Plain}};
+  for (std::size_t i = 0; i < 4 && i < bays.size(); ++i) {
+    ParkedCar car{cars[i].name, bays[i]->position(), bays[i]->rotation(), cars[i].paint, cars[i].kind};
+    if (car.kind != ParkedKind::Plain) {
+      car.picture = static_cast<int>(pictures.size());
+      pictures.push_back(ParkedCarPicture(car));
+    }
+    BuildParkedCar(car, wreck);
+  }
   BuildSparringFigure(start + facing * Vector3(3, 0, 9), facing * Quaternion::Euler(0, 180, 0));
   // Something to climb and to jump down from.
   BuildLookoutTower(start + facing * Vector3(8, 0, 12), facing);
@@ -260,7 +275,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   } else {
     hero.input->SetEnabled(false);  // the free camera has the keys
   }
-  GameObject& wreck = TrafficTargets(town, start, facing, fx);
+  std::vector<std::shared_ptr<const Sprite>> carPictures;
+  GameObject& wreck = TrafficTargets(town, start, facing, fx, carPictures);
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
@@ -295,6 +311,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   }
   skins.crosshair = Ref<RectTransform>(*hud.crosshair);
   skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
+  BuildVehicleRewardPanel(canvas, skins, std::move(carPictures));
   RQ_DistanceTracker& tracker = GameObject::Create("DistanceTracker").AddComponent<RQ_DistanceTracker>();
   BuildDistancePanel(canvas, tracker);
   AudioSource& jingle = tracker.gameObject().AddComponent<AudioSource>();

@@ -181,4 +181,20 @@ void BuildDistancePanel(Canvas& canvas, RQ_DistanceTracker& tracker) {
   tracker.popupText = Ref<Text>(message);
 }
 
+void BuildVehicleRewardPanel(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins,
+                             std::vector<std::shared_ptr<const Sprite>> pictures) {
+  RectTransform& panel = Rect(canvas.transform(), "VehicleRewardPannel", {1, 0.5f}, {-480, 120}, {440, 330});
+  Panel(panel, {0.05f, 0.07f, 0.12f, 0.85f});
+  Label(panel, "Title", "UNLOCK THIS CAR", 36, {0.5f, 1}, {0, -40}, {420, 60}).fontStyle = FontStyle::Bold;
+  RectTransform& picture = Rect(panel, "VehicleRewardImage", {0.5f, 0.5f}, {0, -10}, {320, 160});
+  Image& image = picture.gameObject().AddComponent<Image>();
+  image.raycastTarget = false;
+  if (!pictures.empty()) image.sprite = pictures.front();
+  Label(panel, "Offer", "Watch a video to drive it", 26, {0.5f, 0}, {0, 40}, {420, 50});
+  skins.VehicleRewardPannel = Ref<GameObject>(panel.gameObject());
+  skins.VehicleRewardImage = Ref<Image>(image);
+  skins.VehicleRewardSprite = std::move(pictures);
+  panel.gameObject().SetActive(false);
+}
+
 }  // namespace content::ui

@@ -6,6 +6,7 @@
 #include "engine/ui/UI.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_DistanceTracker.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "abilities/swimming/qvSwimming.h"
 #include "hero/qvLadderAction.h"
 #include "vehicles/seated/qvVehicleAssistant.h"
@@ -57,5 +58,9 @@ GameplayHud BuildGameplayHud(engine::Canvas& canvas, RQ_CharacterController& her
 void WireSwimControls(const GameplayHud& hud, com::tarvel::games::qvSwimming& swimming);
 // The distance task's panel (bar and text) and message box, wired into the tracker.
 void BuildDistancePanel(engine::Canvas& canvas, RQ_DistanceTracker& tracker);
+// The vehicle reward panel, hidden: the offer of a reward car with the car's picture. The
+// hero's prompts show and hide it; `pictures` are the reward cars' pictures by number.
+void BuildVehicleRewardPanel(engine::Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins,
+                             std::vector<std::shared_ptr<const engine::Sprite>> pictures);
 
 }  // namespace content::ui

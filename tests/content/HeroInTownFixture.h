@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "hero/RQ_CharacterController.h"
 #include "kits/traffic/Traffic.h"
+#include "vehicles/game/CarHandler.h"
+#include "vehicles/game/TrafficCarSpawner.h"
 #include "support/TestEngine.h"
 
 namespace herotown_test {
@@ -44,13 +47,18 @@ class HeroInTown : public ::testing::Test {
     motor = hero->_qvThirdPersonMotor;
   }
   Vector3 position() const { return hero->transform().position(); }
-  // The parked traffic car nearest the hero.
-  Ref<GameObject> NearestCar() const {
+  // The body of the parked car (a car record without a traffic vehicle) nearest the hero, of
+  // the kind `reward` (a CarHandler on the record) or not; any kind when unset.
+  Ref<GameObject> NearestParkedCar(std::optional<bool> reward = {}) const {
     Ref<GameObject> car;
-    for (const auto& v : FindObjectsOfType<kit::traffic::Vehicle>())
-      if (!car || (v->transform().position() - position()).sqrMagnitude() <
-                      (car->transform().position() - position()).sqrMagnitude())
-        car = Ref<GameObject>(v->gameObject());
+    for (const auto& record : FindObjectsOfType<TrafficCarSpawner>()) {
+      if (record->GetComponent<kit::traffic::Vehicle>()) continue;
+      if (reward && *reward != static_cast<bool>(record->GetComponent<CarHandler>())) continue;
+      auto body = record->transform().Find("Body");
+      if (body && (!car || (body->position() - position()).sqrMagnitude() <
+                               (car->transform().position() - position()).sqrMagnitude()))
+        car = Ref<GameObject>(body->gameObject());
+    }
     return car;
   }
   // Turns the hero's camera until the middle of the screen lies on `point`.

@@ -15,6 +15,7 @@
 #include "engine/input/InputScript.h"
 #include "hero/CharacterCustomization.h"
 #include "hero/RQ_CharacterController.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvLadderAction.h"
 #include "abilities/ai/qvControlAIMelee.h"
 #include "engine/render/Camera.h"
@@ -155,7 +156,8 @@ TEST_F(HeroInTown, AtTheLadderFootATouchOnTheClimbButtonStepsOn) {
 TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsTheSparringFigure) {
   Load(2);
   t->Step(10);
-  Ref<GameObject> car = NearestCar();
+  // A plain parked car (no reward, no traffic vehicle): the one behind the start.
+  Ref<GameObject> car = NearestParkedCar(false);
   ASSERT_TRUE(car);
   Aim(car->transform().position() + Vector3::up * 0.75f);
   ASSERT_EQ(hero->currentTarget.get(), car.get());
@@ -163,7 +165,7 @@ TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsThe
   kit::vin::SetButtonDown("Lazer");
   t->Step(3);
   EXPECT_FALSE(car);
-  EXPECT_EQ(FindObjectOfType<kit::traffic::System>()->removed(), 1);
+  EXPECT_EQ(FindObjectOfType<kit::traffic::System>()->removed(), 0);  // a parked car is no traffic
   ASSERT_TRUE(hero->laserExplosion);
   EXPECT_TRUE(hero->laserExplosion->activeInHierarchy());
   std::size_t flying = 0;  // a blast that shows, not an empty object
@@ -185,7 +187,7 @@ TEST_F(HeroInTown, TheCrosshairOutlinesAParkedCarAndTheLaserBlowsItUpAndBurnsThe
 TEST_F(HeroInTown, TheCameraStaysOutOfAParkedCarBehindTheHero) {
   Load(2);
   t->Step(10);
-  Ref<GameObject> car = NearestCar();
+  Ref<GameObject> car = NearestParkedCar(false);  // a plain parked car
   ASSERT_TRUE(car);
   // The hero beside the car's flank, looking slightly up and away from it: the camera's place
   // behind him is inside the car.
@@ -202,6 +204,41 @@ TEST_F(HeroInTown, TheCameraStaysOutOfAParkedCarBehindTheHero) {
   const Vector3 eye = Camera::main()->transform().position();
   EXPECT_FALSE(solid.bounds().Contains(eye)) << "camera at (" << eye.x << ", " << eye.y << ", " << eye.z << ")";
   EXPECT_GT((eye - position()).magnitude(), 0.5f);
+}
+
+TEST_F(HeroInTown, WalkingToARewardCarsDoorShowsItsPictureAndWalkingAwayHidesIt) {
+  Load(2);
+  t->Step(10);
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  ASSERT_TRUE(skins && skins->VehicleRewardPannel && skins->VehicleRewardImage);
+  const auto stand = [&](const Vector3& at) {
+    motor->rigidbody->SetPosition(at);
+    motor->rigidbody->SetVelocity(Vector3::zero);
+    t->Step(5);
+  };
+  // The reward car and the reward tank, each with its own picture; neither is traffic.
+  std::vector<const Sprite*> seen;
+  for (const auto& record : FindObjectsOfType<TrafficCarSpawner>()) {
+    if (record->GetComponent<kit::traffic::Vehicle>() || !record->GetComponent<CarHandler>()) continue;
+    SCOPED_TRACE(record->gameObject().name());
+    const Vector3 door = record->transform().position() + record->transform().right() * 2.0f;
+    stand(door);
+    EXPECT_TRUE(skins->VehicleRewardPannel->activeSelf());
+    EXPECT_EQ(skins->RewardCount, 1);
+    ASSERT_LT(record->CarCount, static_cast<int>(skins->VehicleRewardSprite.size()));
+    EXPECT_EQ(skins->VehicleRewardImage->sprite, skins->VehicleRewardSprite[static_cast<std::size_t>(record->CarCount)]);
+    seen.push_back(skins->VehicleRewardImage->sprite.get());
+    stand(door + record->transform().right() * 8.0f);
+    EXPECT_FALSE(skins->VehicleRewardPannel->activeSelf());
+    // Flying up to the door offers nothing.
+    skins->Flying = true;
+    stand(door);
+    EXPECT_FALSE(skins->VehicleRewardPannel->activeSelf());
+    skins->Flying = false;
+    stand(door + record->transform().right() * 8.0f);
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0], seen[1]);
 }
 
 TEST_F(HeroInTown, TheBoyPlaysSceneTwoAndTheGirlSceneThreeInTheSavedCostume) {

@@ -8,8 +8,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Sprite.h"
 #include "kits/outline/Outline.h"
-#include "kits/traffic/Traffic.h"
+#include "content/prefabs/vehicles/DrivableCars.h"
+#include "missions/levels/DummyRobots.h"
+#include "vehicles/game/CarHandler.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
 
@@ -38,31 +41,132 @@ GameObject& BuildCarWreckTemplate(GameObject& explosion) {
   return wreck;
 }
 
-GameObject& BuildParkedTrafficCar(const char* name, const Vector3& position, const Quaternion& rotation, const Color& paint,
-                                  GameObject& wreck) {
-  GameObject& car = GameObject::Create(name);
-  car.SetTag(std::string(Tags::TrafficCar));
-  car.SetLayer(Layers::Traffic);
-  car.transform().SetPositionAndRotation(position, rotation);
-  Transform& t = car.transform();
-  auto body = Material::Create(ShaderKind::Lit, paint);
+namespace {
+// Tracks down both flanks; the returned renderer carries the tread whose texture scrolls.
+Renderer& Tracks(Transform& t, float length) {
+  auto tread = Material::Create(ShaderKind::Lit, {0.12f, 0.12f, 0.1f, 1});
+  Renderer* first = nullptr;
+  for (float x : {-0.85f, 0.85f}) {
+    GameObject& track = Piece(PrimitiveType::Cube, "Track", t, {x, 0.4f, 0}, {0.4f, 0.8f, length}, tread);
+    if (!first) first = track.GetComponent<MeshRenderer>().get();
+  }
+  return *first;
+}
+
+void TankLook(Transform& t, const std::shared_ptr<Material>& paint) {
+  Piece(PrimitiveType::Cube, "Hull", t, {0, 0.95f, 0}, {1.6f, 0.6f, 4.0f}, paint);
+  Piece(PrimitiveType::Cube, "Turret", t, {0, 1.5f, -0.2f}, {1.2f, 0.5f, 1.6f}, paint);
+  Piece(PrimitiveType::Cylinder, "Barrel", t, {0, 1.5f, 1.5f}, {0.18f, 1.1f, 0.18f}, paint, {90, 0, 0});
+}
+
+void CarLook(Transform& t, const std::shared_ptr<Material>& paint) {
   auto glass = Material::Create(ShaderKind::Lit, {0.2f, 0.25f, 0.3f, 1});
   auto tyre = Material::Create(ShaderKind::Lit, {0.08f, 0.08f, 0.08f, 1});
-  Piece(PrimitiveType::Cube, "Body", t, {0, 0.65f, 0}, {1.8f, 0.7f, 4.2f}, body);
+  Piece(PrimitiveType::Cube, "Body", t, {0, 0.65f, 0}, {1.8f, 0.7f, 4.2f}, paint);
   Piece(PrimitiveType::Cube, "Cabin", t, {0, 1.25f, -0.2f}, {1.6f, 0.55f, 2.2f}, glass);
   for (float x : {-0.85f, 0.85f})
     for (float z : {-1.35f, 1.35f})
       Piece(PrimitiveType::Cylinder, "Wheel", t, {x, 0.35f, z}, {0.7f, 0.12f, 0.7f}, tyre, {0, 0, 90});
-  Rigidbody& rb = car.AddComponent<Rigidbody>();
-  rb.SetMass(1200);
+}
+
+// The drivable tank the hero gets in a parked tank's place.
+GameObject& DrivableTankTemplate(const Color& paint) {
+  GameObject& tank = BuildDrivableCarTemplate("Tank Drivable", paint);
+  auto handler = tank.GetComponent<CarHandler>();
+  if (!handler) handler = Ref<CarHandler>(tank.AddComponent<CarHandler>());
+  handler->TankBool = true;
+  handler->Tanktyrebool = true;
+  handler->TankTyreMaterial = Ref<Renderer>(Tracks(tank.transform(), 4.4f));
+  return tank;
+}
+
+void DoorTrigger(GameObject& door) {
+  door.SetTag(std::string(Tags::TrafficCarDoor));
+  door.SetLayer(Layers::Door);
+  BoxCollider& trigger = door.AddComponent<BoxCollider>();
+  trigger.SetIsTrigger(true);
+  trigger.SetSize({3.4f, 1.8f, 2.4f});
+  trigger.SetCenter({0, 0.9f, 0});
+}
+}  // namespace
+
+GameObject& BuildParkedCar(const ParkedCar& spec, GameObject& wreck) {
+  GameObject& car = GameObject::Create(spec.name);
+  car.transform().SetPositionAndRotation(spec.position, spec.rotation);
+  const bool reward = spec.kind != ParkedKind::Plain;
+  const bool tank = spec.kind == ParkedKind::Tank;
+
+  // The solid car the crosshair and the camera see, apart from the door so that the door's tag
+  // can be the one the prompts read.
+  GameObject& body = GameObject::Create("Body");
+  body.transform().SetParent(&car.transform(), false);
+  body.SetTag(std::string(Tags::TrafficCar));
+  body.SetLayer(Layers::Traffic);
+  auto paint = Material::Create(ShaderKind::Lit, spec.paint);
+  Renderer* tracks = nullptr;
+  if (tank) {
+    TankLook(body.transform(), paint);
+    tracks = &Tracks(body.transform(), 4.4f);
+  } else {
+    CarLook(body.transform(), paint);
+  }
+  Rigidbody& rb = body.AddComponent<Rigidbody>();
+  rb.SetMass(tank ? 20000 : 1200);
   rb.SetIsKinematic(true);  // parked
-  BoxCollider& box = car.AddComponent<BoxCollider>();
-  box.SetSize({1.8f, 1.5f, 4.2f});
-  box.SetCenter({0, 0.75f, 0});
-  car.AddComponent<kit::traffic::Vehicle>().isDriving = false;
-  car.AddComponent<kit::outline::Outline>().SetEnabled(false);
-  car.AddComponent<TrafficCarSpawner>().DummyCar = Ref<GameObject>(wreck);
+  BoxCollider& box = body.AddComponent<BoxCollider>();
+  box.SetSize({1.8f, tank ? 1.75f : 1.5f, 4.2f});
+  box.SetCenter({0, tank ? 0.875f : 0.75f, 0});
+  body.AddComponent<kit::outline::Outline>().SetEnabled(false);
+
+  auto& record = car.AddComponent<TrafficCarSpawner>();
+  record.DummyCar = Ref<GameObject>(wreck);
+  record.CarCount = spec.picture;
+  record.NewTrafficCar = Ref<GameObject>(tank ? DrivableTankTemplate(spec.paint)
+                                              : BuildDrivableCarTemplate((std::string(spec.name) + " Drivable").c_str(),
+                                                                         spec.paint));
+  car.AddComponent<DummyRobots>();
+  if (reward) {
+    // The prompts take a reward car by its door: the root itself is the door.
+    DoorTrigger(car);
+    auto& handler = car.AddComponent<CarHandler>();
+    handler.TankBool = tank;
+    handler.Tanktyrebool = tank;
+    if (tracks) handler.TankTyreMaterial = Ref<Renderer>(*tracks);
+  } else {
+    GameObject& door = GameObject::Create("Traffic Car Door");
+    door.transform().SetParent(&car.transform(), false);
+    DoorTrigger(door);
+  }
   return car;
+}
+
+std::shared_ptr<const Sprite> ParkedCarPicture(const ParkedCar& car) {
+  // A side view in the car's paint on a dark card: body and cabin, wheels or tracks.
+  constexpr int kW = 128, kH = 64;
+  std::vector<std::uint8_t> px(kW * kH * 4);
+  const bool tank = car.kind == ParkedKind::Tank;
+  auto put = [&](int x, int y, const Color& c) {
+    std::uint8_t* p = &px[static_cast<std::size_t>((y * kW + x) * 4)];
+    p[0] = static_cast<std::uint8_t>(Mathf::Clamp01(c.r) * 255);
+    p[1] = static_cast<std::uint8_t>(Mathf::Clamp01(c.g) * 255);
+    p[2] = static_cast<std::uint8_t>(Mathf::Clamp01(c.b) * 255);
+    p[3] = 255;
+  };
+  const Color card{0.08f, 0.1f, 0.16f, 1}, dark{0.1f, 0.1f, 0.1f, 1}, glass{0.3f, 0.4f, 0.5f, 1};
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      Color c = card;
+      const bool body = x >= 12 && x < 116 && y >= 16 && y < 32;
+      const bool cabin = tank ? (x >= 40 && x < 84 && y >= 32 && y < 42) : (x >= 34 && x < 90 && y >= 32 && y < 46);
+      const bool barrel = tank && x >= 84 && x < 122 && y >= 35 && y < 39;
+      if (body || barrel) c = car.paint;
+      if (cabin) c = tank ? car.paint : glass;
+      if (tank ? (x >= 10 && x < 118 && y >= 6 && y < 18) : false) c = dark;
+      for (int wx : {32, 96})
+        if (!tank && (x - wx) * (x - wx) + (y - 16) * (y - 16) < 100) c = dark;
+      put(x, y, c);
+    }
+  return Sprites::Register(std::string("Parked ") + car.name, kW, kH, px.data());
 }
 
 GameObject& BuildSparringFigure(const Vector3& position, const Quaternion& rotation) {
