@@ -27,20 +27,6 @@ GameObject& Piece(PrimitiveType type, const char* name, Transform& parent, const
 }
 }  // namespace
 
-GameObject& BuildCarWreckTemplate(GameObject& explosion) {
-  GameObject& wreck = GameObject::Create("Car Wreck");
-  wreck.SetActive(false);
-  wreck.SetTag(std::string(Tags::DummyCar));
-  wreck.AddComponent<com::tarvel::games::qvVWDeadExplosion>().explosionFx = Ref<GameObject>(explosion);
-  Rigidbody& rb = wreck.AddComponent<Rigidbody>();
-  rb.SetMass(1000);
-  BoxCollider& box = wreck.AddComponent<BoxCollider>();
-  box.SetSize({1.8f, 1.3f, 4.2f});
-  box.SetCenter({0, 0.65f, 0});
-  wreck.AddComponent<kit::outline::Outline>().SetEnabled(false);
-  return wreck;
-}
-
 namespace {
 // Tracks down both flanks; the returned renderer carries the tread whose texture scrolls.
 Renderer& Tracks(Transform& t, float length) {
@@ -89,6 +75,22 @@ void DoorTrigger(GameObject& door) {
   trigger.SetCenter({0, 0.9f, 0});
 }
 }  // namespace
+
+GameObject& BuildCarWreckTemplate(GameObject& explosion) {
+  GameObject& wreck = GameObject::Create("Car Wreck");
+  wreck.SetActive(false);
+  wreck.SetTag(std::string(Tags::DummyCar));
+  wreck.AddComponent<com::tarvel::games::qvVWDeadExplosion>().explosionFx = Ref<GameObject>(explosion);
+  Rigidbody& rb = wreck.AddComponent<Rigidbody>();
+  rb.SetMass(1000);
+  BoxCollider& box = wreck.AddComponent<BoxCollider>();
+  box.SetSize({1.8f, 1.3f, 4.2f});
+  box.SetCenter({0, 0.65f, 0});
+  // Burnt out: the car's shape in soot.
+  CarLook(wreck.transform(), Material::Create(ShaderKind::Lit, {0.12f, 0.1f, 0.09f, 1}));
+  wreck.AddComponent<kit::outline::Outline>().SetEnabled(false);
+  return wreck;
+}
 
 GameObject& BuildParkedCar(const ParkedCar& spec, GameObject& wreck) {
   GameObject& car = GameObject::Create(spec.name);
