@@ -7,6 +7,7 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
@@ -140,6 +141,35 @@ com::tarvel::games::qvCarAssistant* SeatedCar(Town& town, const Vector3& start) 
   if (!best) return nullptr;
   GameObject& car = BuildSeatedCar("Seated Car", best->position(), best->rotation(), {0.9f, 0.45f, 0.1f, 1});
   return car.GetComponent<com::tarvel::games::qvCarAssistant>().get();
+}
+
+// The bus: across two neighbouring bays, the nearest pair to the start that is clear of the four
+// parked cars (the bays nearest the start) and of the seated car, and not on the seated car's
+// road ahead of it (east-facing bays east of the start), so the car run's traffic stays as it was.
+void SeatedBus(Town& town, const Vector3& start, const Vector3& seatedCar) {
+  std::vector<Ref<Transform>> bays;
+  for (const Ref<Transform>& bay : town.parkingSpots)
+    if (bay) bays.push_back(bay);
+  std::sort(bays.begin(), bays.end(), [&](const Ref<Transform>& a, const Ref<Transform>& b) {
+    return (a->position() - start).sqrMagnitude() < (b->position() - start).sqrMagnitude();
+  });
+  auto taken = [&](const Vector3& at) {
+    for (std::size_t i = 0; i < 4 && i < bays.size(); ++i)
+      if (Vector3::Distance(bays[i]->position(), at) < 1) return true;
+    return Vector3::Distance(seatedCar, at) < 8;
+  };
+  for (const Ref<Transform>& a : bays) {
+    if (taken(a->position()) || (a->forward().x > 0.9f && a->position().x > start.x)) continue;
+    for (const Ref<Transform>& b : bays) {
+      const Vector3 step = b->position() - a->position();
+      if (taken(b->position()) || Vector3::Dot(a->forward(), b->forward()) < 0.99f ||
+          Vector3::Distance(step, a->forward() * 6) > 0.5f)
+        continue;
+      BuildSeatedBus("Seated Bus", (a->position() + b->position()) * 0.5f, a->rotation(), {0.95f, 0.75f, 0.1f, 1});
+      return;
+    }
+  }
+  Log::Warning("Gameplay: no two free neighbouring bays for the bus; the scene has none");
 }
 
 // Four parked cars in the bays nearest the start, the second a reward car and the third a
@@ -280,6 +310,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
+  SeatedBus(town, start, seated ? seated->transform().position() : start);
   BuildHarbourSwimming(town);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
