@@ -1,5 +1,6 @@
 #include "vehicles/seated/qvCarAssistant.h"
 
+#include "abilities/lockon/qvTargetManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/WheelCollider.h"
@@ -119,6 +120,11 @@ void qvCarAssistant::SetVehicleCameraController(qvVehicleRider* rider, bool enab
   if (!rider || !rider->isPlayer) return;
   if (enable) {
     if (!vehicleCamera && !FindVehicleCamera()) return;
+    // The lock-on aims through the vehicle camera while the player is in the car.
+    if (auto targets = qvTargetManager::Instance) {
+      oldLockOnCamera = targets->mainCamera;
+      targets->mainCamera = vehicleMainCamera;
+    }
     if (carController && carController->rigidbody)
       carController->rigidbody->SetInterpolation(RigidbodyInterpolation::Interpolate);
     VehicleEntrySeat* seat = rider->Seat();
@@ -144,6 +150,10 @@ void qvCarAssistant::SetVehicleCameraController(qvVehicleRider* rider, bool enab
       SetUseVehicleWeapon(true);
     }
     return;
+  }
+  if (auto targets = qvTargetManager::Instance; targets && oldLockOnCamera) {
+    targets->mainCamera = oldLockOnCamera;
+    oldLockOnCamera = {};
   }
   if (carController && carController->rigidbody)
     carController->rigidbody->SetInterpolation(RigidbodyInterpolation::None);

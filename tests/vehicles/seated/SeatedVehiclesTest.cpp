@@ -8,6 +8,7 @@
 #include "abilities/air/qvSoftFlying.h"
 #include "abilities/grapple/qvGrapplingHook.h"
 #include "abilities/grapple/qvGrapplingRope.h"
+#include "abilities/lockon/qvTargetManager.h"
 #include "abilities/swimming/qvSwimming.h"
 #include "abilities/walls/qvWallRun.h"
 #include "content/TagsAndLayers.h"
@@ -157,6 +158,22 @@ TEST_F(Seated, TheDriverGetsInDrivesWithTheCarsControlsAndGetsOut) {
   EXPECT_LT((hero->transform().position() - driver().exitCheckPoint->position()).magnitude(), 0.3f);
   EXPECT_FALSE(car->carController->canControl() || car->carController->engineRunning());
   EXPECT_EQ(driver().doorOperationState, DoorOperationState::Closed);
+}
+
+TEST_F(Seated, TheLockOnAimsThroughTheVehicleCameraOnlyWhileThePlayerIsSeated) {
+  GameObject& go = GameObject::Create("Targets");
+  auto& targets = go.AddComponent<qvTargetManager>();
+  qvTargetManager::Instance = Ref<qvTargetManager>(targets);
+  Ref<Camera> heroCamera = GameObject::Find("Main Camera")->GetComponent<Camera>();
+  targets.mainCamera = heroCamera;
+  ASSERT_TRUE(Board(driver()));
+  ASSERT_TRUE(car->vehicleMainCamera);
+  EXPECT_EQ(targets.mainCamera.get(), car->vehicleMainCamera.get());
+  rider->Interrupt();
+  t->Step(2);
+  EXPECT_EQ(targets.mainCamera.get(), heroCamera.get());
+  EXPECT_FALSE(car->oldLockOnCamera);
+  qvTargetManager::Instance = {};
 }
 
 TEST_F(Seated, APassengerRidesWithoutTheEngineOrTheControls) {
