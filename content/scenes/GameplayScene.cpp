@@ -286,7 +286,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   }
   WaterAmbience(camera);
 
-  GameObject::Create("HeroUIManager").AddComponent<RQ_HeroUIManager>();
+  RQ_HeroUIManager& uiManager = GameObject::Create("HeroUIManager").AddComponent<RQ_HeroUIManager>();
   RQ_HeroPlayerSkinsHandler& skins = GameObject::Create("HeroPlayerSkinsHandler").AddComponent<RQ_HeroPlayerSkinsHandler>();
   const HeroEffects fx = BuildHeroEffects();
   Hero hero = BuildHero(girl, start, facing, fx);
@@ -343,6 +343,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   skins.crosshair = Ref<RectTransform>(*hud.crosshair);
   skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
   BuildVehicleRewardPanel(canvas, skins, std::move(carPictures));
+  uiManager.TraficCarEnterButton = Ref<GameObject>(BuildTrafficCarEnterButton(canvas));
   RQ_DistanceTracker& tracker = GameObject::Create("DistanceTracker").AddComponent<RQ_DistanceTracker>();
   BuildDistancePanel(canvas, tracker);
   AudioSource& jingle = tracker.gameObject().AddComponent<AudioSource>();

@@ -197,4 +197,12 @@ void BuildVehicleRewardPanel(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins,
   panel.gameObject().SetActive(false);
 }
 
+GameObject& BuildTrafficCarEnterButton(Canvas& canvas) {
+  // Where GET IN stands, a row higher: both are on-foot controls by the pedals' corner.
+  GameObject& button =
+      ControlButton(canvas.transform(), "TraficCarEnterButton", "ENTER CAR", "EnterTraficCar", {-670, 230}, 130);
+  button.SetActive(false);
+  return button;
+}
+
 }  // namespace content::ui

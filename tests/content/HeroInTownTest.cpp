@@ -16,6 +16,7 @@
 #include "hero/CharacterCustomization.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/RQ_HeroUIManager.h"
 #include "hero/qvLadderAction.h"
 #include "abilities/ai/qvControlAIMelee.h"
 #include "engine/render/Camera.h"
@@ -239,6 +240,32 @@ TEST_F(HeroInTown, WalkingToARewardCarsDoorShowsItsPictureAndWalkingAwayHidesIt)
   }
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_NE(seen[0], seen[1]);
+}
+
+TEST_F(HeroInTown, WalkingToAParkedCarsDoorShowsItsEnterButtonAndWalkingAwayHidesIt) {
+  Load(2);
+  t->Step(10);
+  auto ui = RQ_HeroUIManager::instance;
+  ASSERT_TRUE(ui && ui->TraficCarEnterButton);
+  EXPECT_FALSE(ui->TraficCarEnterButton->activeSelf());
+  Ref<GameObject> body = NearestParkedCar(false);
+  ASSERT_TRUE(body);
+  Transform* door = nullptr;
+  Transform& root = *body->transform().parent();
+  for (int i = 0; i < root.childCount(); ++i)
+    if (root.GetChild(i).gameObject().tag() == "TrafficCarDoor") door = &root.GetChild(i);
+  ASSERT_TRUE(door);
+  const auto stand = [&](const Vector3& at) {
+    motor->rigidbody->SetPosition(at);
+    motor->rigidbody->SetVelocity(Vector3::zero);
+    t->Step(5);
+  };
+  // The trigger wraps the car; the hero stands at its side.
+  const Vector3 side = body->transform().right();
+  stand(door->position() + side * 2.0f);
+  EXPECT_TRUE(ui->TraficCarEnterButton->activeSelf());
+  stand(door->position() + side * 10.0f);
+  EXPECT_FALSE(ui->TraficCarEnterButton->activeSelf());
 }
 
 TEST_F(HeroInTown, TheBoyPlaysSceneTwoAndTheGirlSceneThreeInTheSavedCostume) {
