@@ -92,11 +92,11 @@ GameObject& BuildCarWreckTemplate(GameObject& explosion) {
   return wreck;
 }
 
-GameObject& BuildParkedCar(const ParkedCar& spec, GameObject& wreck) {
-  GameObject& car = GameObject::Create(spec.name);
-  car.transform().SetPositionAndRotation(spec.position, spec.rotation);
-  const bool reward = spec.kind != ParkedKind::Plain;
-  const bool tank = spec.kind == ParkedKind::Tank;
+GameObject& BuildParkedCar(const ParkedCar& parked, GameObject& wreck) {
+  GameObject& car = GameObject::Create(parked.name);
+  car.transform().SetPositionAndRotation(parked.position, parked.rotation);
+  const bool reward = parked.kind != ParkedKind::Plain;
+  const bool tank = parked.kind == ParkedKind::Tank;
 
   // The solid car the crosshair and the camera see, apart from the door so that the door's tag
   // can be the one the prompts read.
@@ -104,7 +104,7 @@ GameObject& BuildParkedCar(const ParkedCar& spec, GameObject& wreck) {
   body.transform().SetParent(&car.transform(), false);
   body.SetTag(std::string(Tags::TrafficCar));
   body.SetLayer(Layers::Traffic);
-  auto paint = Material::Create(ShaderKind::Lit, spec.paint);
+  auto paint = Material::Create(ShaderKind::Lit, parked.paint);
   Renderer* tracks = nullptr;
   if (tank) {
     TankLook(body.transform(), paint);
@@ -122,10 +122,10 @@ GameObject& BuildParkedCar(const ParkedCar& spec, GameObject& wreck) {
 
   auto& record = car.AddComponent<TrafficCarSpawner>();
   record.DummyCar = Ref<GameObject>(wreck);
-  record.CarCount = spec.picture;
-  record.NewTrafficCar = Ref<GameObject>(tank ? DrivableTankTemplate(spec.paint)
-                                              : BuildDrivableCarTemplate((std::string(spec.name) + " Drivable").c_str(),
-                                                                         spec.paint));
+  record.CarCount = parked.picture;
+  record.NewTrafficCar = Ref<GameObject>(tank ? DrivableTankTemplate(parked.paint)
+                                              : BuildDrivableCarTemplate((std::string(parked.name) + " Drivable").c_str(),
+                                                                         parked.paint));
   car.AddComponent<DummyRobots>();
   if (reward) {
     // The prompts take a reward car by its door: the root itself is the door.
