@@ -27,6 +27,25 @@ Ref<qvVehicleRider> qvVehicleRider::instance;
 
 namespace {
 qvThirdPersonController* Body(const qvVehicleRider& r) { return r.GetComponent<qvThirdPersonController>().get(); }
+
+// What getting in locks on the hero's body, and getting out gives back.
+void HoldBodyForRide(qvThirdPersonController& m, bool riding) {
+  m.isCrouching = false;
+  m.isGrounded = true;
+  m.isJumping = false;
+  m.isSprinting = false;
+  m.SetStrafing(false);
+  m.ResetInputAnimatorParameters();
+  m.disableCheckGround = m.disableAnimations = riding;
+  m.lockMovement = m.lockRotation = m.lockSetMoveSpeed = riding;
+  if (riding) m.input = {};
+  m.verticalVelocity = 0;
+  if (m.rigidbody) {
+    if (riding) m.rigidbody->SetVelocity(Vector3::zero);
+    m.rigidbody->SetUseGravity(!riding);
+    m.rigidbody->SetIsKinematic(riding);
+  }
+}
 Vector3 Flat(Vector3 v) {
   v.y = 0;
   return v;
@@ -261,22 +280,7 @@ void qvVehicleRider::EnterEntry() {
   if (vehicleAssistant) vehicleAssistant->EnterEntry(vehicleEntry, this);
   if (seat && seat->seat) transform().SetParent(seat->seat.get(), true);
   if (auto* m = Body(*this)) {
-    m->isCrouching = false;
-    m->isGrounded = true;
-    m->isJumping = false;
-    m->isSprinting = false;
-    m->SetStrafing(false);
-    m->ResetInputAnimatorParameters();
-    m->disableCheckGround = true;
-    m->disableAnimations = true;
-    m->lockMovement = m->lockRotation = m->lockSetMoveSpeed = true;
-    m->input = {};
-    m->verticalVelocity = 0;
-    if (m->rigidbody) {
-      m->rigidbody->SetVelocity(Vector3::zero);
-      m->rigidbody->SetUseGravity(false);
-      m->rigidbody->SetIsKinematic(true);
-    }
+    HoldBodyForRide(*m, true);
     SetCapsuleEnable(m->capsuleCollider.get(), false);
   }
   if (tpInput) {
@@ -531,20 +535,7 @@ void qvVehicleRider::Interrupt() {
 
 void qvVehicleRider::RestoreCharacter(bool interrupted) {
   if (auto* m = Body(*this)) {
-    m->isCrouching = false;
-    m->isGrounded = true;
-    m->isJumping = false;
-    m->isSprinting = false;
-    m->SetStrafing(false);
-    m->ResetInputAnimatorParameters();
-    m->disableCheckGround = false;
-    m->disableAnimations = false;
-    m->lockMovement = m->lockRotation = m->lockSetMoveSpeed = false;
-    m->verticalVelocity = 0;
-    if (m->rigidbody) {
-      m->rigidbody->SetUseGravity(true);
-      m->rigidbody->SetIsKinematic(false);
-    }
+    HoldBodyForRide(*m, false);
     SetCapsuleCollider(m->capsuleCollider.get(), m->defaultHeight, m->defaultCenter);
     SetCapsuleEnable(m->capsuleCollider.get(), true);
   }
