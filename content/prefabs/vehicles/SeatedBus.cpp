@@ -6,6 +6,7 @@
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
+#include "content/prefabs/vehicles/SeatedParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -104,28 +105,15 @@ qvVehicleEntry Door(GameObject& bus, const std::shared_ptr<Material>& paint, con
   e.seatList = {Seat(t, "Seat 1", -0.65f, 2.6f, trim), Seat(t, "Seat 2", -0.65f, 0.6f, trim),
                 Seat(t, "Seat 3", 0.65f, 0.6f, trim)};
 
-  GameObject& trigger = Node("Door Trigger", t, {kHalfWidth + 0.75f, 0.2f, kDoorZ});
-  trigger.SetTag(std::string(Tags::CPCCarDoor));
-  trigger.SetLayer(Layers::Door);
-  BoxCollider& zone = trigger.AddComponent<BoxCollider>();
-  zone.SetIsTrigger(true);
-  zone.SetSize({1.5f, 2.2f, 2.0f});
-  auto& entry = trigger.AddComponent<qvVehicleEntryTrigger>();
-  entry.entryName = e.entryName;
-  entry.seatName = e.seatList.front().seatName;
-  entry.triggerLayerMask = 1 << Layers::Player;
-  entry.triggerTag = std::string(Tags::Player);
+  AddDoorTrigger(t, "Door Trigger", {kHalfWidth + 0.75f, 0.2f, kDoorZ}, {1.5f, 2.2f, 2.0f}, e.entryName,
+                 e.seatList.front().seatName);
   return e;
 }
 
 }  // namespace
 
 GameObject& BuildSeatedBus(const char* name, const Vector3& position, const Quaternion& rotation, const Color& paint) {
-  GameObject& bus = GameObject::Create(name);
-  bus.SetActive(false);  // everything is in place before the components' creation runs
-  bus.SetTag(std::string(Tags::Vehicle));
-  bus.SetLayer(Layers::Vehicle);
-  bus.transform().SetPositionAndRotation(position + rotation * Vector3(0, kRideHeight, 0), rotation);
+  GameObject& bus = SeatedVehicleRoot(name, position, rotation, kRideHeight);
   Transform& t = bus.transform();
   auto body = Material::Create(ShaderKind::Lit, paint);
   auto glass = Material::Create(ShaderKind::Lit, {0.2f, 0.25f, 0.3f, 1});
@@ -166,42 +154,18 @@ GameObject& BuildSeatedBus(const char* name, const Vector3& position, const Quat
   controller.rigidbody = Ref<Rigidbody>(rb);
   controller.maxSpeed = 70;
   const Vector3 spots[] = {{-0.85f, -0.3f, 3.15f}, {0.85f, -0.3f, 3.15f}, {-0.85f, -0.3f, -3.15f}, {0.85f, -0.3f, -3.15f}};
-  for (int i = 0; i < 4; ++i) {
-    GameObject& w = Node(i < 2 ? "Front Wheel" : "Rear Wheel", t, spots[i]);
-    WheelCollider& c = w.AddComponent<WheelCollider>();
-    c.SetRadius(0.5f);
-    c.SetSuspensionDistance(0.2f);
-    c.SetSuspensionSpring(JointSpring{80000.0f, 9000.0f, 0.5f});  // twice the car's weight on it
-    GameObject& model = Piece(PrimitiveType::Cylinder, "Tyre", t, spots[i], {1.0f, 0.15f, 1.0f}, tyre, {0, 0, 90});
-    kit::car::Wheel wheel;
-    wheel.wheelCollider = Ref<WheelCollider>(c);
-    wheel.model = Ref<Transform>(model.transform());
-    wheel.steer = i < 2;
-    wheel.drive = wheel.handbrake = i >= 2;
-    controller.wheels.push_back(wheel);
-  }
+  // Stiffer springs: twice the car's weight on them.
+  AddFourWheels(controller, t, spots, 0.5f, {1.0f, 0.15f, 1.0f}, tyre, JointSpring{80000.0f, 9000.0f, 0.5f});
 
   qvCarAssistant& assistant = bus.AddComponent<qvCarAssistant>();
   assistant.vehicleType = qvVehicleType::Car;
   assistant.entryList = {Door(bus, body, glass, trim)};
   assistant.outsidePivot = Ref<Transform>(Node("Outside Pivot", t, {0, 4.0f, -12}, {14, 0, 0}).transform());
   assistant.defaultCameraMode = qvVehicleCameraMode::Outside;
-  assistant.insideModeData = std::make_shared<qvInsideModeData>();
-  assistant.outsideModeData = std::make_shared<qvOutsideModeData>();
-  assistant.orbitModeData = std::make_shared<qvOrbitModeData>();
-  assistant.groundLayerMask = 1 << Layers::Default;
   assistant.groundCaster = qvKVXBoxCast({0, -0.4f, 0}, {1.1f, 0.05f, 4.2f}, 1.5f);
   assistant.minGroundDistance = 0.7f;
-  assistant.obstacleLayerMask = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
   assistant.crashCaster = qvKVXBoxCast({0, 0.3f, kHalfLength + 0.1f}, {1.2f, 0.5f, 0.05f}, 1.0f);
-  // A wrecked bus is revived and removed, its riders taken out first.
-  auto& reset = bus.AddComponent<CarDeadReset>();
-  reset.qvCarAssistant = Ref<qvCarAssistant>(assistant);
-  assistant.onDead.Bind(Ref<Object>(reset), "DeadReset");
-  AddVehicleHealthBar(bus, assistant);
-  auto& settings = bus.AddComponent<CarCameraSettings>();
-  settings.exitPosition =
-      Ref<Transform>(Node("Exit Position", t, {kHalfWidth + 1.2f, 0, kDoorZ}).transform());
+  FinishSeatedVehicle(bus, assistant, {kHalfWidth + 1.2f, 0, kDoorZ});
   bus.SetActive(true);
   return bus;
 }

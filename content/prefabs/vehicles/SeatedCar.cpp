@@ -5,6 +5,7 @@
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
+#include "content/prefabs/vehicles/SeatedParts.h"
 #include "vehicles/game/CarCameraSettings.h"
 #include "vehicles/game/CarDeadReset.h"
 #include "engine/audio/AudioListener.h"
@@ -92,28 +93,15 @@ qvVehicleEntry Side(GameObject& car, float side, const std::shared_ptr<Material>
 
   // Walking up to the door picks this seat. Its middle is at the door, so that facing the door
   // is facing the trigger for the whole of it.
-  GameObject& trigger = Node(left ? "Door Trigger L" : "Door Trigger R", t, {side * 1.1f, 0.2f, 0.1f});
-  trigger.SetTag(std::string(Tags::CPCCarDoor));
-  trigger.SetLayer(Layers::Door);
-  BoxCollider& zone = trigger.AddComponent<BoxCollider>();
-  zone.SetIsTrigger(true);
-  zone.SetSize({1.6f, 2.2f, 1.8f});
-  auto& entry = trigger.AddComponent<qvVehicleEntryTrigger>();
-  entry.entryName = e.entryName;
-  entry.seatName = seat.seatName;
-  entry.triggerLayerMask = 1 << Layers::Player;
-  entry.triggerTag = std::string(Tags::Player);
+  AddDoorTrigger(t, left ? "Door Trigger L" : "Door Trigger R", {side * 1.1f, 0.2f, 0.1f}, {1.6f, 2.2f, 1.8f},
+                 e.entryName, seat.seatName);
   return e;
 }
 
 }  // namespace
 
 GameObject& BuildSeatedCar(const char* name, const Vector3& position, const Quaternion& rotation, const Color& paint) {
-  GameObject& car = GameObject::Create(name);
-  car.SetActive(false);  // everything is in place before the components' creation runs
-  car.SetTag(std::string(Tags::Vehicle));
-  car.SetLayer(Layers::Vehicle);
-  car.transform().SetPositionAndRotation(position + rotation * Vector3(0, kRideHeight, 0), rotation);
+  GameObject& car = SeatedVehicleRoot(name, position, rotation, kRideHeight);
   Transform& t = car.transform();
   auto body = Material::Create(ShaderKind::Lit, paint);
   auto glass = Material::Create(ShaderKind::Lit, {0.2f, 0.25f, 0.3f, 1});
@@ -143,40 +131,17 @@ GameObject& BuildSeatedCar(const char* name, const Vector3& position, const Quat
   controller.rigidbody = Ref<Rigidbody>(rb);
   controller.maxSpeed = 120;
   const Vector3 spots[] = {{-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, 1.4f}, {-0.8f, -0.3f, -1.4f}, {0.8f, -0.3f, -1.4f}};
-  for (int i = 0; i < 4; ++i) {
-    GameObject& w = Node(i < 2 ? "Front Wheel" : "Rear Wheel", t, spots[i]);
-    WheelCollider& c = w.AddComponent<WheelCollider>();
-    c.SetRadius(0.35f);
-    c.SetSuspensionDistance(0.2f);
-    GameObject& model = Piece(PrimitiveType::Cylinder, "Tyre", t, spots[i], {0.7f, 0.12f, 0.7f}, tyre, {0, 0, 90});
-    kit::car::Wheel wheel;
-    wheel.wheelCollider = Ref<WheelCollider>(c);
-    wheel.model = Ref<Transform>(model.transform());
-    wheel.steer = i < 2;
-    wheel.drive = wheel.handbrake = i >= 2;
-    controller.wheels.push_back(wheel);
-  }
+  AddFourWheels(controller, t, spots, 0.35f, {0.7f, 0.12f, 0.7f}, tyre);
 
   qvCarAssistant& assistant = car.AddComponent<qvCarAssistant>();
   assistant.vehicleType = qvVehicleType::Car;
   assistant.entryList = {Side(car, -1, body), Side(car, 1, body)};
   assistant.outsidePivot = Ref<Transform>(Node("Outside Pivot", t, {0, 2.2f, -6.5f}, {12, 0, 0}).transform());
   assistant.defaultCameraMode = qvVehicleCameraMode::Outside;  // the primitive hero's head fills the inside view
-  assistant.insideModeData = std::make_shared<qvInsideModeData>();
-  assistant.outsideModeData = std::make_shared<qvOutsideModeData>();
-  assistant.orbitModeData = std::make_shared<qvOrbitModeData>();
-  assistant.groundLayerMask = 1 << Layers::Default;
   assistant.groundCaster = qvKVXBoxCast({0, -0.3f, 0}, {0.8f, 0.05f, 1.8f}, 1.5f);
   assistant.minGroundDistance = 0.6f;
-  assistant.obstacleLayerMask = (1 << Layers::Default) | (1 << Layers::Props) | (1 << Layers::Traffic);
   assistant.crashCaster = qvKVXBoxCast({0, 0.05f, 2.15f}, {0.85f, 0.3f, 0.05f}, 1.0f);
-  // A wrecked seated car is revived and removed, its riders taken out first.
-  auto& reset = car.AddComponent<CarDeadReset>();
-  reset.qvCarAssistant = Ref<qvCarAssistant>(assistant);
-  assistant.onDead.Bind(Ref<Object>(reset), "DeadReset");
-  AddVehicleHealthBar(car, assistant);
-  auto& settings = car.AddComponent<CarCameraSettings>();
-  settings.exitPosition = Ref<Transform>(Node("Exit Position", t, {-2.4f, 0, 0.3f}).transform());
+  FinishSeatedVehicle(car, assistant, {-2.4f, 0, 0.3f});
   car.SetActive(true);
   return car;
 }
