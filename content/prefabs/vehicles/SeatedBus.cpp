@@ -40,15 +40,7 @@ GameObject& Node(const char* name, Transform& parent, const Vector3& at, const V
 
 GameObject& Piece(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& scale,
                   const std::shared_ptr<Material>& material, const Vector3& euler = {}) {
-  GameObject& go = CreatePrimitive(type, name);
-  // The bus's own boxes are its body; a primitive's collider would be a second shape.
-  if (auto c = go.GetComponent<Collider>()) Destroy(c.get());
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(at);
-  go.transform().SetLocalEulerAngles(euler);
-  go.transform().SetLocalScale(scale);
-  go.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-  return go;
+  return PrimitivePart(type, name, parent, at, scale, material, euler);
 }
 
 void Box(GameObject& bus, const Vector3& center, const Vector3& size) {

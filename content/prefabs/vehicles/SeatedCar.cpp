@@ -35,15 +35,7 @@ GameObject& Node(const char* name, Transform& parent, const Vector3& at, const V
 
 GameObject& Piece(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& scale,
                   const std::shared_ptr<Material>& material, const Vector3& euler = {}) {
-  GameObject& go = CreatePrimitive(type, name);
-  // The primitive's own collider would make a second body shape; the car has its boxes.
-  if (auto c = go.GetComponent<Collider>()) Destroy(c.get());
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(at);
-  go.transform().SetLocalEulerAngles(euler);
-  go.transform().SetLocalScale(scale);
-  go.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-  return go;
+  return PrimitivePart(type, name, parent, at, scale, material, euler);
 }
 
 // One side's door, seat and the spots around them; side -1 is the driver's (left).
