@@ -11,6 +11,8 @@ class qvMotorcycleRider : public kit::chr::Behaviour {
   bool isAvailable = false;
   virtual bool IsAvailable() const { return isAvailable; }
   bool isOnAction = false;  // the hero rides
+  // Throws the hero off (with a ragdoll when asked); nothing to do while not riding.
+  virtual void ExitByForce(bool ragdoll) {}
 };
 
 }  // namespace com::tarvel::games
