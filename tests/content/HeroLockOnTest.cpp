@@ -7,6 +7,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Slider.h"
+#include "hero/qvShooterMeleeInput.h"
 #include "tests/content/HeroInTownFixture.h"
 
 namespace herotown_test {
@@ -52,11 +53,18 @@ TEST_F(HeroLockOnInTown, TheShippedRunLocksOntoTheSparringFigureAndEndsTheSameEv
     InputModule::Get().Play(InputScript::Parse(script, "lock_on.txt"));
     Ref<qvTarget> figure = figureTarget();
     ASSERT_TRUE(figure);
-    bool pointer = false, lockedBeforeSecondPress = false;
+    bool pointer = false, lockedBeforeSecondPress = false, attacked = false;
+    float facing = -1;
     for (int frame = 2; frame <= 300; ++frame) {
       t->Step(1);
       if (frame == 95) pointer = figure->indicator->offScreenRect->gameObject().activeInHierarchy();
       if (frame == 185) lockedBeforeSecondPress = figure->isLocked;
+      if (auto input = hero->GetComponent<qvShooterMeleeInput>(); input && input->isAttacking && !attacked) {
+        attacked = true;
+        Vector3 to = figure->trRoot->position() - position();
+        to.y = 0;
+        facing = Vector3::Dot(hero->transform().forward(), to.normalized());
+      }
       if (frame == 215) {
         // The marker sits on the figure's aim point on screen, in its selected form.
         const Vector3 screen = Camera::main()->WorldToScreenPoint(figure->tr->position());
@@ -67,6 +75,8 @@ TEST_F(HeroLockOnInTown, TheShippedRunLocksOntoTheSparringFigureAndEndsTheSameEv
     }
     EXPECT_TRUE(pointer) << "looking away shows the border pointer";
     EXPECT_TRUE(lockedBeforeSecondPress);
+    EXPECT_TRUE(attacked);
+    EXPECT_GT(facing, 0.99f) << "the punch turns the hero to the figure";
     EXPECT_EQ(manager()->CurrentTarget(), figure);
     EXPECT_TRUE(figure->isLocked) << "the second press wraps round to the same target";
     end = position();
