@@ -3,6 +3,10 @@
 // ragdoll it reads, and the sparring figure's case (no animator, body, agent or behaviour).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "abilities/ai/qvAIHeadtrack.h"
 #include "abilities/ai/qvAIShooterManager.h"
 #include "abilities/ai/qvControlAIMelee.h"
 #include "abilities/ai/qvControlAIShooter.h"
@@ -188,6 +192,43 @@ TEST_F(Shooter, TheAimEventFiresOnceWhenTheUpperBodyPoseIsHalfWayAndTheArmsLayer
   ai.UpdateShooterAnimator();
   EXPECT_NEAR(ai.armsOnlyWeight, 6 * 0.02f, 1e-5f);
   EXPECT_NEAR(a.GetLayerWeight(ai.armsOnlyLayer), 6 * 0.02f, 1e-5f);
+}
+
+TEST(AIAnimatorContent, TheShooterControllerHasTheLayersStatesAndTagsTheShooterReads) {
+  const ControllerPtr c = content::AIShooterAnimatorController();
+  const auto layer = [&](const char* name) -> const AnimatorControllerLayer* {
+    for (const auto& l : c->layers)
+      if (l.name == name) return &l;
+    return nullptr;
+  };
+  const AnimatorControllerLayer* upper = layer(content::kAIUpperBodyLayer);
+  ASSERT_TRUE(upper);
+  ASSERT_TRUE(layer(content::kAIArmsOnlyLayer));
+  for (const char* tag : {"Upperbody Pose", "IsReloading", "IsEquipping"})
+    EXPECT_TRUE(std::any_of(upper->states.begin(), upper->states.end(), [&](const AnimatorState& s) { return s.tag == tag; }))
+        << tag;
+  for (const char* p : {"IsAiming", "CanAim", "Shot_ID", "UpperBody_ID", "MoveSet_ID", "InputMagnitude", "WeakAttack"})
+    EXPECT_TRUE(std::any_of(c->parameters.begin(), c->parameters.end(),
+                            [&](const AnimatorControllerParameter& q) { return q.name == p; }))
+        << p;
+}
+
+TEST_F(AICharacter, TheHeadTurnsTowardTheTargetWithinItsLimits) {
+  auto& ai = Make<qvControlAIMelee>();
+  GameObject& head = GameObject::Create("Head");
+  head.transform().SetParent(&ai.transform(), false);
+  head.transform().SetLocalPosition({0, 1.7f, 0});
+  auto& track = ai.gameObject().AddComponent<qvAIHeadtrack>();
+  track.head = Ref<Transform>(head.transform());
+  GameObject& target = GameObject::Create("Target");
+  target.transform().SetPosition({10, 0, 10});
+  t.Step(1);
+  ai.currentTarget = Ref<Transform>(target.transform());
+  t.Step(100);
+  EXPECT_NEAR(track.angles.x, 45, 1);
+  target.transform().SetPosition({0, 0, -10});  // right behind: the head stops at its limit
+  t.Step(100);
+  EXPECT_NEAR(std::fabs(track.angles.x), 70, 1);
 }
 
 TEST_F(AICharacter, TheSparringFiguresCaseStandsAndDiesByDamage) {
