@@ -37,7 +37,7 @@ float IAIMotor::SpeedFor(float magnitude) const {
 
 void IAIMotor::SpeedControl(float speed) {
   currentSpeed = speed;
-  if (agent_) {
+  if (agent_ && agent_->enabled()) {
     agent_->SetSpeed(speed);
     return;
   }
@@ -52,30 +52,33 @@ void IAIMotor::InitAIMotor() {
   engine::Behaviour& self = body();
   rigidbody = self.GetComponent<engine::Rigidbody>();
   agent_ = self.GetComponent<engine::NavMeshAgent>();
-  // A body with an agent is carried by the agent's planned velocity.
-  if (agent_ && rigidbody) agent_->SetUpdatePosition(false);
+}
+
+void IAIMotor::PauseAgentForRagdoll() {
+  // The agent holds its body kinematic; a body that must fall needs it let go first.
+  if (!agent_ || !agent_->enabled()) return;
+  agent_->SetEnabled(false);
+  agentPaused_ = true;
 }
 
 void IAIMotor::KitUpdateAI() {
   engine::Behaviour& self = body();
-  if (agent_ && agent_->isOnNavMesh() && agent_->hasPath() && !agent_->isStopped()) {
+  if (agentPaused_ && !character().ragdolled && !health().isDead()) {
+    agent_->SetEnabled(true);  // up again: back on the mesh
+    agentPaused_ = false;
+  }
+  if (agent_ && agent_->enabled() && agent_->isOnNavMesh() && agent_->hasPath() && !agent_->isStopped()) {
     const Vector3 wanted = agent_->desiredVelocity();
     input = wanted.sqrMagnitude() > 1e-6f ? wanted.normalized() * std::max(inputMagnitude, 0.0f) : Vector3();
   }
   const float magnitude = isStrafing ? std::fabs(strafeMagnitude) : inputMagnitude;
-  const bool planned = agent_ && agent_->isOnNavMesh() && agent_->hasPath() && !agent_->isStopped();
+  const bool planned = agent_ && agent_->enabled() && agent_->isOnNavMesh() && agent_->hasPath() && !agent_->isStopped();
   if (lockMovement || customAction || character().ragdolled || health().isDead()) {
     input = Vector3();
     SpeedControl(0);
   } else {
     // On a planned path the agent needs its speed before it can say which way to go.
     SpeedControl(planned || Flat(input).sqrMagnitude() > 1e-6f ? SpeedFor(magnitude) : 0);
-  }
-  // With a body and an agent, the body follows the agent's plan and the agent the body.
-  if (agent_ && rigidbody && !rigidbody->isKinematic()) {
-    const Vector3 v = Flat(agent_->desiredVelocity()).normalized() * currentSpeed;
-    rigidbody->SetVelocity({v.x, rigidbody->velocity().y, v.z});
-    agent_->SetNextPosition(self.transform().position());
   }
   if (engine::Animator* a = character().animator.get(); a && a->hasController()) {
     a->SetFloat("InputMagnitude", currentSpeed > 0 ? magnitude : 0);

@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/character/Character.h"
+#include "kits/character/Ragdoll.h"
 
 namespace kit::chr {
 
@@ -68,7 +69,9 @@ class IAIMotor {
   // The kit's frame: speed from the input, the body turned toward the move.
   void KitUpdateAI();
   void KitAnimatorMove();
+  void PauseAgentForRagdoll();
   engine::Ref<engine::NavMeshAgent> agent_;
+  bool agentPaused_ = false;
 };
 
 // What an AI character senses with: the world's candidates and its line of sight. Tests give a
@@ -140,6 +143,7 @@ class AIMotorLayer : public B, public IAIMotor {
   }
   void TakeDamage(DamageRecord& damage) override {
     if (ragdollOnHit) damage.activeRagdoll = true;  // the health raises it; a ragdoll, if any, falls
+    if (damage.activeRagdoll && this->template GetComponent<Ragdoll>()) PauseAgentForRagdoll();
     B::TakeDamage(damage);
   }
   void UpdateAI() override { KitUpdateAI(); }

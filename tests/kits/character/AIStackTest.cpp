@@ -226,6 +226,53 @@ TEST_F(AIStack, ABareCharacterStandsTakesDamageAndDiesOnce) {
   EXPECT_TRUE(ai.isDead());
 }
 
+TEST_F(AIStack, OneFighterPatrolsSpotsChasesHitsIsKnockedDownAndDies) {
+  Level();
+  auto& ai = Character<PlainMelee>({-10, 0, -10});
+  ai.maxHealth = 40;
+  ai.gameObject().AddComponent<Rigidbody>().SetMass(70);
+  auto& ragdoll = ai.gameObject().AddComponent<Ragdoll>();
+  GameObject& fist = GameObject::Create("Fist");
+  fist.transform().SetParent(&ai.transform(), false);
+  fist.transform().SetLocalPosition({0, 1.2f, 0.8f});
+  auto& melee = ai.gameObject().AddComponent<MeleeManager>();
+  melee.hitBoxes = {{Ref<Transform>(fist.transform()), 0.6f}};
+  melee.hitProperties.hitDamageTags = {"Player"};
+  GameObject& areaObject = GameObject::Create("Area");
+  auto& area = areaObject.AddComponent<WaypointArea>();
+  for (const Vector3& p : {Vector3(-10, 0, 0), Vector3(-10, 0, -10)}) {
+    GameObject& w = GameObject::Create("Waypoint");
+    w.transform().SetPosition(p);
+    area.waypoints.push_back({Ref<Transform>(w.transform()), 0.2f});
+  }
+  ai.SetWaypointArea(Ref<WaypointArea>(area));
+  // The player stands off the walk, in view once the patrol turns his way.
+  GameObject& player = Player({-4, 0, 4});
+  auto playerHealth = player.GetComponent<HealthController>();
+  std::vector<AIState> seen;
+  const auto note = [&] {
+    if (ai.behaviour && (seen.empty() || seen.back() != ai.behaviour->state)) seen.push_back(ai.behaviour->state);
+  };
+  const bool hurt = t.RunUntil([&] { note(); return playerHealth->currentHealth() < 100; }, 2000);
+  for (AIState st : seen) std::printf("%s ", std::string(BehaviourController::StateName(st)).c_str());
+  std::printf("\n");
+  ASSERT_TRUE(hurt);
+  EXPECT_EQ(seen.front(), AIState::Patrol);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), AIState::Chase), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), AIState::Attack), seen.end());
+  // The player hits back: knocked down, then a second hit kills.
+  DamageRecord hit(25);
+  ai.TakeDamage(hit);
+  EXPECT_TRUE(ragdoll.isActive);
+  ai.TakeDamage(hit);
+  t.Step(2);
+  EXPECT_TRUE(ai.isDead());
+  EXPECT_EQ(ai.behaviour->state, AIState::Dead);
+  const float healthAfter = playerHealth->currentHealth();
+  t.StepSeconds(2);
+  EXPECT_EQ(playerHealth->currentHealth(), healthAfter);  // the dead fight no more
+}
+
 TEST_F(AIStack, ACompanionFollowsItsLeader) {
   Level();
   auto& ai = Character<PlainMelee>({-8, 0, -8}, true, false);
