@@ -17,6 +17,7 @@ using engine::Vector3;
 namespace {
 constexpr const char* kBuildingTag = "Buildings";
 constexpr float kBuildingReach = 1.5f;
+constexpr float kTimerSlack = 1e-4f;
 }  // namespace
 
 void WallRun::Reflect(engine::TypeBuilder<WallRun>& t) {
@@ -28,7 +29,8 @@ void WallRun::Start() { rb = GetComponent<engine::Rigidbody>(); }
 void WallRun::Update() {
   if (isWallRunning) {
     wallRunTimer += engine::Time::deltaTime();
-    if (wallRunTimer >= maxWallRunTime) {
+    // Frame times summed in a float fall a hair short of a round total: don't run a frame over.
+    if (wallRunTimer >= maxWallRunTime - kTimerSlack) {
       isWallRunning = false;
       wallRunTimer = 0;
       engine::Log::Info("Stop Run Building", this);
