@@ -1,5 +1,7 @@
 #include "content/animators/HeroAnimator.h"
 
+#include "content/animators/HeroAnimator.Walls.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -517,6 +519,7 @@ ControllerPtr HeroAnimatorController() {
     toKick.canTransitionToSelf = false;
     base.anyStateTransitions = {toPunch, toKick};
     AddWaterStates(base);
+    AddLandingRollAndWallRunStates(*c, base);
     c->layers.push_back(base);
     return ControllerPtr(c);
   }();

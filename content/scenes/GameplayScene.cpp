@@ -7,6 +7,7 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/scenes/GameplayScene.Walls.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
@@ -105,6 +106,7 @@ void HeroCamera(GameObject& camera) {
   swimUnder.yMinLimit = -70;  // under water the hero swims where the camera looks, down too
   swimUnder.yMaxLimit = 70;
   rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
+  for (const kit::chr::CameraState& s : WallRunCameraStates()) rig.states.push_back(s);
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
   // And the world's edge: at the wall it looks on from this side.
   rig.cullingLayer =

@@ -1,5 +1,7 @@
 #include "content/prefabs/hero/Hero.h"
 
+#include "content/prefabs/hero/Hero.Walls.h"
+
 #include "abilities/swimming/qvCrestInteractionData.h"
 #include "abilities/swimming/qvProjectileWaterSplash.h"
 #include "abilities/swimming/qvRagdollWaterResistance.h"
@@ -505,6 +507,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddSprintTrail(h);
   AddSwimming(h, fx);
   AddVehicleRider(h);
+  AddJumpsRollAndWallRun(h);
   return h;
 }
 
