@@ -1,6 +1,7 @@
 #include "abilities/air/qvAngelWing.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 
 namespace com::tarvel::games {
 

@@ -146,7 +146,8 @@ engine::Routine qvSoftFlying::IgnoreAfter(engine::Ref<engine::Collider> collider
 // ---- steps --------------------------------------------------------------------------------
 
 void qvSoftFlying::FixedUpdate() {
-  if (!IsAvailable() || !isOnAction) return;
+  // Flags set from outside before start-up found the hero's parts must not reach them.
+  if (!IsAvailable() || !isOnAction || !rb || !Motor()) return;
   UpdateSurfaceDetection();
   UpdateCollisionDetection();
   UpdateForwardDetection();
@@ -161,7 +162,7 @@ void qvSoftFlying::FixedUpdate() {
 }
 
 void qvSoftFlying::Update() {
-  if (!IsAvailable()) return;
+  if (!IsAvailable() || !rb || !Motor()) return;
   ToggleFlyingInput();
   if (!isOnAction) return;
   OnUpdate.Invoke();
