@@ -114,7 +114,7 @@ void qvWallRun::FixedUpdate() {
   RaycastHit hit;
   if (!Physics::Raycast(WallCheckPosition(), direction, hit, maxWallJumpDistance, wallLayer, QTI::Ignore)) {
     Log("Ray cast else");
-    ExitActionState(true);
+    if (isOnAction) ExitActionState(true);
     return;
   }
   if (!hit.collider->gameObject().CompareTag(wallRunTag)) {

@@ -8,6 +8,7 @@
 #include "abilities/swimming/qvSwimmingMelee.h"
 #include "content/TagsAndLayers.h"
 #include "content/animators/HeroAnimator.h"
+#include "content/prefabs/hero/HeroFlight.h"
 #include "engine/render/Camera.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
@@ -506,6 +507,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddWristGuns(h, fx);
   AddSprintTrail(h);
   AddSwimming(h, fx);
+  AddSoftFlying(h, fx);
   AddVehicleRider(h);
   AddJumpsRollAndWallRun(h);
   return h;
