@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "abilities/grapple/qvGrapplingHook.h"
+#include "abilities/grapple/qvGrapplingRope.h"
+#include "abilities/lockon/qvLockOn.h"
+#include "abilities/lockon/qvTargetManager.h"
 #include "abilities/swimming/qvSwimming.h"
 #include "content/Game.h"
 #include "engine/app/Runner.h"
@@ -56,6 +60,36 @@ void ReportHero() {
   }
 }
 
+const char* HookStateName(com::tarvel::games::GrapplingHookStateType state) {
+  static const char* const names[] = {"None", "Throw", "GrapplingMove"};
+  return names[static_cast<int>(state)];
+}
+
+const char* RopeStateName(com::tarvel::games::GrapplingRopeStateType state) {
+  static const char* const names[] = {"None", "Aiming", "Throw", "GrapplingMove"};
+  return names[static_cast<int>(state)];
+}
+
+// The hook's and the rope's states, the hooks left, and what the lock-on holds.
+void ReportGrapple() {
+  using namespace com::tarvel::games;
+  if (!RQ_CharacterController::instance) return;
+  auto hook = RQ_CharacterController::instance->GetComponent<qvGrapplingHook>();
+  auto rope = RQ_CharacterController::instance->GetComponent<qvGrapplingRope>();
+  auto lockOn = RQ_CharacterController::instance->GetComponent<qvLockOn>();
+  std::string target = "none";
+  if (qvTargetManager::Instance && qvTargetManager::Instance->currentTarget) {
+    const engine::Transform& t = *qvTargetManager::Instance->currentTarget;
+    target = t.parent() ? t.parent()->gameObject().name() : t.gameObject().name();
+  }
+  char line[256];
+  std::snprintf(line, sizeof line, "Grapple: hook %s, hooks %d/%d, rope %s; lock-on %s, locked %s",
+                hook ? HookStateName(hook->GrapplingHookState()) : "None", hook ? hook->hookAmount : 0,
+                hook ? hook->hookMaxAmount : 0, rope ? RopeStateName(rope->GrapplingRopeState()) : "None", target.c_str(),
+                lockOn && lockOn->HasTarget() ? "yes" : "no");
+  engine::Log::Info(line);
+}
+
 }  // namespace
 
 int Run(const GameOptions& game) {
@@ -88,6 +122,7 @@ int Run(const GameOptions& game) {
     if (badStart) return;
     ReportTraffic();
     ReportHero();
+    ReportGrapple();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

@@ -1,4 +1,5 @@
 #include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/hero/HeroGrapple.h"
 
 #include "abilities/swimming/qvCrestInteractionData.h"
 #include "abilities/swimming/qvProjectileWaterSplash.h"
@@ -505,6 +506,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddSprintTrail(h);
   AddSwimming(h, fx);
   AddVehicleRider(h);
+  AddGrappling(h);
   return h;
 }
 
