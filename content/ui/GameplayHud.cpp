@@ -3,6 +3,7 @@
 #include "abilities/grapple/qvGrapplingHookUI.h"
 #include "abilities/grapple/qvGrapplingRopeUI.h"
 #include "abilities/grapple/qvScreenCrosshair.h"
+#include "abilities/air/qvSoftFlying.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/ui/EventTrigger.h"
 #include "kits/character/HealthSlider.h"
@@ -180,8 +181,8 @@ GameObject& CounterPanel(Transform& root, const char* object, const char* label,
 GrappleHud BuildGrappleHud(Canvas& canvas, const GameplayHud& hud) {
   GrappleHud g;
   Transform& root = canvas.transform();
-  g.hook = &ControlButton(root, "HookButton", "HOOK", "Hook", {-490, 440}, 130);
-  g.ropeButton = &ControlButton(root, "ThrowRopeButton", "ROPE", "RopeAim", {-300, 440}, 130);
+  g.hook = &ControlButton(root, "HookButton", "HOOK", "Hook", {-680, 450}, 130);
+  g.ropeButton = &ControlButton(root, "ThrowRopeButton", "ROPE", "RopeAim", {-870, 450}, 130);
   g.ropeButton->SetActive(false);
   if (hud.crosshair) {
     // Over a building the rope's ring takes the crosshair's place.
@@ -203,6 +204,20 @@ GrappleHud BuildGrappleHud(Canvas& canvas, const GameplayHud& hud) {
   g.hookCounter = &CounterPanel<com::tarvel::games::qvGrapplingHookUI>(root, "HookCounter", "HOOKS", {150, -245});
   g.ropeCounter = &CounterPanel<com::tarvel::games::qvGrapplingRopeUI>(root, "RopeCounter", "ROPES", {150, -295});
   return g;
+}
+
+void BuildFlightControls(Canvas& canvas, GameObject& hero) {
+  auto flight = hero.GetComponent<com::tarvel::games::qvSoftFlying>();
+  if (!flight) return;
+  RectTransform& group = Fill(canvas.transform(), "FlightControls");
+  ControlButton(group, "FastTurnButton", "TURN", "FastTurn", {-100, 500}, 140);
+  ControlButton(group, "BoostButton", "BOOST", "Boost", {-290, 500}, 140);
+  ControlButton(group, "AirBrakeButton", "BRAKE", "AirBrake", {-480, 500}, 140);
+  group.gameObject().SetActive(false);
+  const Ref<Object> shown(group.gameObject());
+  flight->OnStartOnGround.Bind(shown, "SetActive", true);
+  flight->OnStartOnAir.Bind(shown, "SetActive", true);
+  flight->OnFinish.Bind(shown, "SetActive", false);
 }
 
 void WireSwimControls(const GameplayHud& hud, com::tarvel::games::qvSwimming& swimming) {

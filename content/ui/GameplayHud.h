@@ -69,6 +69,9 @@ struct GrappleHud {
 };
 GrappleHud BuildGrappleHud(engine::Canvas& canvas, const GameplayHud& hud);
 
+// The flight controls (fast turn, boost, air brake), hidden until `hero`'s flight starts and
+// again when it ends; nothing on a hero that cannot fly.
+void BuildFlightControls(engine::Canvas& canvas, engine::GameObject& hero);
 // The distance task's panel (bar and text) and message box, wired into the tracker.
 void BuildDistancePanel(engine::Canvas& canvas, RQ_DistanceTracker& tracker);
 // The vehicle reward panel, hidden: the offer of a reward car with the car's picture. The
