@@ -116,7 +116,7 @@ inline Hero MakeHero(const Vector3& at, bool withLines = true) {
 }
 
 class GrappleFixture : public ::testing::Test {
- protected:
+ public:
   engine::testing::TestEngine t;
   Hero hero;
 
