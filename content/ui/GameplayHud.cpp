@@ -161,11 +161,11 @@ namespace {
 // A counter under the health bar: a label and the "n/10" text, in a panel the ability shows.
 template <class Counter>
 GameObject& CounterPanel(Transform& root, const char* object, const char* label, Vector2 position) {
-  GameObject& holder = Rect(root, object, {0, 1}, position, {200, 44}).gameObject();
+  GameObject& holder = Rect(root, object, {0, 1}, position, {220, 44}).gameObject();
   RectTransform& back = Fill(holder.transform(), "Background");
   Panel(back, {0.1f, 0.12f, 0.18f, 0.6f});
-  Label(back, "Label", label, 22, {0, 0.5f}, {60, 0}, {110, 40}).color = kLabel;
-  Text& amount = Label(back, "Amount", "0/10", 26, {1, 0.5f}, {-50, 0}, {90, 40});
+  Label(back, "Label", label, 22, {0.5f, 0.5f}, {-50, 0}, {100, 40}).color = kLabel;
+  Text& amount = Label(back, "Amount", "0/10", 26, {0.5f, 0.5f}, {55, 0}, {90, 40});
   amount.fontStyle = FontStyle::Bold;
   amount.color = kLabel;
   back.gameObject().SetActive(false);  // before the counter wakes: it reads what is shown
@@ -201,8 +201,8 @@ GrappleHud BuildGrappleHud(Canvas& canvas, const GameplayHud& hud) {
     aim.aimCenter = Ref<RectTransform>(*hud.crosshair);
     aim.aimTarget = Ref<RectTransform>(mark);
   }
-  g.hookCounter = &CounterPanel<com::tarvel::games::qvGrapplingHookUI>(root, "HookCounter", "HOOKS", {150, -245});
-  g.ropeCounter = &CounterPanel<com::tarvel::games::qvGrapplingRopeUI>(root, "RopeCounter", "ROPES", {150, -295});
+  g.hookCounter = &CounterPanel<com::tarvel::games::qvGrapplingHookUI>(root, "HookCounter", "HOOKS", {160, -250});
+  g.ropeCounter = &CounterPanel<com::tarvel::games::qvGrapplingRopeUI>(root, "RopeCounter", "ROPES", {160, -300});
   return g;
 }
 
