@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "abilities/grapple/qvGrapplingHook.h"
-#include "abilities/grapple/qvGrapplingRope.h"
-#include "abilities/lockon/qvLockOn.h"
-#include "abilities/lockon/qvTargetManager.h"
 #include "abilities/air/qvLandingRoll.h"
 #include "abilities/air/qvSoftFlying.h"
+#include "abilities/grapple/qvGrapplingHook.h"
+#include "abilities/grapple/qvGrapplingRope.h"
+#include "abilities/lockon/qvTarget.h"
+#include "abilities/lockon/qvTargetManager.h"
 #include "abilities/swimming/qvSwimming.h"
 #include "abilities/walls/qvWallRun.h"
 #include "engine/physics/Rigidbody.h"
@@ -95,24 +95,30 @@ const char* RopeStateName(com::tarvel::games::GrapplingRopeStateType state) {
   return names[static_cast<int>(state)];
 }
 
-// The hook's and the rope's states, the hooks left, and what the lock-on holds.
-void ReportGrapple() {
+// The lock-on's half of the grapple and lock-on line: the current target and whether it is locked.
+std::string LockOnPart() {
+  auto manager = com::tarvel::games::qvTargetManager::Instance();
+  const com::tarvel::games::qvTarget* target = manager ? manager->CurrentTarget().get() : nullptr;
+  const engine::Transform* body = target && target->trRoot ? target->trRoot.get() : nullptr;
+  const std::string name = body ? body->gameObject().name() : "none";
+  return "lock-on " + name + ", locked " + (target && target->isLocked ? "yes" : "no");
+}
+
+// The grappling's half: the hook's and the rope's states and the hooks left.
+std::string GrapplePart() {
   using namespace com::tarvel::games;
-  if (!RQ_CharacterController::instance) return;
   auto hook = RQ_CharacterController::instance->GetComponent<qvGrapplingHook>();
   auto rope = RQ_CharacterController::instance->GetComponent<qvGrapplingRope>();
-  auto lockOn = RQ_CharacterController::instance->GetComponent<qvLockOn>();
-  std::string target = "none";
-  if (qvTargetManager::Instance && qvTargetManager::Instance->currentTarget) {
-    const engine::Transform& t = *qvTargetManager::Instance->currentTarget;
-    target = t.parent() ? t.parent()->gameObject().name() : t.gameObject().name();
-  }
-  char line[256];
-  std::snprintf(line, sizeof line, "Grapple: hook %s, hooks %d/%d, rope %s; lock-on %s, locked %s",
-                hook ? HookStateName(hook->GrapplingHookState()) : "None", hook ? hook->hookAmount : 0,
-                hook ? hook->hookMaxAmount : 0, rope ? RopeStateName(rope->GrapplingRopeState()) : "None", target.c_str(),
-                lockOn && lockOn->HasTarget() ? "yes" : "no");
-  engine::Log::Info(line);
+  char part[128];
+  std::snprintf(part, sizeof part, "hook %s, hooks %d/%d, rope %s", hook ? HookStateName(hook->GrapplingHookState()) : "None",
+                hook ? hook->hookAmount : 0, hook ? hook->hookMaxAmount : 0,
+                rope ? RopeStateName(rope->GrapplingRopeState()) : "None");
+  return part;
+}
+
+void ReportGrappleAndLockOn() {
+  if (!RQ_CharacterController::instance) return;
+  engine::Log::Info("Grapple: " + GrapplePart() + "; " + LockOnPart());
 }
 
 }  // namespace
@@ -147,7 +153,7 @@ int Run(const GameOptions& game) {
     if (badStart) return;
     ReportTraffic();
     ReportHero();
-    ReportGrapple();
+    ReportGrappleAndLockOn();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

@@ -59,6 +59,8 @@ KeyMap KeyMap::Defaults() {
       // themselves; LB aims only on the ground, where the flight's fast turn is not in use.
       {"Hook", {}, {"Back"}},
       {"RopeAim", {}, {"LB"}},
+      // The lock-on reads the middle mouse button itself; a game controller locks with this.
+      {"LockOn", {}, {"RightStickClick"}},
   };
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},

@@ -37,6 +37,7 @@ struct FlightRun {
   Vector3 end;
   bool controlsShownInFlight = false;
   bool controlsHiddenAfter = false;
+  bool fastFlapInBoost = false;  // the wings beat fast while the boost runs
 };
 
 // The shipped run of the scripted headless play, as herotown --headless plays it.
@@ -59,12 +60,16 @@ TEST_F(HeroFlight, TheShippedFlightTakesOffBoostsBrakesAndLandsTheSameEveryTime)
     const float delay = cam.behindTargetDelay, smoothing = cam.behindTargetSmoothRotation;
     Ref<GameObject> controls = FlightControls();
     ASSERT_TRUE(controls);
+    auto wing = hero->GetComponentInChildren<qvAngelWing>();
+    ASSERT_TRUE(wing && wing->animator);
     InputModule::Get().Play(InputScript::Parse(script, "air_flight.txt"));
     run.states.push_back(fly->FlyingState());
     for (int f = 0; f < 40 * 50; ++f) {
       t->Step(1);
       if (fly->FlyingState() != run.states.back()) run.states.push_back(fly->FlyingState());
       if (fly->FlyingState() == F::Flying) run.controlsShownInFlight |= controls->activeSelf();
+      if (fly->boostTime.current > 1)
+        run.fastFlapInBoost |= wing->animator->GetCurrentAnimatorStateInfo(0).IsName("FastFlap");
     }
     run.controlsHiddenAfter = !controls->activeSelf();
     run.end = position();
@@ -81,6 +86,8 @@ TEST_F(HeroFlight, TheShippedFlightTakesOffBoostsBrakesAndLandsTheSameEveryTime)
     EXPECT_EQ(run.states.back(), F::None);
     EXPECT_TRUE(run.controlsShownInFlight);
     EXPECT_TRUE(run.controlsHiddenAfter);
+    EXPECT_TRUE(run.fastFlapInBoost);
+    EXPECT_TRUE(wing->animator->GetCurrentAnimatorStateInfo(0).IsName("Null"));  // folded on landing
     // On the ground, whole, and given back what the flight took.
     EXPECT_TRUE(motor->isGrounded);
     EXPECT_LT(motor->groundDistance, 0.3f);

@@ -1,5 +1,6 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/hero/HeroGrapple.h"
+#include "content/prefabs/hero/HeroLockOn.h"
 
 #include "content/prefabs/hero/Hero.Walls.h"
 
@@ -512,6 +513,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddVehicleRider(h);
   AddGrappling(h);
   AddJumpsRollAndWallRun(h);
+  AddLockOn(h);
   return h;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "abilities/air/qvMultiJump.h"
+#include "abilities/swimming/qvSwimming.h"
+#include "vehicles/motorcycle/qvMotorcycleRider.h"
 #include "engine/core/Log.h"
 #include "support/AbilityHero.h"
 #include "tests/abilities/swimming/SwimFixture.h"
@@ -98,6 +100,11 @@ TEST_F(MultiJumpFixture, RefusalsLogTheirReasonInDebugMode) {
   Make();
   jumps->debugMode = true;
   auto& m = *hero.body;
+  // Stand-ins for the rider and the swimmer, as the motor would have found them.
+  auto& rider = hero.go->AddComponent<qvMotorcycleRider>();
+  auto& swim = hero.go->AddComponent<qvSwimming>();
+  m.kvxRider = Ref<qvMotorcycleRider>(rider);
+  m.kvxSwimming = Ref<qvSwimming>(swim);
   struct Case {
     const char* text;
     void (*set)(qvThirdPersonController&, qvMultiJump&);
@@ -110,11 +117,22 @@ TEST_F(MultiJumpFixture, RefusalsLogTheirReasonInDebugMode) {
          j.allowFromCrouch = false;
          b.isCrouching = true;
        }},
+      {"[KVX-MultiJump] Ground angle exceeds the Slope Limit", [](qvThirdPersonController& b, qvMultiJump&) { b.slopeLimit = 0; }},
       {"[KVX-MultiJump] Stamina is not enough", [](qvThirdPersonController& b, qvMultiJump&) { b.currentStamina = 5; }},
       {"[KVX-MultiJump] Not allowed during Rolling", [](qvThirdPersonController& b, qvMultiJump&) { b.isRolling = true; }},
+      {"[KVX-MultiJump] Not allowed during KVX-Motorcycle",
+       [](qvThirdPersonController& b, qvMultiJump&) { b.kvxRider->isAvailable = b.kvxRider->isOnAction = true; }},
+      {"[KVX-Swimming] Not allowed during KVX-Swimming",
+       [](qvThirdPersonController& b, qvMultiJump&) {
+         b.kvxSwimming->isAvailable = b.kvxSwimming->isOnAction = true;
+         b.kvxSwimming->swimMode = SwimModeAnimatorState::UnderWater;
+       }},
   };
   for (const Case& c : cases) {
     m.customAction = m.isCrouching = m.isRolling = false;
+    m.slopeLimit = 50;
+    rider.isOnAction = swim.isOnAction = false;
+    swim.swimMode = SwimModeAnimatorState::None;
     m.isGrounded = true;
     m.currentStamina = m.maxStamina;
     jumps->allowFromCrouch = true;
