@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "kits/character/GenericAction.h"
+#include "kits/vin/OnScreenControls.h"
 #include "shell/toolkit/KVXVector.h"
 
 namespace content {
@@ -136,9 +137,15 @@ void HookStartPlace::Start() {
 
 void BuildGrappling(Canvas& canvas, const ui::GameplayHud& hud, RQ_HeroPlayerSkinsHandler& skins, Town& town) {
   const ui::GrappleHud controls = ui::BuildGrappleHud(canvas, hud);
-  // The skins handler's own rope button and image, when it has them, take the place of ours.
-  if (!skins.ThrowRopeButton) skins.ThrowRopeButton = Ref<GameObject>(*controls.ropeButton);
-  else Destroy(*controls.ropeButton);
+  // The skins handler's own rope button and image, when it has them, take the place of ours;
+  // its button then also presses the rope's aim.
+  if (!skins.ThrowRopeButton) {
+    skins.ThrowRopeButton = Ref<GameObject>(*controls.ropeButton);
+  } else {
+    Destroy(*controls.ropeButton);
+    if (!skins.ThrowRopeButton->GetComponent<kit::vin::Button>())
+      skins.ThrowRopeButton->AddComponent<kit::vin::Button>().name = "RopeAim";
+  }
   if (controls.ropeImage) {
     if (!skins.RopeImage) skins.RopeImage = Ref<GameObject>(*controls.ropeImage);
     else Destroy(*controls.ropeImage);
