@@ -7,7 +7,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "shell/toolkit/qvParticleEmitter.h"
 #include "vehicles/wheels/qvSkidmark.h"
+#include "vehicles/wheels/qvSkidmarkManager.h"
 
 namespace content {
 
@@ -55,8 +57,11 @@ GameObject& DustTemplate(Transform& parent, const Surface& s) {
   p.colorOverLifetime().enabled = true;
   p.colorOverLifetime().color = Gradient(Color(1, 1, 1, 1), Color(1, 1, 1, 0));
   go.AddComponent<ParticleSystemRenderer>();
+  go.AddComponent<qvParticleEmitter>();
   return go;
 }
+
+Ref<GameObject> managerTemplate;
 
 std::shared_ptr<qvGroundData> Build() {
   const TownGrounds& g = TownGrounds::Get();
@@ -83,6 +88,10 @@ std::shared_ptr<qvGroundData> Build() {
     entry.skidmark = SkidmarkTemplate(root.transform(), s).GetComponent<qvSkidmark>();
     data->groundFrictions.push_back(entry);
   }
+  GameObject& manager = GameObject::Create("Skidmark Manager");
+  manager.transform().SetParent(&root.transform(), false);
+  manager.AddComponent<qvSkidmarkManager>();
+  managerTemplate = Ref<GameObject>(manager);
   return data;
 }
 
@@ -93,6 +102,11 @@ std::shared_ptr<qvGroundData> BikeGroundData() {
   static std::shared_ptr<qvGroundData> data;
   if (!data || data->groundFrictions.empty() || !data->groundFrictions[0].skidmark) data = Build();
   return data;
+}
+
+Ref<GameObject> BikeSkidmarkManagerTemplate() {
+  BikeGroundData();
+  return managerTemplate;
 }
 
 std::shared_ptr<qvWheelFrictionData> BikeWheelFrictionData() {

@@ -22,6 +22,7 @@
 #include "vehicles/motorcycle/qvHeadLight.h"
 #include "vehicles/motorcycle/qvJumpForce.h"
 #include "vehicles/motorcycle/qvMotorcycle.h"
+#include "vehicles/motorcycle/qvMotorcycleWheel.h"
 #include "vehicles/motorcycle/qvSpeedometer.h"
 #include "vehicles/motorcycle/qvVehicleStatus.h"
 #include "vehicles/wheels/qvEngineSound.h"
@@ -223,6 +224,8 @@ void AddMotorcycleEffects(GameObject& bike, const MotorcycleEffectSpots& spots) 
   }
   if (!vc->groundData) vc->groundData = BikeGroundData();
   if (!vc->wheelFrictionData) vc->wheelFrictionData = BikeWheelFrictionData();
+  for (auto& wheel : bike.GetComponentsInChildren<qvMotorcycleWheel>(true))
+    if (wheel && !wheel->skidmarkManagerPrefab) wheel->skidmarkManagerPrefab = BikeSkidmarkManagerTemplate();
   if (!bike.GetComponent<qvEngineSound>()) AddEngineSound(bike);
   Transform& t = bike.transform();
   AddLamp(t, "Head Light", spots.headLight, {1, 0.95f, 0.8f, 1}, true);
