@@ -6,6 +6,7 @@
 #include "abilities/walls/qvWallRun.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "hero/qvThirdPersonInput.h"
 #include "kits/character/HeadTrack.h"
 #include "kits/character/Inventory.h"
+#include "kits/character/Ladder.h"
 #include "kits/character/Ragdoll.h"
 #include "vehicles/motorcycle/qvMotorcycle.h"
 #include "vehicles/motorcycle/qvMotorcycleInput.h"
@@ -126,6 +128,10 @@ bool qvMotorcycleRider::EnterEntryCondition() {
   if ((m->IsGrapplingRopeOnAction() || m->IsGrapplingRopeOnMoveAction()) && !allowFromGrapplingRope) return false;
   if (m->IsSoftFlyingOnAction() && !allowFromSoftFlying) return false;
   if (m->IsWallRunOnAction() && !allowFromWallRun) return false;
+  // E also climbs a ladder: at one, or in a custom action, the key is not the bike's.
+  if (m->customAction) return false;
+  if (auto ladder = GetComponent<kit::chr::LadderAction>(); ladder && (ladder->targetLadder || ladder->isUsingLadder))
+    return false;
   return !m->IsSwimOnAction();  // never from the water
 }
 

@@ -505,6 +505,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddSprintTrail(h);
   AddSwimming(h, fx);
   AddVehicleRider(h);
+  AddMotorcycleRider(h);
   return h;
 }
 
