@@ -78,7 +78,7 @@ qvMotorcycle& BenchBike(const Vector3& at) {
     wheel.wheelModel = Ref<Transform>(Node("Model", w.transform(), {}).transform());
     vc.wheelList.push_back(Ref<qvMotorcycleWheel>(wheel));
   }
-  content::AddMotorcycleEffects(root);
+  content::AddMotorcycleEffects(root, Node("Effects", root.transform(), {}).transform());
   root.SetActive(true);
   return vc;
 }

@@ -11,6 +11,7 @@
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
+#include "content/scenes/GameplayBikeControls.h"
 #include "content/scenes/GameplayMotorcycle.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
@@ -336,6 +337,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
 
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
+  AddBikeControls(canvas, skins);
   if (seated) WireVehicleHud(vehicleHud, *seated);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
   skins.VehicleTouchPad = Ref<GameObject>(*vehicleHud.touchPad);

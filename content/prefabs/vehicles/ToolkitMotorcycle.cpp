@@ -6,6 +6,7 @@
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/BikeGrounds.h"
+#include "content/prefabs/vehicles/MotorcycleEffects.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -202,6 +203,7 @@ ToolkitMotorcycle BuildToolkitMotorcycle(const char* name, const Vector3& positi
   out.root = &root;
   out.bike = &bike;
   out.effects = &ChildNode("Effects", t, {}).transform();
+  AddMotorcycleEffects(root, *out.effects);
   root.SetActive(true);
   return out;
 }
