@@ -137,6 +137,10 @@ ToolkitMotorcycle BuildToolkitMotorcycle(const char* name, const Vector3& positi
   rb.SetMass(220);
   rb.SetAngularDrag(2);
   rb.SetInterpolation(RigidbodyInterpolation::Interpolate);
+  // Its own stand: the body never rolls or pitches by itself (the lean is the body model's); a
+  // wrecked bike loses the hold and falls.
+  rb.SetConstraints(static_cast<RigidbodyConstraints>(static_cast<int>(RigidbodyConstraints::FreezeRotationX) |
+                                                      static_cast<int>(RigidbodyConstraints::FreezeRotationZ)));
   CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
   capsule.SetDirection(2);
   capsule.SetRadius(0.28f);
@@ -187,6 +191,8 @@ ToolkitMotorcycle BuildToolkitMotorcycle(const char* name, const Vector3& positi
   bike.groundData = BikeGroundData();
   bike.wheelFrictionData = BikeWheelFrictionData();
   bike.maxHealth = 300;
+  // Full lock tuned for keys and a stick: the toolkit's 30 degrees turn a walking-pace bike on the spot.
+  bike.steeringAngle = qvFloatOrigin(20, 0);
   // Where the rider's hands and feet go.
   bike.ikLeftHand = Ref<Transform>(ChildNode("Grip L", fork.transform(), {-0.32f, 0.08f, 0}).transform());
   bike.ikRightHand = Ref<Transform>(ChildNode("Grip R", fork.transform(), {0.32f, 0.08f, 0}).transform());
