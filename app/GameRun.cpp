@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/BikeReport.h"
+#include "app/SkidMarkReport.h"
 
 #include <cstdio>
 #include <string>
@@ -91,6 +92,7 @@ int Run(const GameOptions& game) {
     ReportTraffic();
     ReportHero();
     ReportBike();
+    ReportSkidMarks();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

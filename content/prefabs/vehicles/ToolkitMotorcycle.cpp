@@ -98,7 +98,7 @@ qvMotorcycleWheel& AddWheel(GameObject& root, Transform& modelParent, const char
   wheel.hasPower = !front;
   wheel.hasBrake = true;
   wheel.hasHandbrake = !front;
-  wheel.skidmarkManagerPrefab = Ref<GameObject>(SkidmarkManagerTemplate());
+  wheel.skidmarkManagerPrefab = BikeSkidmarkManagerTemplate();  // active, under an inactive holder
   AudioSource& skid = node.AddComponent<AudioSource>();
   skid.SetLoop(true);
   skid.SetPlayOnAwake(false);
