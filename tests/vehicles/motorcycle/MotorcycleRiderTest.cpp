@@ -167,6 +167,18 @@ TEST_F(MotorcycleRider, AKnockOffFliesWithTheBikesVelocityAndKeepsTheBike) {
   if (ragdoll) EXPECT_TRUE(ragdoll->isActive);
 }
 
+TEST_F(MotorcycleRider, BrokenOffWhileGettingOnTheHeroIsStillGivenBack) {
+  StandOut(0.5f);
+  t->Step(1);
+  PressKey("E");
+  ASSERT_EQ(rider->RiderState(), MotorcycleRidingState::Enter);
+  EXPECT_TRUE(body->rigidbody->isKinematic());
+  rider->ExitByForce(false);  // the hook or soft flying takes over mid-mount
+  t->Step(40);
+  ExpectGivenBack("mid-mount");
+  EXPECT_FALSE(bike->isEngineOn);
+}
+
 struct WayOff {
   const char* name;
   std::function<void(MotorcycleRider&)> leave;
