@@ -199,4 +199,23 @@ TEST_F(MotorcycleCore, TheStabiliserRefusesARemountUntilTheBikeRestsAndNeverWith
   EXPECT_GT(b.tr().up().y, 0.99f);
 }
 
+TEST(MotorcycleWheels, AWheelOffTheGroundStopsSlippingAndMarkingAndAFrontWheelNeverTakesTheHandbrake) {
+  TestEngine t;
+  Bike b = MakeBike({0, 50, 0});  // no ground under it
+  b.parts.root->GetComponentsInChildren<qvMotorcycleWheel>()[0]->hasHandbrake = true;
+  t.Step(2);
+  qvMotorcycleWheel& front = *b.vc().wheelList[0];
+  qvMotorcycleWheel& rear = *b.vc().wheelList[1];
+  EXPECT_FALSE(front.hasHandbrake);
+  EXPECT_TRUE(rear.hasHandbrake);
+  rear.totalSlip = 1;
+  rear.lastSkidmark = 7;
+  rear.UpdateWheelCollider(0.02f);
+  EXPECT_FALSE(rear.isGrounded);
+  EXPECT_FLOAT_EQ(rear.wheelSlipAmountForward + rear.wheelSlipAmountSideways, 0);
+  EXPECT_NEAR(rear.totalSlip, 0.9f, 1e-5f);  // decays at 5 per second
+  EXPECT_EQ(rear.lastSkidmark, -1);
+  EXPECT_EQ(rear.groundIndex, 0);
+}
+
 }  // namespace
