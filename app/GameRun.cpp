@@ -5,7 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "abilities/air/qvLandingRoll.h"
+#include "abilities/air/qvSoftFlying.h"
 #include "abilities/swimming/qvSwimming.h"
+#include "abilities/walls/qvWallRun.h"
+#include "engine/physics/Rigidbody.h"
+#include "kits/character/HealthController.h"
 #include "content/Game.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Application.h"
@@ -42,6 +47,25 @@ void ReportTraffic() {
   engine::Log::Info(line);
 }
 
+// How the hero ended in the air and on walls: flying state, wall run, roll, health and the
+// body's drag (a flight must give the drag back).
+void ReportAir(engine::GameObject& hero) {
+  using namespace com::tarvel::games;
+  static const char* const flying[] = {"None", "JumpToFlyng", "Flying", "ReadyToBoost", "AirBrake", "Landing", "Falling"};
+  auto fly = hero.GetComponent<qvSoftFlying>();
+  auto wall = hero.GetComponent<qvWallRun>();
+  auto roll = hero.GetComponent<qvLandingRoll>();
+  auto health = hero.GetComponent<kit::chr::HealthController>();
+  auto body = hero.GetComponent<engine::Rigidbody>();
+  const std::string line = std::string("Air: flying ") + (fly ? flying[static_cast<int>(fly->FlyingState())] : "None") +
+                           ", wall run " + WallRunStateName(wall ? wall->WallRunState() : WallRunStateType::None) + ", rolling " +
+                           (roll && roll->isOnAction ? "yes" : "no") + ", health " +
+                           (health ? engine::ToString(health->currentHealth()) + "/" + std::to_string(health->maxHealth)
+                                   : std::string("-")) +
+                           ", drag " + (body ? engine::ToString(body->drag()) : std::string("-"));
+  engine::Log::Info(line);
+}
+
 // Where the hero ended, to the millimetre, and how he was swimming: scripted runs compare these
 // between seeds and builds.
 void ReportHero() {
@@ -56,6 +80,7 @@ void ReportHero() {
                   swim->IsInWater() ? "yes" : "no");
     engine::Log::Info(line);
   }
+  ReportAir(RQ_CharacterController::instance->gameObject());
 }
 
 }  // namespace

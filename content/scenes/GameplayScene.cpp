@@ -5,8 +5,10 @@
 #include "abilities/swimming/qvSwimmingMelee.h"
 #include "abilities/swimming/qvWaterAmbient.h"
 #include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/scenes/GameplayScene.Walls.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
@@ -107,6 +109,8 @@ void HeroCamera(GameObject& camera) {
   swimUnder.yMaxLimit = 70;
   rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
   AddMotorcycleCameraState(rig);
+  rig.states.push_back(SoftFlyingCameraState());
+  for (const kit::chr::CameraState& s : WallRunCameraStates()) rig.states.push_back(s);
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
   // And the world's edge: at the wall it looks on from this side.
   rig.cullingLayer =
@@ -343,6 +347,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
     hero.swimming->oxygenSlider = Ref<Slider>(*hud.oxygen);
     WireSwimControls(hud, *hero.swimming);
   }
+  BuildFlightControls(canvas, *hero.root);
   skins.crosshair = Ref<RectTransform>(*hud.crosshair);
   skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
   BuildVehicleRewardPanel(canvas, skins, std::move(carPictures));

@@ -39,6 +39,10 @@ KeyMap KeyMap::Defaults() {
       {"Lazer", {}, {"LT"}},
       {"Sprint", {"LeftShift"}, {"RB"}},
       {"Fly", {"F"}, {"Y"}},
+      // Flight's own buttons; its keys (Shift, Ctrl, Space) are read by the flight itself.
+      {"FastTurn", {}, {"LB"}},
+      {"Boost", {}, {"RightStickClick"}},
+      {"AirBrake", {}, {"A"}},
       {"EnterBike", {"E"}, {"X"}},
       {"ExitBike", {"Q"}, {"B"}},
       // The seated-vehicle rider reads E and Q itself; a game controller gets in, out and

@@ -1,11 +1,14 @@
 #include "content/prefabs/hero/Hero.h"
 
+#include "content/prefabs/hero/Hero.Walls.h"
+
 #include "abilities/swimming/qvCrestInteractionData.h"
 #include "abilities/swimming/qvProjectileWaterSplash.h"
 #include "abilities/swimming/qvRagdollWaterResistance.h"
 #include "abilities/swimming/qvSwimmingMelee.h"
 #include "content/TagsAndLayers.h"
 #include "content/animators/HeroAnimator.h"
+#include "content/prefabs/hero/HeroFlight.h"
 #include "engine/render/Camera.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
@@ -504,8 +507,10 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddWristGuns(h, fx);
   AddSprintTrail(h);
   AddSwimming(h, fx);
+  AddSoftFlying(h, fx);
   AddVehicleRider(h);
   AddMotorcycleRider(h);
+  AddJumpsRollAndWallRun(h);
   return h;
 }
 
