@@ -35,15 +35,16 @@ BikeHud BuildBikeHud(Canvas& canvas) {
   const Color drive{0.2f, 0.25f, 0.35f, 0.8f}, arms{0.55f, 0.15f, 0.12f, 0.85f};
   // Beside the vehicle GET IN button; with no bike in reach it does nothing.
   hud.getOn = &BikeButton(root, "BikeGetOnButton", "GET ON", "EnterBike", {-830, 70}, 130, drive);
-  // Two rows above the speedometer: driving below, the bike's weapons above.
+  // Two rows above the speedometer: driving below, the bike's weapons above and left of the
+  // lock-on button.
   hud.riding = {
       &BikeButton(root, "BikeBoostButton", "BOOST", "BikeBoost", {-60, 370}, 140, drive),
       &BikeButton(root, "BikeJumpButton", "JUMP", "BikeJump", {-220, 370}, 140, drive),
       &BikeButton(root, "BikeHandbrakeButton", "BRAKE", "BikeHandbrake", {-380, 370}, 140, drive),
       &BikeButton(root, "BikeGetOffButton", "GET OFF", "ExitBike", {-540, 370}, 140, drive),
-      &BikeButton(root, "BikeWeaponModeButton", "ARMS", "BikeWeaponMode", {-60, 530}, 120, arms),
-      &BikeButton(root, "BikeGunButton", "GUN", "BikeGun", {-200, 530}, 120, arms),
-      &BikeButton(root, "BikeRocketsButton", "ROCKET", "BikeRockets", {-340, 530}, 120, arms),
+      &BikeButton(root, "BikeWeaponModeButton", "ARMS", "BikeWeaponMode", {-400, 530}, 120, arms),
+      &BikeButton(root, "BikeGunButton", "GUN", "BikeGun", {-540, 530}, 120, arms),
+      &BikeButton(root, "BikeRocketsButton", "ROCKET", "BikeRockets", {-680, 530}, 120, arms),
   };
   // The on-foot buttons the ride has no use for (the shoot button stays: he fires from the hip).
   for (const char* name : {"JumpButton", "SprintButton", "CrouchButton", "LazerEyeButton", "VehicleEnterButton"})
