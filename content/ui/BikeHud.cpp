@@ -40,7 +40,7 @@ BikeHud BuildBikeHud(Canvas& canvas) {
   hud.riding = {
       &BikeButton(root, "BikeBoostButton", "BOOST", "BikeBoost", {-60, 370}, 140, drive),
       &BikeButton(root, "BikeJumpButton", "JUMP", "BikeJump", {-220, 370}, 140, drive),
-      &BikeButton(root, "BikeHandbrakeButton", "BRAKE", "BikeHandbrake", {-380, 370}, 140, drive),
+      &BikeButton(root, "BikeHandbrakeButton", "BRAKE", "Handbrake", {-380, 370}, 140, drive),
       &BikeButton(root, "BikeGetOffButton", "GET OFF", "ExitBike", {-540, 370}, 140, drive),
       &BikeButton(root, "BikeWeaponModeButton", "ARMS", "BikeWeaponMode", {-400, 530}, 120, arms),
       &BikeButton(root, "BikeGunButton", "GUN", "BikeGun", {-540, 530}, 120, arms),
@@ -66,7 +66,7 @@ void WireBikeHud(const BikeHud& hud, qvMotorcycle& bike) {
   }
   if (auto input = bike.GetComponent<qvMotorcycleInput>()) {
     Name(input->boostInput, "BikeBoost");
-    Name(input->handBrakeInput, "BikeHandbrake");
+    Name(input->handBrakeInput, "Handbrake");
     Name(input->jumpInput, "BikeJump");
   }
 }

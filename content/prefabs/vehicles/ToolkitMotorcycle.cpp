@@ -198,7 +198,9 @@ ToolkitMotorcycle BuildToolkitMotorcycle(const char* name, const Vector3& positi
   bike.ikRightHand = Ref<Transform>(ChildNode("Grip R", fork.transform(), {0.32f, 0.08f, 0}).transform());
   bike.ikLeftFoot = Ref<Transform>(ChildNode("Peg L", b, {-0.22f, 0.4f, -0.05f}).transform());
   bike.ikRightFoot = Ref<Transform>(ChildNode("Peg R", b, {0.22f, 0.4f, -0.05f}).transform());
-  root.AddComponent<qvMotorcycleInput>();
+  // Its own keys; the handbrake also answers the key map's "Handbrake" (Space, gamepad A).
+  auto& keys = root.AddComponent<qvMotorcycleInput>();
+  keys.handBrakeInput.mobile = "Handbrake";
 
   // The hero's root sits here: his hips on the saddle.
   Transform& seat = ChildNode("Seat", t, {0, 0.32f, -0.15f}).transform();
