@@ -1,5 +1,8 @@
 #include "app/GameRun.h"
 
+#include "app/BikeReport.h"
+#include "app/SkidMarkReport.h"
+
 #include <cstdio>
 #include <string>
 
@@ -153,6 +156,8 @@ int Run(const GameOptions& game) {
     if (badStart) return;
     ReportTraffic();
     ReportHero();
+    ReportBike();
+    ReportSkidMarks();
     ReportGrappleAndLockOn();
   };
   const int code = engine::RunGame(game.run, hooks);

@@ -14,6 +14,8 @@
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
+#include "content/scenes/GameplayBikeControls.h"
+#include "content/scenes/GameplayMotorcycle.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
 #include "content/town/FreeCamera.h"
@@ -124,6 +126,7 @@ void HeroCamera(GameObject& camera) {
   swimUnder.yMaxLimit = 70;
   rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
   AddGrapplingCameraStates(rig, normal);
+  AddMotorcycleCameraState(rig);
   rig.states.push_back(SoftFlyingCameraState());
   for (const kit::chr::CameraState& s : WallRunCameraStates()) rig.states.push_back(s);
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
@@ -332,6 +335,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);
+  ParkToolkitMotorcycle(town, start, skins);
   BuildHarbourSwimming(town);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
@@ -355,6 +359,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
   BuildLockOn(hud);
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
+  AddBikeControls(canvas, skins);
   if (seated) WireVehicleHud(vehicleHud, *seated);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
   skins.VehicleTouchPad = Ref<GameObject>(*vehicleHud.touchPad);

@@ -59,6 +59,10 @@ KeyMap KeyMap::Defaults() {
       // themselves; LB aims only on the ground, where the flight's fast turn is not in use.
       {"Hook", {}, {"Back"}},
       {"RopeAim", {}, {"LB"}},
+      // The riding hero's bike weapons; the keyboard reaches them through the rider's own keys.
+      {"BikeWeaponMode", {}, {"Back"}},
+      {"BikeGun", {}, {"RT"}},
+      {"BikeRockets", {}, {"RB"}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.
       {"LockOn", {}, {"RightStickClick"}},
   };

@@ -512,6 +512,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddSoftFlying(h, fx);
   AddVehicleRider(h);
   AddGrappling(h);
+  AddMotorcycleRider(h);
   AddJumpsRollAndWallRun(h);
   AddLockOn(h);
   return h;
