@@ -132,7 +132,8 @@ void qvGrapplingHook::CreateGrapplingHookTargetList() {
 // ---- each frame ---------------------------------------------------------------------------
 
 void qvGrapplingHook::Update() {
-  if (!IsAvailable()) return;
+  // Made available by hand (a rider or test taking it over) it has no motor to drive.
+  if (!IsAvailable() || !Motor()) return;
   if (IsDead() && isOnAction) {
     Interrupt();
     return;

@@ -128,7 +128,7 @@ void qvGrapplingRope::FirstRun() {
 // ---- each frame ---------------------------------------------------------------------------
 
 void qvGrapplingRope::Update() {
-  if (!IsAvailable() || cc->customAction) return;
+  if (!IsAvailable() || !cc || cc->customAction) return;
   if (IsDead()) {
     SetAimingMode(false, true);
     ReleaseHook(true);
