@@ -53,9 +53,6 @@ class RQ_HeroUIManager : public engine::Behaviour {
   // Seated cars use the car kit's camera and this manager's car path instead of the vehicle camera.
   bool usePackageCarCamera = false;
 
-  // Car shooting and leaving the car, which come with car entry and exit; until then they do nothing.
-  virtual void StartShooting() {}
-  virtual void ExitCurrentVehicle() {}
   void Awake() override;
   void Start() override;
 
