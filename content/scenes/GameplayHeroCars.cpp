@@ -5,6 +5,7 @@
 #include "content/ui/MenuWidgets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/EngineLookups.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "hero/RQ_DistanceTracker.h"
 #include "kits/carphysics/Camera.h"
@@ -98,8 +99,12 @@ void AddHeroCars(Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandl
 }
 
 void AddHeroManagerContent(Town& town, Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandler& skins) {
-  (void)town;
+  // Nothing here draws from the run's generator: a seed gives the town the same traffic with these
+  // rides as without them, so the scripted runs keep their timing.
+  const Random::State random = Random::GetState();
+  AddHeroRides(town, skins);
   AddHeroCars(gameplay, ui, skins);
+  Random::SetState(random);
 }
 
 }  // namespace content

@@ -16,4 +16,7 @@ void AddHeroManagerContent(Town& town, engine::Canvas& gameplay, RQ_HeroUIManage
 // The hero UI manager's car path: camera, driving canvas, buttons, UI sets and followers.
 void AddHeroCars(engine::Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandler& skins);
 
+// The skins handler's rides: bikes, creatures and the driving mini-levels.
+void AddHeroRides(Town& town, RQ_HeroPlayerSkinsHandler& skins);
+
 }  // namespace content

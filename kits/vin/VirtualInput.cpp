@@ -51,6 +51,12 @@ KeyMap KeyMap::Defaults() {
       {"Handbrake", {"Space"}, {"A"}},
       // C crouches; Shift sprints through the hero's own binding.
       {"LeftStickClick", {}, {"LeftStickClick"}},
+      // The hero UI manager's car buttons: in at a parked or a drivable car, out of the car.
+      {"EnterTraficCar", {"G"}, {"X"}},
+      {"EnterCpcCar", {"G"}, {"X"}},
+      {"ExitCar", {"G"}, {"B"}},
+      // Out of a summoned creature (robot, dino, bull, gorilla), like off a bike.
+      {"ExitCreature", {"Q"}, {"B"}},
   };
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},
