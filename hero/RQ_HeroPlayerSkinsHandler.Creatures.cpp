@@ -479,6 +479,10 @@ void Self::DisableSpwanGorilla() {
       CharacterCounter >= 0 && CharacterCounter < static_cast<int>(_PlayerHandler.size()) ? CharacterCounter : 0;
   GO hero = record < static_cast<int>(_PlayerHandler.size()) ? _PlayerHandler[static_cast<std::size_t>(record)].Players
                                                              : GO();
+  // Without hero records, the hero the gorilla has been carrying.
+  if (!hero && Gorilla)
+    for (const auto& body : Gorilla->GetComponentsInChildren<RQ_CharacterController>(true))
+      if (&body->gameObject() != Gorilla.get()) hero = GO(body->gameObject());
   if (!hero) return Fail("DisableSpwanGorilla FAILED: no hero record " + std::to_string(record));
   SelectedPlayer = hero;
   hero->transform().SetParent(static_cast<Transform*>(nullptr), true);

@@ -13,6 +13,8 @@
 #include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/OnScreenControls.h"
+#include "missions/levels/CheckDistance.h"
+#include "missions/world/PedestrianManager.h"
 #include "vehicles/game/VehicleSpawner.h"
 
 namespace content {
@@ -91,7 +93,22 @@ void AddHeroCars(Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandl
   GameObject& marker = GameObject::Create("Car Mode Spawn Point");
   skins.CarModeSpawnPoint = Ref<Transform>(marker.transform());
 
+  // The on-foot screen hides while the hero drives; the distance task he drives for stays up on a
+  // canvas of its own.
+  if (!skins.PlayerCanvas) skins.PlayerCanvas = Ref<GameObject>(gameplay.gameObject());
+  if (auto tracker = FindObjectOfType<RQ_DistanceTracker>(true)) {
+    Canvas& task = MakeCanvas("Distance Canvas", 2);
+    for (const Ref<GameObject>& part : {tracker->uiGroup, tracker->popupMessage})
+      if (part) part->transform().SetParent(&task.transform(), false);
+  }
+
   // What the way in and out moves onto the car and back, when the scene has not given it yet.
+  // The pedestrians and the parked-offer check have no behaviour yet; their objects are here so
+  // that whoever follows the player is pointed at him.
+  if (!FindObjectOfType<PedestrianManager>(true)) GameObject::Create("PedestrianManager").AddComponent<PedestrianManager>();
+  if (!FindObjectOfType<CheckDistance>(true)) GameObject::Create("CheckDistance").AddComponent<CheckDistance>();
+  if (!skins._PedestrianManager) skins._PedestrianManager = FindObjectOfType<PedestrianManager>(true);
+  if (!skins._CheckDistance) skins._CheckDistance = FindObjectOfType<CheckDistance>(true);
   if (!skins._MiniMap) skins._MiniMap = FindObjectOfType<kit::minimap::Map>(true);
   if (!skins.TrafficComponenet) skins.TrafficComponenet = FindObjectOfType<kit::traffic::System>(true);
   if (!skins._VehicleSpawner) skins._VehicleSpawner = FindObjectOfType<VehicleSpawner>(true);

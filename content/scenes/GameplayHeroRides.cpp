@@ -366,10 +366,19 @@ void AddMiniLevels(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
   skins.CarParkingFailPannel = GO(*parking.fail);
 }
 
+// The ridden-bike pointer: MotorbikePrefab starts at the town's parked toolkit motorcycle (the
+// one tagged "MotorCycle"), which the handler comes back to after a spawned bike. While the
+// town has none it stays empty and only spawned bikes are ridden.
+void PointMotorbikeAtParkedMotorcycle(RQ_HeroPlayerSkinsHandler& skins) {
+  if (skins.MotorbikePrefab) return;
+  if (Ref<GameObject> parked = GameObject::FindWithTag(std::string(Tags::MotorCycle))) skins.MotorbikePrefab = parked;
+}
+
 }  // namespace
 
 void AddHeroRides(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
   AddBikes(skins);
+  PointMotorbikeAtParkedMotorcycle(skins);
   AddCreatures(town, skins);
   AddMiniLevels(town, skins);
 }
