@@ -11,6 +11,7 @@
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
+#include "content/scenes/GameplayHeroManagers.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
@@ -314,9 +315,6 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildHarbourSwimming(town);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
-  Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -80}, {900, 80},
-        TextAnchor::MiddleLeft)
-      .fontStyle = FontStyle::Bold;
 
   // Back to the menu through a short loading bar.
   Canvas& loading = MakeCanvas("Back To Menu", 10);
@@ -363,6 +361,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   OnClick(menu, loading.gameObject(), "SetActive", true);
   GameObject::Create("EventSystem").AddComponent<EventSystem>().firstSelectedGameObject = Ref<GameObject>(menu.gameObject());
   AddQualityObjects();
+
+  BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
 
   // Last, so that any object the scene holds can be the start.
   g_unknownStartPlace.clear();
