@@ -107,7 +107,7 @@ void Self::SelectedPLayer() {
     SelectedPlayer = InstantiatedGorilla;
   }
   if (!SelectedPlayer) {
-    engine::Log::Error("SelectedPLayer: no hero to play", this);
+    engine::Log::Warning("SelectedPLayer: no hero to play", this);
     return;
   }
   engine::GameObject& body = *SelectedPlayer;
@@ -332,6 +332,8 @@ void Self::SelectedHair() {
 }
 
 void Self::Restart() {
+  // Pressed on a panel that froze the game, the wait below would never end.
+  engine::Time::SetTimeScale(1);
   Show(LoadingPannel, true);
   if (auto analytics = HLT_AnalyticsHandler::Instance) analytics->Analytics_DesignEvent("Restart");
   Invoke("WaitRestart", 2);
