@@ -51,6 +51,21 @@ KeyMap KeyMap::Defaults() {
       {"Handbrake", {"Space"}, {"A"}},
       // C crouches; Shift sprints through the hero's own binding.
       {"LeftStickClick", {}, {"LeftStickClick"}},
+      // The hero's power and weapon buttons, and the choices and offers of their panels.
+      {"PowerButton", {"B"}, {"DPadUp"}},
+      {"PowersPanel", {"P"}, {"DPadLeft"}},
+      {"AttackPanel", {"K"}, {"DPadRight"}},
+      {"GunsPanel", {"G"}, {"DPadDown"}},
+      {"Holster", {"H"}, {}},
+      {"Phone", {"M"}, {"Back"}},
+      {"AcceptOffer", {"Return"}, {}},
+      {"CloseOffer", {"Backspace"}, {}},
+      {"Choice0", {"U"}, {}},
+      {"Choice1", {"I"}, {}},
+      {"Choice2", {"O"}, {}},
+      {"Choice3", {"J"}, {}},
+      {"Choice4", {"X"}, {}},
+      {"Choice5", {"N"}, {}},
   };
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},
