@@ -59,7 +59,7 @@ class RQ_HeroUIManager : public engine::Behaviour {
   void EnterTraficCar();
   void enter();
   void EnableWeapons();
-  void ExitCurrentVehicle();
+  virtual void ExitCurrentVehicle();
   void DelayVehicleExit();
   void SpawnPlayer();
   void RemoveTrafficVehicle();
@@ -69,7 +69,7 @@ class RQ_HeroUIManager : public engine::Behaviour {
   void AutoBehindTarget(bool value);
   void Restart();
   void SafeSetActive(const engine::Ref<engine::GameObject>& obj, bool state);
-  void StartShooting() {}
+  virtual void StartShooting() {}  // the car's guns fire through CarHandler
   void EnableBikeButton() {}
   void BackToTraffic() {}
 

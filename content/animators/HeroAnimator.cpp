@@ -390,7 +390,8 @@ ControllerPtr HeroAnimatorController() {
                      P::Bool("FlipAnimation"), P::Bool("IsBlocking"), P::Bool("IsAiming"), P::Bool("Strafe"),
                      P::Bool("Pick"), P::Int("MoveSet_ID"), P::Trigger("WeakAttack"), P::Trigger("StrongAttack"),
                      P::Int("SwimMode"), P::Int("SwimState"), P::Float("VehicleRidingMode"),
-                     P::Int("VehicleRiderState"), P::Float("RotationMagnitude"), P::Int("RiderState")};
+                     P::Int("VehicleRiderState"), P::Float("RotationMagnitude"), P::Int("RiderState"),
+                     P::Bool("IsReloading"), P::Bool("IsEquipping")};
 
     // Locomotion: by how hard the hero is pushed (0.5 walk, 1 run, 1.5 sprint).
     struct Band {

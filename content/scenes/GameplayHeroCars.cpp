@@ -1,6 +1,6 @@
 // The hero UI manager's car path in scenes 2 and 3.
 #include "content/TagsAndLayers.h"
-#include "content/scenes/GameplayHeroManagers.h"
+#include "content/scenes/GameplayHeroRides.h"
 #include "content/ui/ButtonOperation.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/audio/AudioListener.h"
@@ -115,7 +115,7 @@ void AddHeroCars(Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandl
   if (!skins._DistanceTracker) skins._DistanceTracker = FindObjectOfType<RQ_DistanceTracker>(true);
 }
 
-void AddHeroManagerContent(Town& town, Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandler& skins) {
+void AddHeroRideContent(Town& town, Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandler& skins) {
   // Nothing here draws from the run's generator: a seed gives the town the same traffic with these
   // rides as without them, so the scripted runs keep their timing.
   const Random::State random = Random::GetState();

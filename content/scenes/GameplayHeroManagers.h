@@ -1,22 +1,29 @@
 #pragma once
-// What the hero's two managers use in scenes 2 and 3 beyond the on-foot screen: the car camera,
-// the driving canvas with its exit button, the enter buttons' operations and UI sets, and the
-// followers they move onto the car; the car mode's spawn marker.
-#include "engine/ui/UI.h"
+// The skins handler's part of scenes 2 and 3: the three hero records (the menu's slots), the
+// hero's guns as items, the first-run seeds, who follows the hero, and the gameplay canvas's power
+// buttons, ability, attack and mission panels, refill, unlock and reload offers, weapons panel,
+// melee and shooting sets, fly and phone buttons, loading panels and home controls.
+#include "content/prefabs/hero/Hero.h"
+#include "content/ui/GameplayHud.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
-#include "hero/RQ_HeroUIManager.h"
 
 namespace content {
 
-class Town;
+struct HeroManagersScene {
+  RQ_HeroPlayerSkinsHandler* skins = nullptr;
+  engine::Canvas* canvas = nullptr;
+  const Hero* hero = nullptr;  // the played hero, built by the scene
+  const HeroEffects* effects = nullptr;
+  bool girl = false;
+  engine::Vector3 start;
+  engine::Quaternion facing;
+  ui::GameplayHud* hud = nullptr;
+};
 
-// After the scene's minimap, traffic, vehicle spawner and distance tracker exist.
-void AddHeroManagerContent(Town& town, engine::Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandler& skins);
+// The saved hero slot the scene plays: 0 boy, 1 girl, 2 giant; out of range plays slot 0.
+int PlayedHeroSlot();
 
-// The hero UI manager's car path: camera, driving canvas, buttons, UI sets and followers.
-void AddHeroCars(engine::Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandler& skins);
-
-// The skins handler's rides: bikes, creatures and the driving mini-levels.
-void AddHeroRides(Town& town, RQ_HeroPlayerSkinsHandler& skins);
+// Last in the scene builder, once the hero, the traffic, the minimap and the HUD exist.
+void BuildHeroManagers(const HeroManagersScene& scene);
 
 }  // namespace content

@@ -9,7 +9,7 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "content/prefabs/vehicles/YardVehicles.h"
-#include "content/scenes/GameplayHeroManagers.h"
+#include "content/scenes/GameplayHeroRides.h"
 #include "content/town/Town.h"
 #include "content/ui/ButtonOperation.h"
 #include "content/ui/MenuWidgets.h"
