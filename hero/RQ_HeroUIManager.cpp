@@ -293,6 +293,7 @@ void RQ_HeroUIManager::DelayVehicleExit() {
       controller->SetCanControl(false);
       controller->KillEngine();
     }
+  parkedOfLeftCar_ = PickedTraficCarModel;
   HeroBackOnFoot();
   if (_HeroPlayerSkinsHandler && _HeroPlayerSkinsHandler->SelectedPlayer) {
     Transform& hero = _HeroPlayerSkinsHandler->SelectedPlayer->transform();
@@ -382,9 +383,10 @@ void RQ_HeroUIManager::RemoveTrafficVehicle() {
     return;
   }
   if (DropInstantiatedTrafficCarModel) {
-    Show(PickedTraficCarModel, true);
+    Show(parkedOfLeftCar_ ? parkedOfLeftCar_ : PickedTraficCarModel, true);
     Destroy(DropInstantiatedTrafficCarModel);
   }
+  parkedOfLeftCar_ = {};
   RewardVideo_SpawnCar = false;
   Hide(CPCCarEnterButton);
   DropInstantiatedTrafficCarModel = {};

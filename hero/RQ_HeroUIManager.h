@@ -82,4 +82,7 @@ class RQ_HeroUIManager : public engine::Behaviour {
   void ControlsBackOnFoot();
   void ClearRideFlags();
   void FollowersOnHero();
+  // The parked car of the car being left, taken at the exit: walking up to another parked car
+  // before the removal re-points PickedTraficCarModel, yet this one is the car to show again.
+  engine::Ref<engine::GameObject> parkedOfLeftCar_;
 };

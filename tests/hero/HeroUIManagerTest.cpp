@@ -239,6 +239,20 @@ TEST(HeroUIManager, AfterALevelsImmediateExitTheNextExitActsOnTheCarTheHeroLeft)
   EXPECT_TRUE(Ref<GameObject>(levelCar));
 }
 
+TEST(HeroUIManager, WalkingUpToAnotherParkedCarBeforeTheRemovalStillBringsBackTheCarLeft) {
+  CarScene s;
+  s.ui.EnterTraficCar();
+  s.t.StepSeconds(1);
+  s.ui.ExitCurrentVehicle();
+  s.t.StepSeconds(0.6);
+  GameObject& other = GameObject::Create("Other Parked Car");
+  s.ui.TraficCarPos = Ref<Transform>(other.transform());  // its door trigger, as the hero walks by
+  s.ui.PickedTraficCarModel = Ref<GameObject>(other);
+  s.t.StepSeconds(1.6);
+  EXPECT_TRUE(s.parked.activeSelf());
+  EXPECT_TRUE(other.activeSelf());
+}
+
 TEST(HeroUIManager, DuringAMissionTheCarHasNoExitButton) {
   CarScene s;
   MissionManager::IsMissionActive = true;
