@@ -13,6 +13,7 @@ class qvGrapplingRope : public kit::chr::Behaviour {
   virtual bool IsAvailable() const { return isAvailable; }
   bool isOnAction = false;
   bool isOnMoveAction = false;  // travelling along the rope
+  bool isAiming = false;        // the aim before the throw
   bool noDamageOnAction = true;
   bool noRagdollOnAction = true;
   virtual void Interrupt() {}

@@ -1,5 +1,7 @@
 #include "content/animators/HeroAnimator.h"
 
+#include "content/animators/HeroAnimator.Walls.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -375,6 +377,78 @@ std::vector<AnimatorState> VehicleStates() {
 }
 
 
+// ---- air --------------------------------------------------------------------------------------
+// The flight component's integer "FlyingState": 0 none, 1 the take-off rise, 2 flying, 3 the
+// boost wind-up, 4 the air brake, 5 landing, 6 falling. The flight cross-fades into the rise and
+// the flight itself, and into "LandHard" after a soft crash; the rest follows the integer.
+constexpr const char* kFlying = "FlyingState";
+
+void AddFlyingStates(AnimatorControllerLayer& base) {
+  // Lying along the flight: the capsule lies with its centre at the hero's origin.
+  AnimationClip fly = SwimClip("SoftFlying", 1.6f, 85, 0.0f, 0.1f,
+                               {Swing(kHeroLeftArm, "localEulerAngles.x", 6, 170, 1.6f),
+                                Swing(kHeroRightArm, "localEulerAngles.x", 6, 170, 1.6f, 0.5f),
+                                Swing(kHeroLeftLeg, "localEulerAngles.x", 4, 5, 1.6f),
+                                Swing(kHeroRightLeg, "localEulerAngles.x", 4, 5, 1.6f, 0.5f)});
+  // The rise: a crouch and a spring up, leaning into the flight with the arms thrown up.
+  AnimationClip rise;
+  rise.name = "JumpToFlying";
+  rise.length = 0.8f;
+  rise.curves = {Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.2f, 0.7f}, {0.8f, 0.6f}}),
+                 Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.2f, 10}, {0.8f, 60}}),
+                 Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.3f, -170}, {0.8f, -175}}),
+                 Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.3f, -170}, {0.8f, -175}}),
+                 Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, -40}, {0.3f, 10}, {0.8f, 5}}),
+                 Ease(kHeroRightLeg, "localEulerAngles.x", {{0, -40}, {0.3f, 10}, {0.8f, 5}})};
+  // The wind-up: curled up, arms back; the boost starts as it ends.
+  AnimationClip windUp = SwimClip("ReadyToBoost", 0.6f, 40, 0.9f, 0,
+                                  {Ease(kHeroLeftArm, "localEulerAngles.x", {{0, -60}, {0.6f, 40}}),
+                                   Ease(kHeroRightArm, "localEulerAngles.x", {{0, -60}, {0.6f, 40}}),
+                                   Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, 0}, {0.6f, -70}}),
+                                   Ease(kHeroRightLeg, "localEulerAngles.x", {{0, 0}, {0.6f, -70}})});
+  windUp.loop = false;
+  windUp.events.push_back({0.95f, "StartBoost", {}});
+  // Braking upright, legs thrown ahead.
+  AnimationClip brake = SwimClip("AirBrake", 1.2f, -15, kHipsHeight, 0,
+                                 {Hold(kHeroLeftLeg, "localEulerAngles.x", -35, 1.2f),
+                                  Hold(kHeroRightLeg, "localEulerAngles.x", -25, 1.2f),
+                                  Swing(kHeroLeftArm, "localEulerAngles.z", 8, -70, 1.2f),
+                                  Swing(kHeroRightArm, "localEulerAngles.z", 8, 70, 1.2f)});
+  AnimationClip landing = SwimClip("FlyingLanding", 1.0f, 5, kHipsHeight, 0,
+                                   {Hold(kHeroLeftLeg, "localEulerAngles.x", -15, 1.0f),
+                                    Hold(kHeroRightLeg, "localEulerAngles.x", -10, 1.0f),
+                                    Swing(kHeroLeftArm, "localEulerAngles.z", 5, -45, 1.0f),
+                                    Swing(kHeroRightArm, "localEulerAngles.z", 5, 45, 1.0f)});
+  AnimationClip falling = SwimClip("FlyingFalling", 0.6f, -10, kHipsHeight, 0,
+                                   {Swing(kHeroLeftArm, "localEulerAngles.z", 40, -120, 0.6f),
+                                    Swing(kHeroRightArm, "localEulerAngles.z", 40, 120, 0.6f, 0.5f),
+                                    Swing(kHeroLeftLeg, "localEulerAngles.x", 30, -20, 0.6f),
+                                    Swing(kHeroRightLeg, "localEulerAngles.x", 30, -20, 0.6f, 0.5f)});
+  // A hard touch-down after a soft crash: down on one knee and up again.
+  AnimationClip hard;
+  hard.name = "LandHard";
+  hard.length = 0.7f;
+  hard.curves = {Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.15f, 0.55f}, {0.5f, 0.55f}, {0.7f, kHipsHeight}}),
+                 Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.15f, 30}, {0.7f, 0}}),
+                 Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, 0}, {0.15f, -90}, {0.5f, -90}, {0.7f, 0}}),
+                 Ease(kHeroRightLeg, "localEulerAngles.x", {{0, 0}, {0.15f, -20}, {0.5f, -20}, {0.7f, 0}})};
+  AnimatorState landHard = State("LandHard", hard);
+  landHard.transitions = {AtEnd("Idle", 0.1f)};
+
+  // A state per value; each follows the integer to the others, and out to the ground or the air.
+  const char* byValue[] = {nullptr, "JumpToFlying", "SoftFlying", "ReadyToBoost", "AirBrake", "FlyingLanding", "FlyingFalling"};
+  AnimationClip clips[] = {{}, rise, fly, windUp, brake, landing, falling};
+  for (int v = 1; v <= 6; ++v) {
+    AnimatorState s = State(byValue[v], clips[v], "Flying");
+    for (int to = 1; to <= 6; ++to)
+      if (to != v) s.transitions.push_back(To(byValue[to], {IntIs(kFlying, to)}, 0.25f));
+    s.transitions.push_back(To("Land", {IntIs(kFlying, 0), Is("IsGrounded")}, 0.1f));
+    s.transitions.push_back(To("Airborne", {IntIs(kFlying, 0), IsNot("IsGrounded")}, 0.2f));
+    base.states.push_back(std::move(s));
+  }
+  base.states.push_back(std::move(landHard));
+}
+
 }  // namespace
 
 ControllerPtr HeroAnimatorController() {
@@ -392,6 +466,7 @@ ControllerPtr HeroAnimatorController() {
                      P::Int("SwimMode"), P::Int("SwimState"), P::Float("VehicleRidingMode"),
                      P::Int("VehicleRiderState"), P::Float("RotationMagnitude"), P::Int("RiderState"),
                      P::Bool("IsReloading"), P::Bool("IsEquipping")};
+    c->parameters.push_back(P::Int("FlyingState"));
 
     // Locomotion: by how hard the hero is pushed (0.5 walk, 1 run, 1.5 sprint).
     struct Band {
@@ -518,6 +593,8 @@ ControllerPtr HeroAnimatorController() {
     toKick.canTransitionToSelf = false;
     base.anyStateTransitions = {toPunch, toKick};
     AddWaterStates(base);
+    AddFlyingStates(base);
+    AddLandingRollAndWallRunStates(*c, base);
     c->layers.push_back(base);
     return ControllerPtr(c);
   }();

@@ -4,10 +4,13 @@
 // the hero at another place of the town or at a named object.
 #include "abilities/swimming/qvSwimmingMelee.h"
 #include "abilities/swimming/qvWaterAmbient.h"
+#include "content/scenes/GameplayLockOn.h"
 #include "content/prefabs/hero/Hero.h"
 #include "content/scenes/GameplayHeroRides.h"
+#include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/scenes/GameplayScene.Walls.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
@@ -107,6 +110,8 @@ void HeroCamera(GameObject& camera) {
   swimUnder.yMinLimit = -70;  // under water the hero swims where the camera looks, down too
   swimUnder.yMaxLimit = 70;
   rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
+  rig.states.push_back(SoftFlyingCameraState());
+  for (const kit::chr::CameraState& s : WallRunCameraStates()) rig.states.push_back(s);
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
   // And the world's edge: at the wall it looks on from this side.
   rig.cullingLayer =
@@ -331,6 +336,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   loading.gameObject().SetActive(false);
 
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
+  BuildLockOn(hud);
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
   if (seated) WireVehicleHud(vehicleHud, *seated);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
@@ -339,6 +345,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
     hero.swimming->oxygenSlider = Ref<Slider>(*hud.oxygen);
     WireSwimControls(hud, *hero.swimming);
   }
+  BuildFlightControls(canvas, *hero.root);
   skins.crosshair = Ref<RectTransform>(*hud.crosshair);
   skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
   BuildVehicleRewardPanel(canvas, skins, std::move(carPictures));

@@ -1,5 +1,6 @@
 #include "content/ui/GameplayHud.h"
 
+#include "abilities/air/qvSoftFlying.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/ui/EventTrigger.h"
 #include "kits/character/HealthSlider.h"
@@ -152,6 +153,20 @@ GameplayHud BuildGameplayHud(Canvas& canvas, RQ_CharacterController& hero) {
   return hud;
 }
 
+void BuildFlightControls(Canvas& canvas, GameObject& hero) {
+  auto flight = hero.GetComponent<com::tarvel::games::qvSoftFlying>();
+  if (!flight) return;
+  RectTransform& group = Fill(canvas.transform(), "FlightControls");
+  ControlButton(group, "FastTurnButton", "TURN", "FastTurn", {-100, 500}, 140);
+  ControlButton(group, "BoostButton", "BOOST", "Boost", {-290, 500}, 140);
+  ControlButton(group, "AirBrakeButton", "BRAKE", "AirBrake", {-480, 500}, 140);
+  group.gameObject().SetActive(false);
+  const Ref<Object> shown(group.gameObject());
+  flight->OnStartOnGround.Bind(shown, "SetActive", true);
+  flight->OnStartOnAir.Bind(shown, "SetActive", true);
+  flight->OnFinish.Bind(shown, "SetActive", false);
+}
+
 void WireSwimControls(const GameplayHud& hud, com::tarvel::games::qvSwimming& swimming) {
   if (!hud.swimControls || !hud.sprint) return;
   const Ref<Object> group(*hud.swimControls), sprint(*hud.sprint);
@@ -203,6 +218,10 @@ GameObject& BuildTrafficCarEnterButton(Canvas& canvas) {
       ControlButton(canvas.transform(), "TraficCarEnterButton", "ENTER CAR", "EnterTraficCar", {-670, 230}, 130);
   button.SetActive(false);
   return button;
+}
+
+GameObject& BuildLockOnButton(const GameplayHud& hud) {
+  return ControlButton(hud.canvas->transform(), "LockOnButton", "LOCK", "LockOn", {-110, 480}, 120);
 }
 
 }  // namespace content::ui

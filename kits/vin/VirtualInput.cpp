@@ -39,6 +39,10 @@ KeyMap KeyMap::Defaults() {
       {"Lazer", {}, {"LT"}},
       {"Sprint", {"LeftShift"}, {"RB"}},
       {"Fly", {"F"}, {"Y"}},
+      // Flight's own buttons; its keys (Shift, Ctrl, Space) are read by the flight itself.
+      {"FastTurn", {}, {"LB"}},
+      {"Boost", {}, {"RightStickClick"}},
+      {"AirBrake", {}, {"A"}},
       {"EnterBike", {"E"}, {"X"}},
       {"ExitBike", {"Q"}, {"B"}},
       // The seated-vehicle rider reads E and Q itself; a game controller gets in, out and
@@ -72,6 +76,8 @@ KeyMap KeyMap::Defaults() {
       {"ExitCar", {"V"}, {"B"}},
       // Out of a summoned creature (robot, dino, bull, gorilla), like off a bike.
       {"ExitCreature", {"Q"}, {"B"}},
+      // The lock-on reads the middle mouse button itself; a game controller locks with this.
+      {"LockOn", {}, {"RightStickClick"}},
   };
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},
