@@ -15,7 +15,9 @@ grep -qF "Scene loaded: GameplayBoy (2)" "$log" || fail "the boy's scene never l
 if grep -q "FAILED" "$log"; then fail "a line says FAILED"; fi
 car="$(grep -o 'Hero car at .*' "$log" | tail -1)" || fail "no car line"
 hero="$(grep -o 'Hero at ([^)]*)' "$log" | tail -1)" || fail "no hero line"
-[ "$(tail -3 "$log" | grep -c 'Hero at')" = 1 ] || fail "the run does not end with the hero's place"
+# The run's closing report: the car's place, then the hero's.
+[ "$(grep -n 'Hero car at' "$log" | tail -1 | cut -d: -f1)" -lt "$(grep -n 'Hero at (' "$log" | tail -1 | cut -d: -f1)" ] ||
+  fail "the closing report lacks the car before the hero"
 nums() { echo "$1" | tr -c '0-9.\n-' ' '; }
 read -r cx cy cz rx ry rz <<<"$(nums "$car")"
 read -r hx hy hz <<<"$(nums "$hero")"
