@@ -615,7 +615,15 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   static void ReflectCreatures(Builder& t);
   static void ReflectModeFlows(Builder& t);
 
+  void UseCountedPower(int index);  // by power index
+  void ReloadAbilityPrices();
+  void DropWhatTheHeroHolds();     // a stone, then a vehicle
+  static void ShowOnly(const std::vector<GO>& buttons, int index);
+  void SetAbilityButtonsInteractable(bool on);
+  void SetAbilityAnimatorsEnabled(bool on);
   engine::Routine EquipGunRoutine(int num);
   engine::Routine FlyButtonRoutine();
   engine::RoutineHandle flyButtonRoutine_;
+  float jumpHeightOutside_ = -1;  // the hero's jump before he went into a home
+  bool sprintLogged_[3] = {};  // the three sprint lines, each logged when it starts
 };

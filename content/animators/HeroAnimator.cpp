@@ -558,7 +558,8 @@ ControllerPtr HeroAnimatorController() {
                      P::Bool("FlipAnimation"), P::Bool("IsBlocking"), P::Bool("IsAiming"), P::Bool("Strafe"),
                      P::Bool("Pick"), P::Int("MoveSet_ID"), P::Trigger("WeakAttack"), P::Trigger("StrongAttack"),
                      P::Int("SwimMode"), P::Int("SwimState"), P::Float("VehicleRidingMode"),
-                     P::Int("VehicleRiderState"), P::Float("RotationMagnitude"), P::Int("RiderState")};
+                     P::Int("VehicleRiderState"), P::Float("RotationMagnitude"), P::Int("RiderState"),
+                     P::Bool("IsReloading"), P::Bool("IsEquipping")};
     AddGrapplingParameters(c->parameters);
     c->parameters.push_back(P::Int("FlyingState"));
 

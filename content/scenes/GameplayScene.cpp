@@ -6,6 +6,7 @@
 #include "abilities/swimming/qvWaterAmbient.h"
 #include "content/scenes/GameplayLockOn.h"
 #include "content/prefabs/hero/Hero.h"
+#include "content/scenes/GameplayHeroRides.h"
 #include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
@@ -16,6 +17,7 @@
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/scenes/GameplayBikeControls.h"
 #include "content/scenes/GameplayMotorcycle.h"
+#include "content/scenes/GameplayHeroManagers.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
 #include "content/town/FreeCamera.h"
@@ -339,9 +341,6 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildHarbourSwimming(town);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
-  Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -80}, {900, 80},
-        TextAnchor::MiddleLeft)
-      .fontStyle = FontStyle::Bold;
 
   // Back to the menu through a short loading bar.
   Canvas& loading = MakeCanvas("Back To Menu", 10);
@@ -387,11 +386,14 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   map.panel = Ref<RectTransform>(Rect(mapCanvas.transform(), "Minimap", {1, 1}, {-40, -200}, {240, 240}));
   map.target = Ref<Transform>(hero.root->transform());
   map.targetObject = Ref<GameObject>(*hero.root);
+  AddHeroRideContent(town, canvas, uiManager, skins);
 
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);
   GameObject::Create("EventSystem").AddComponent<EventSystem>().firstSelectedGameObject = Ref<GameObject>(menu.gameObject());
   AddQualityObjects();
+
+  BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
 
   // Last, so that any object the scene holds can be the start.
   g_unknownStartPlace.clear();

@@ -63,6 +63,27 @@ KeyMap KeyMap::Defaults() {
       {"BikeWeaponMode", {}, {"Back"}},
       {"BikeGun", {}, {"RT"}},
       {"BikeRockets", {}, {"RB"}},
+      // The hero's power and weapon buttons, and the choices and offers of their panels.
+      {"PowerButton", {"B"}, {"DPadUp"}},
+      {"PowersPanel", {"P"}, {"DPadLeft"}},
+      {"AttackPanel", {"K"}, {"DPadRight"}},
+      {"GunsPanel", {"G"}, {"DPadDown"}},
+      {"Holster", {"H"}, {}},
+      {"Phone", {"M"}, {"Start"}},  // Back throws the hook
+      {"AcceptOffer", {"Return"}, {}},
+      {"CloseOffer", {"Backspace"}, {}},
+      {"Choice0", {"U"}, {}},
+      {"Choice1", {"I"}, {}},
+      {"Choice2", {"O"}, {}},
+      {"Choice3", {"J"}, {}},
+      {"Choice4", {"X"}, {}},
+      {"Choice5", {"N"}, {}},
+      // The hero UI manager's car buttons: in at a parked or a drivable car, out of the car.
+      {"EnterTraficCar", {"V"}, {"X"}},
+      {"EnterCpcCar", {"V"}, {"X"}},
+      {"ExitCar", {"V"}, {"B"}},
+      // Out of a summoned creature (robot, dino, bull, gorilla), like off a bike.
+      {"ExitCreature", {"Q"}, {"B"}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.
       {"LockOn", {}, {"RightStickClick"}},
   };

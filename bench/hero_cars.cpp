@@ -1,0 +1,117 @@
+// What the hero's two managers cost in the boy's scene: the skins handler's and the hero UI
+// manager's own per-frame work, then 50 rounds of entering the red parked car by its ENTER CAR
+// and leaving it by EXIT CAR, timing the worst frame of each round (the car copy is made in one
+// frame) and counting the scene's objects before and after. Prints figures; never fails on time.
+//   bench_hero_cars [--cycles N]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "content/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/RQ_HeroUIManager.h"
+#include "kits/traffic/Traffic.h"
+#include "support/TestEngine.h"
+#include "vehicles/game/CarHandler.h"
+#include "vehicles/game/TrafficCarSpawner.h"
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Everything but the traffic, which comes and goes on its own.
+std::size_t ObjectCount() {
+  std::size_t n = 0;
+  for (const auto& t : FindObjectsOfType<Transform>(true))
+    if (!t->GetComponentInParent<kit::traffic::Vehicle>(true)) ++n;
+  return n;
+}
+
+// The plain parked car nearest the hero, as its door trigger would hand it to the manager.
+bool AtNearestParkedCar(RQ_HeroUIManager& ui, const Vector3& hero) {
+  Ref<TrafficCarSpawner> best;
+  for (const auto& record : FindObjectsOfType<TrafficCarSpawner>()) {
+    if (record->GetComponent<kit::traffic::Vehicle>() || record->GetComponent<CarHandler>()) continue;
+    if (!best || (record->transform().position() - hero).sqrMagnitude() <
+                     (best->transform().position() - hero).sqrMagnitude())
+      best = record;
+  }
+  if (!best)
+    for (const auto& record : FindObjectsOfType<TrafficCarSpawner>(true))
+      std::fprintf(stderr, "%s active %d traffic %d handler %d\n", record->gameObject().name().c_str(),
+                   record->gameObject().activeInHierarchy(), (bool)record->GetComponent<kit::traffic::Vehicle>(),
+                   (bool)record->GetComponent<CarHandler>());
+  if (!best) return false;
+  ui.TraficCarPos = Ref<Transform>(best->transform());
+  ui.CPCTraficCarModel = best->NewTrafficCar;
+  ui.PickedTraficCarModel = Ref<GameObject>(best->gameObject());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int cycles = 50;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--cycles") == 0 && i + 1 < argc) cycles = std::max(1, std::atoi(argv[++i]));
+  Log::SetEnabled(false);
+  engine::testing::TestEngine t;
+  content::RegisterGame(t.engine());
+  t.engine().LoadSceneNow(2);
+  t.Step(100);
+  auto ui = RQ_HeroUIManager::instance;
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  if (!ui || !skins || !skins->SelectedPlayer) {
+    std::fprintf(stderr, "bench_hero_cars: scene 2 has no hero managers\n");
+    return 1;
+  }
+
+  // The managers' own per-frame work: the skins handler's frame step (the UI manager has none).
+  constexpr int kCalls = 20000;
+  const auto m0 = Clock::now();
+  for (int i = 0; i < kCalls; ++i) skins->Update();
+  const double perFrame = Ms(Clock::now() - m0) / kCalls;
+  std::printf("managers' own frame work: %.5f ms/frame (goal < 0.05)\n", perFrame);
+
+  double frameSum = 0;
+  for (int i = 0; i < 200; ++i) {
+    const auto f0 = Clock::now();
+    t.Step(1);
+    frameSum += Ms(Clock::now() - f0);
+  }
+  std::printf("scene 2 frame with both managers and the full canvas: %.3f ms\n", frameSum / 200);
+
+  const Vector3 home = skins->SelectedPlayer->transform().position();
+  const std::size_t before = ObjectCount();
+  double worst = 0, worstSum = 0;
+  const int framesPerCycle = static_cast<int>(4.0 / t.frameDelta());
+  for (int c = 0; c < cycles; ++c) {
+    if (!AtNearestParkedCar(*ui, home)) {
+      std::fprintf(stderr, "bench_hero_cars: no parked car in round %d\n", c);
+      return 1;
+    }
+    double cycleWorst = 0;
+    for (int f = 0; f < framesPerCycle; ++f) {
+      const auto f0 = Clock::now();  // the press and the frame it lands in
+      if (f == 0) ui->EnterTraficCar();
+      if (f == framesPerCycle / 4) ui->ExitCurrentVehicle();
+      t.Step(1);
+      cycleWorst = std::max(cycleWorst, Ms(Clock::now() - f0));
+    }
+    worst = std::max(worst, cycleWorst);
+    worstSum += cycleWorst;
+    skins->SelectedPlayer->transform().SetPosition(home);
+  }
+  const std::size_t after = ObjectCount();
+  std::printf("%d enter and exit rounds: worst frame %.3f ms (mean of the rounds' worst %.3f ms; goal < 4)\n", cycles,
+              worst, worstSum / cycles);
+  std::printf("scene objects before %zu, after %zu (goal: equal)\n", before, after);
+  return 0;
+}
