@@ -192,7 +192,12 @@ bool qvMotorcycleBase::IsAvailableGetOn(const qvMotorcycleRider* who) const {
 
 Routine qvMotorcycleBase::VehicleStabilizer() {
   co_await WaitForSeconds{stabilierCheckDelay};
-  while (!(isGrounded && rb && rb->velocity().magnitude() < 0.001f)) co_await WaitForEndOfFrame{};
+  // The engine may already be off, and with it the per-step ground check: look for ourselves.
+  for (;;) {
+    CheckGround();
+    if (isGrounded && rb && rb->velocity().magnitude() < 0.001f) break;
+    co_await WaitForEndOfFrame{};
+  }
   stabilizerRoutine = {};
   if (rb) rb->SetIsKinematic(true);
 }
