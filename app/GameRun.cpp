@@ -3,7 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "abilities/air/qvLandingRoll.h"
+#include "abilities/air/qvSoftFlying.h"
+#include "abilities/grapple/qvGrapplingHook.h"
+#include "abilities/grapple/qvGrapplingRope.h"
+#include "abilities/lockon/qvTarget.h"
+#include "abilities/lockon/qvTargetManager.h"
 #include "abilities/swimming/qvSwimming.h"
+#include "abilities/walls/qvWallRun.h"
+#include "engine/physics/Rigidbody.h"
+#include "kits/character/HealthController.h"
 #include "content/Game.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Application.h"
@@ -40,6 +49,25 @@ void ReportTraffic() {
   engine::Log::Info(line);
 }
 
+// How the hero ended in the air and on walls: flying state, wall run, roll, health and the
+// body's drag (a flight must give the drag back).
+void ReportAir(engine::GameObject& hero) {
+  using namespace com::tarvel::games;
+  static const char* const flying[] = {"None", "JumpToFlyng", "Flying", "ReadyToBoost", "AirBrake", "Landing", "Falling"};
+  auto fly = hero.GetComponent<qvSoftFlying>();
+  auto wall = hero.GetComponent<qvWallRun>();
+  auto roll = hero.GetComponent<qvLandingRoll>();
+  auto health = hero.GetComponent<kit::chr::HealthController>();
+  auto body = hero.GetComponent<engine::Rigidbody>();
+  const std::string line = std::string("Air: flying ") + (fly ? flying[static_cast<int>(fly->FlyingState())] : "None") +
+                           ", wall run " + WallRunStateName(wall ? wall->WallRunState() : WallRunStateType::None) + ", rolling " +
+                           (roll && roll->isOnAction ? "yes" : "no") + ", health " +
+                           (health ? engine::ToString(health->currentHealth()) + "/" + std::to_string(health->maxHealth)
+                                   : std::string("-")) +
+                           ", drag " + (body ? engine::ToString(body->drag()) : std::string("-"));
+  engine::Log::Info(line);
+}
+
 // Where the hero ended, to the millimetre, and how he was swimming: scripted runs compare these
 // between seeds and builds.
 void ReportHero() {
@@ -54,6 +82,43 @@ void ReportHero() {
                   swim->IsInWater() ? "yes" : "no");
     engine::Log::Info(line);
   }
+  ReportAir(RQ_CharacterController::instance->gameObject());
+}
+
+const char* HookStateName(com::tarvel::games::GrapplingHookStateType state) {
+  static const char* const names[] = {"None", "Throw", "GrapplingMove"};
+  return names[static_cast<int>(state)];
+}
+
+const char* RopeStateName(com::tarvel::games::GrapplingRopeStateType state) {
+  static const char* const names[] = {"None", "Aiming", "Throw", "GrapplingMove"};
+  return names[static_cast<int>(state)];
+}
+
+// The lock-on's half of the grapple and lock-on line: the current target and whether it is locked.
+std::string LockOnPart() {
+  auto manager = com::tarvel::games::qvTargetManager::Instance();
+  const com::tarvel::games::qvTarget* target = manager ? manager->CurrentTarget().get() : nullptr;
+  const engine::Transform* body = target && target->trRoot ? target->trRoot.get() : nullptr;
+  const std::string name = body ? body->gameObject().name() : "none";
+  return "lock-on " + name + ", locked " + (target && target->isLocked ? "yes" : "no");
+}
+
+// The grappling's half: the hook's and the rope's states and the hooks left.
+std::string GrapplePart() {
+  using namespace com::tarvel::games;
+  auto hook = RQ_CharacterController::instance->GetComponent<qvGrapplingHook>();
+  auto rope = RQ_CharacterController::instance->GetComponent<qvGrapplingRope>();
+  char part[128];
+  std::snprintf(part, sizeof part, "hook %s, hooks %d/%d, rope %s", hook ? HookStateName(hook->GrapplingHookState()) : "None",
+                hook ? hook->hookAmount : 0, hook ? hook->hookMaxAmount : 0,
+                rope ? RopeStateName(rope->GrapplingRopeState()) : "None");
+  return part;
+}
+
+void ReportGrappleAndLockOn() {
+  if (!RQ_CharacterController::instance) return;
+  engine::Log::Info("Grapple: " + GrapplePart() + "; " + LockOnPart());
 }
 
 }  // namespace
@@ -88,6 +153,7 @@ int Run(const GameOptions& game) {
     if (badStart) return;
     ReportTraffic();
     ReportHero();
+    ReportGrappleAndLockOn();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

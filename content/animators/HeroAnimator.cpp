@@ -1,8 +1,11 @@
 #include "content/animators/HeroAnimator.h"
 
+#include "content/animators/HeroAnimator.Walls.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace content {
@@ -375,6 +378,136 @@ std::vector<AnimatorState> VehicleStates() {
 }
 
 
+// ---- grappling ----------------------------------------------------------------------------------
+
+// The hook's "GrapplingHookState": 0 none, 1 the throw, 2 the pull; the rope's
+// "GrapplingRopeState": 0 none, 1 aiming, 2 the throw, 3 the pull. The pulls are faded to by name.
+void AddGrapplingParameters(std::vector<AnimatorControllerParameter>& parameters) {
+  parameters.push_back(AnimatorControllerParameter::Int("GrapplingHookState"));
+  parameters.push_back(AnimatorControllerParameter::Int("GrapplingRopeState"));
+}
+
+AnimationClip Throwing(const char* name, float length, std::vector<AnimationEvent> events) {
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.curves = {Ease(kHeroRightArm, "localEulerAngles.x", {{0, -20}, {length * 0.4f, -170}, {length, -150}}),
+              Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {length, -30}}),
+              Ease(kHeroHips, "localEulerAngles.y", {{0, 0}, {length * 0.4f, -25}, {length, 0}})};
+  c.events = std::move(events);
+  return c;
+}
+
+AnimationClip Pulled(const char* name, float length, float hipsPitch, float legs, float leftArm) {
+  AnimationClip c = Still(name, length, kHipsHeight, legs, leftArm, hipsPitch);
+  c.curves[3] = Hold(kHeroRightArm, "localEulerAngles.x", -165, length);  // the hand on the line
+  return c;
+}
+
+void AddGrapplingStates(AnimatorControllerLayer& base) {
+  // The hook leaves the hand at 40 % of the throw; the pull starts at its end.
+  AnimatorState hookThrow = State("GrapplingHookThrow", Throwing("GrapplingHookThrow", 0.5f,
+                                                                 {{0.4f, "ThrowHook", {}}, {0.95f, "ReadyToGrapple", {}}}));
+  hookThrow.transitions = {To("Idle", {IntIs("GrapplingHookState", 0)}, 0.1f)};
+  base.states.push_back(hookThrow);
+  struct Pull {
+    const char* name;
+    float pitch, legs, arm;
+  };
+  // Twist-flip tucks, the swing hangs, up reaches, normal leans in.
+  for (const Pull& p : {Pull{"GrapplingTwistFlip", 60, -90, -120}, Pull{"GrapplingSwing", 10, -20, -160},
+                        Pull{"GrapplingUp", -10, -10, -175}, Pull{"GrapplingNormal", 25, -35, -60}}) {
+    AnimatorState pull = State(p.name, Pulled(p.name, 0.8f, p.pitch, p.legs, p.arm));
+    pull.transitions = {To("Airborne", {IntIs("GrapplingHookState", 0)}, 0.15f)};
+    base.states.push_back(pull);
+  }
+  AnimatorState ropeThrow = State("GrapplingRopeThrow", Throwing("GrapplingRopeThrow", 0.5f,
+                                                                 {{0.4f, "ThrowRope", {}}, {0.95f, "ReadyToGrappleRope", {}}}));
+  ropeThrow.transitions = {To("Idle", {IntIs("GrapplingRopeState", 0)}, 0.1f)};
+  base.states.push_back(ropeThrow);
+  AnimatorState ropeMove = State("GrapplingRopeMove", Pulled("GrapplingRopeMove", 0.8f, 20, -45, -140));
+  ropeMove.transitions = {To("Idle", {IntIs("GrapplingRopeState", 0)}, 0.15f)};
+  base.states.push_back(ropeMove);
+  for (const auto& [parameter, value, state] : {std::tuple{"GrapplingHookState", 1, "GrapplingHookThrow"},
+                                                std::tuple{"GrapplingRopeState", 2, "GrapplingRopeThrow"}}) {
+    AnimatorStateTransition t = To(state, {IntIs(parameter, value)}, 0.05f);
+    t.canTransitionToSelf = false;
+    base.anyStateTransitions.push_back(t);
+  }
+}
+
+// ---- air --------------------------------------------------------------------------------------
+// The flight component's integer "FlyingState": 0 none, 1 the take-off rise, 2 flying, 3 the
+// boost wind-up, 4 the air brake, 5 landing, 6 falling. The flight cross-fades into the rise and
+// the flight itself, and into "LandHard" after a soft crash; the rest follows the integer.
+constexpr const char* kFlying = "FlyingState";
+
+void AddFlyingStates(AnimatorControllerLayer& base) {
+  // Lying along the flight: the capsule lies with its centre at the hero's origin.
+  AnimationClip fly = SwimClip("SoftFlying", 1.6f, 85, 0.0f, 0.1f,
+                               {Swing(kHeroLeftArm, "localEulerAngles.x", 6, 170, 1.6f),
+                                Swing(kHeroRightArm, "localEulerAngles.x", 6, 170, 1.6f, 0.5f),
+                                Swing(kHeroLeftLeg, "localEulerAngles.x", 4, 5, 1.6f),
+                                Swing(kHeroRightLeg, "localEulerAngles.x", 4, 5, 1.6f, 0.5f)});
+  // The rise: a crouch and a spring up, leaning into the flight with the arms thrown up.
+  AnimationClip rise;
+  rise.name = "JumpToFlying";
+  rise.length = 0.8f;
+  rise.curves = {Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.2f, 0.7f}, {0.8f, 0.6f}}),
+                 Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.2f, 10}, {0.8f, 60}}),
+                 Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.3f, -170}, {0.8f, -175}}),
+                 Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.3f, -170}, {0.8f, -175}}),
+                 Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, -40}, {0.3f, 10}, {0.8f, 5}}),
+                 Ease(kHeroRightLeg, "localEulerAngles.x", {{0, -40}, {0.3f, 10}, {0.8f, 5}})};
+  // The wind-up: curled up, arms back; the boost starts as it ends.
+  AnimationClip windUp = SwimClip("ReadyToBoost", 0.6f, 40, 0.9f, 0,
+                                  {Ease(kHeroLeftArm, "localEulerAngles.x", {{0, -60}, {0.6f, 40}}),
+                                   Ease(kHeroRightArm, "localEulerAngles.x", {{0, -60}, {0.6f, 40}}),
+                                   Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, 0}, {0.6f, -70}}),
+                                   Ease(kHeroRightLeg, "localEulerAngles.x", {{0, 0}, {0.6f, -70}})});
+  windUp.loop = false;
+  windUp.events.push_back({0.95f, "StartBoost", {}});
+  // Braking upright, legs thrown ahead.
+  AnimationClip brake = SwimClip("AirBrake", 1.2f, -15, kHipsHeight, 0,
+                                 {Hold(kHeroLeftLeg, "localEulerAngles.x", -35, 1.2f),
+                                  Hold(kHeroRightLeg, "localEulerAngles.x", -25, 1.2f),
+                                  Swing(kHeroLeftArm, "localEulerAngles.z", 8, -70, 1.2f),
+                                  Swing(kHeroRightArm, "localEulerAngles.z", 8, 70, 1.2f)});
+  AnimationClip landing = SwimClip("FlyingLanding", 1.0f, 5, kHipsHeight, 0,
+                                   {Hold(kHeroLeftLeg, "localEulerAngles.x", -15, 1.0f),
+                                    Hold(kHeroRightLeg, "localEulerAngles.x", -10, 1.0f),
+                                    Swing(kHeroLeftArm, "localEulerAngles.z", 5, -45, 1.0f),
+                                    Swing(kHeroRightArm, "localEulerAngles.z", 5, 45, 1.0f)});
+  AnimationClip falling = SwimClip("FlyingFalling", 0.6f, -10, kHipsHeight, 0,
+                                   {Swing(kHeroLeftArm, "localEulerAngles.z", 40, -120, 0.6f),
+                                    Swing(kHeroRightArm, "localEulerAngles.z", 40, 120, 0.6f, 0.5f),
+                                    Swing(kHeroLeftLeg, "localEulerAngles.x", 30, -20, 0.6f),
+                                    Swing(kHeroRightLeg, "localEulerAngles.x", 30, -20, 0.6f, 0.5f)});
+  // A hard touch-down after a soft crash: down on one knee and up again.
+  AnimationClip hard;
+  hard.name = "LandHard";
+  hard.length = 0.7f;
+  hard.curves = {Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.15f, 0.55f}, {0.5f, 0.55f}, {0.7f, kHipsHeight}}),
+                 Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.15f, 30}, {0.7f, 0}}),
+                 Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, 0}, {0.15f, -90}, {0.5f, -90}, {0.7f, 0}}),
+                 Ease(kHeroRightLeg, "localEulerAngles.x", {{0, 0}, {0.15f, -20}, {0.5f, -20}, {0.7f, 0}})};
+  AnimatorState landHard = State("LandHard", hard);
+  landHard.transitions = {AtEnd("Idle", 0.1f)};
+
+  // A state per value; each follows the integer to the others, and out to the ground or the air.
+  const char* byValue[] = {nullptr, "JumpToFlying", "SoftFlying", "ReadyToBoost", "AirBrake", "FlyingLanding", "FlyingFalling"};
+  AnimationClip clips[] = {{}, rise, fly, windUp, brake, landing, falling};
+  for (int v = 1; v <= 6; ++v) {
+    AnimatorState s = State(byValue[v], clips[v], "Flying");
+    for (int to = 1; to <= 6; ++to)
+      if (to != v) s.transitions.push_back(To(byValue[to], {IntIs(kFlying, to)}, 0.25f));
+    s.transitions.push_back(To("Land", {IntIs(kFlying, 0), Is("IsGrounded")}, 0.1f));
+    s.transitions.push_back(To("Airborne", {IntIs(kFlying, 0), IsNot("IsGrounded")}, 0.2f));
+    base.states.push_back(std::move(s));
+  }
+  base.states.push_back(std::move(landHard));
+}
+
 }  // namespace
 
 ControllerPtr HeroAnimatorController() {
@@ -390,8 +523,12 @@ ControllerPtr HeroAnimatorController() {
                      P::Bool("FlipAnimation"), P::Bool("IsBlocking"), P::Bool("IsAiming"), P::Bool("Strafe"),
                      P::Bool("Pick"), P::Int("MoveSet_ID"), P::Trigger("WeakAttack"), P::Trigger("StrongAttack"),
                      P::Int("SwimMode"), P::Int("SwimState"), P::Float("VehicleRidingMode"),
-                     P::Int("VehicleRiderState"), P::Float("RotationMagnitude"), P::Int("RiderState"),
-                     P::Bool("IsReloading"), P::Bool("IsEquipping")};
+                     P::Int("VehicleRiderState"), P::Float("RotationMagnitude"), P::Int("RiderState")};
+    AddGrapplingParameters(c->parameters);
+    c->parameters.push_back(P::Int("FlyingState"));
+    // Put away with a gun: the skins handler clears them.
+    c->parameters.push_back(P::Bool("IsReloading"));
+    c->parameters.push_back(P::Bool("IsEquipping"));
 
     // Locomotion: by how hard the hero is pushed (0.5 walk, 1 run, 1.5 sprint).
     struct Band {
@@ -518,6 +655,9 @@ ControllerPtr HeroAnimatorController() {
     toKick.canTransitionToSelf = false;
     base.anyStateTransitions = {toPunch, toKick};
     AddWaterStates(base);
+    AddGrapplingStates(base);
+    AddFlyingStates(base);
+    AddLandingRollAndWallRunStates(*c, base);
     c->layers.push_back(base);
     return ControllerPtr(c);
   }();

@@ -2,7 +2,7 @@
 // The hero's animator controller: locomotion (idle, walk, run, sprint, crouch, air, landing),
 // the roll, death, punch and kick with their hit windows, the ladder states, and the water:
 // wading (its own move set), swimming at the surface and under water, up, down, dashes, dives
-// and drowning, driven by "SwimMode" and "SwimState". The clips pose
+// and drowning, driven by "SwimMode" and "SwimState"; the flight by "FlyingState". The clips pose
 // the primitive hero's limbs: pivots under "Model/Hips" for the head, arms and legs.
 #include "engine/anim/AnimatorController.h"
 

@@ -4,15 +4,19 @@
 // the hero at another place of the town or at a named object.
 #include "abilities/swimming/qvSwimmingMelee.h"
 #include "abilities/swimming/qvWaterAmbient.h"
+#include "content/scenes/GameplayLockOn.h"
 #include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/scenes/GameplayScene.Walls.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/scenes/GameplayHeroManagers.h"
 #include "content/ui/GameplayHud.h"
+#include "content/scenes/GameplayGrapple.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
 #include "content/town/TownBounds.h"
@@ -56,6 +60,20 @@ constexpr float kShoulder = 1.0f;
 
 // The rig on the main camera: "default" behind the hero, "Aiming" close over his shoulder, and
 // in the water nearer and lower at the surface, a little farther under water.
+// The hook's pull and the rope's arc: pulled back and up a little, so the roofs stay in view.
+void AddGrapplingCameraStates(com::tarvel::games::qvThirdPersonCamera& rig, const kit::chr::CameraState& normal) {
+  kit::chr::CameraState hook = normal;
+  hook.name = "GrapplingHookMove";
+  hook.defaultDistance = 4.5f;
+  hook.maxDistance = 8;
+  hook.height = 2;
+  kit::chr::CameraState rope = hook;
+  rope.name = "GrapplingRope";
+  rope.defaultDistance = 4;
+  rig.states.push_back(hook);
+  rig.states.push_back(rope);
+}
+
 void HeroCamera(GameObject& camera) {
   auto& rig = camera.AddComponent<com::tarvel::games::qvThirdPersonCamera>();
   kit::chr::CameraState normal("default");
@@ -106,6 +124,9 @@ void HeroCamera(GameObject& camera) {
   swimUnder.yMinLimit = -70;  // under water the hero swims where the camera looks, down too
   swimUnder.yMaxLimit = 70;
   rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
+  AddGrapplingCameraStates(rig, normal);
+  rig.states.push_back(SoftFlyingCameraState());
+  for (const kit::chr::CameraState& s : WallRunCameraStates()) rig.states.push_back(s);
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
   // And the world's edge: at the wall it looks on from this side.
   rig.cullingLayer =
@@ -330,6 +351,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   loading.gameObject().SetActive(false);
 
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
+  BuildLockOn(hud);
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
   if (seated) WireVehicleHud(vehicleHud, *seated);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
@@ -338,8 +360,10 @@ void BuildGameplay(bool girl, const GameOptions& options) {
     hero.swimming->oxygenSlider = Ref<Slider>(*hud.oxygen);
     WireSwimControls(hud, *hero.swimming);
   }
+  BuildFlightControls(canvas, *hero.root);
   skins.crosshair = Ref<RectTransform>(*hud.crosshair);
   skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
+  BuildGrappling(canvas, hud, skins, town);
   BuildVehicleRewardPanel(canvas, skins, std::move(carPictures));
   uiManager.TraficCarEnterButton = Ref<GameObject>(BuildTrafficCarEnterButton(canvas));
   RQ_DistanceTracker& tracker = GameObject::Create("DistanceTracker").AddComponent<RQ_DistanceTracker>();

@@ -37,7 +37,10 @@ float FlatDistance(const Vector3& a, const Vector3& b) { return Flat(a - b).magn
 
 void System::Seed() {
   if (seeded_) return;
-  rng_ = seed ? Rng(seed) : Rng();
+  // From the run's seed, not the shared stream: what other objects draw at start must not
+  // change the traffic.
+  const Engine* e = Engine::CurrentOrNull();
+  rng_ = Rng(seed ? seed : (e ? e->runSeed() : 1u) * 2654435761u + 0x51ED27u);
   seeded_ = true;
 }
 
@@ -294,7 +297,12 @@ void System::Drive(Vehicle& v, float dt) {
     if (Junction* j = v.next_->junction.get()) {
       const float v0 = v.speed_;
       const bool close = frontToEnd < v0 * v0 / (2 * braking) + 8;
-      if (close && !WantJunction(v, *j)) target = std::min(target, stopWithin(frontToEnd - kStopLine));
+      // Only the first in line may hold the box: one that took it with a car still ahead of it
+      // (spawned into the gap, or stopped short of the line) would wait behind a car that waits
+      // for the box, for ever.
+      const bool queued = v.obstacle_ >= 0 && v.obstacle_ < frontToEnd;
+      if (queued && v.held_.get() == j) Release(v);
+      if (close && (queued || !WantJunction(v, *j))) target = std::min(target, stopWithin(frontToEnd - kStopLine));
     }
   } else {
     target = std::min(target, stopWithin(toEnd - 1));  // a lane with no way on

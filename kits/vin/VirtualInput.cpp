@@ -39,6 +39,10 @@ KeyMap KeyMap::Defaults() {
       {"Lazer", {}, {"LT"}},
       {"Sprint", {"LeftShift"}, {"RB"}},
       {"Fly", {"F"}, {"Y"}},
+      // Flight's own buttons; its keys (Shift, Ctrl, Space) are read by the flight itself.
+      {"FastTurn", {}, {"LB"}},
+      {"Boost", {}, {"RightStickClick"}},
+      {"AirBrake", {}, {"A"}},
       {"EnterBike", {"E"}, {"X"}},
       {"ExitBike", {"Q"}, {"B"}},
       // The seated-vehicle rider reads E and Q itself; a game controller gets in, out and
@@ -51,13 +55,19 @@ KeyMap KeyMap::Defaults() {
       {"Handbrake", {"Space"}, {"A"}},
       // C crouches; Shift sprints through the hero's own binding.
       {"LeftStickClick", {}, {"LeftStickClick"}},
+      // The grappling hook (Y on the keyboard) and the rope's aim (T), read by the abilities
+      // themselves; LB aims only on the ground, where the flight's fast turn is not in use.
+      {"Hook", {}, {"Back"}},
+      {"RopeAim", {}, {"LB"}},
+      // The lock-on reads the middle mouse button itself; a game controller locks with this.
+      {"LockOn", {}, {"RightStickClick"}},
       // The hero's power and weapon buttons, and the choices and offers of their panels.
       {"PowerButton", {"B"}, {"DPadUp"}},
       {"PowersPanel", {"P"}, {"DPadLeft"}},
       {"AttackPanel", {"K"}, {"DPadRight"}},
       {"GunsPanel", {"G"}, {"DPadDown"}},
       {"Holster", {"H"}, {}},
-      {"Phone", {"M"}, {"Back"}},
+      {"Phone", {"M"}, {}},
       {"AcceptOffer", {"Return"}, {}},
       {"CloseOffer", {"Backspace"}, {}},
       {"Choice0", {"U"}, {}},

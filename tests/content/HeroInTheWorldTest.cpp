@@ -213,7 +213,7 @@ TEST_F(HeroInTown, AScriptedSprintGoesAsFarAsAHeldHudButton) {
     auto at = [&](double s) { return "at " + std::to_string(now + s) + "s "; };
     InputModule::Get().Play(InputScript::Parse(at(0.1) + "axis Vertical 1\n" + at(3.2) + "axis Vertical 0\n" +
                                                    (scripted ? at(1) + "button Sprint hold 2\n" : "") +
-                                                   at(1) + "button Boost tap\n",
+                                                   at(1) + "button Turbo tap\n",
                                                "sprint"));
     t->StepSeconds(1);
     Vector3 from = position();
@@ -230,7 +230,7 @@ TEST_F(HeroInTown, AScriptedSprintGoesAsFarAsAHeldHudButton) {
     distance[scripted] = (position() - from).magnitude();
     EXPECT_TRUE(t->log().Contains(LogLevel::Info, "✅ StartSprint called"));
     EXPECT_TRUE(t->log().Contains(LogLevel::Warning, "Input script 'sprint' line " + std::to_string(scripted ? 4 : 3) +
-                                                          ": no button 'Boost'; skipped"))
+                                                          ": no button 'Turbo'; skipped"))
         << t->log().Dump();
     t->StepSeconds(0.5);
     EXPECT_TRUE(t->log().Contains(LogLevel::Info, "StopSprint called"));

@@ -60,7 +60,7 @@ void CarHandler::FireGuns() {
         if (auto w = guns[i]->GetComponent<kit::chr::ShooterWeapon>()) w->Shoot(Ref<Transform>(transform()));
   };
   if (down) {
-    if (weapon) weapon->gameObject().SendMessage("Launch");
+    if (weapon) weapon->Launch();
     else if (gunsMayFire) fireBoth();
   }
   if (held && gunsMayFire) fireBoth();

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "kits/carphysics/Controller.h"
+#include "kits/launcher/Launcher.h"
 
 class CarHandler : public engine::Behaviour {
   ENGINE_COMPONENT(CarHandler, engine::Behaviour)
@@ -24,7 +25,7 @@ class CarHandler : public engine::Behaviour {
   float offsetSpeed = 0.1f;
   engine::Vector2 currentOffset;
   engine::Ref<kit::car::Controller> carController;  // taken at start
-  engine::Ref<engine::Behaviour> weapon;            // a launcher; "Shoot" launches it by name
+  engine::Ref<kit::launcher::Launcher> weapon;      // the cannon (tanks); "Shoot" launches it
   engine::Ref<engine::GameObject> SpeedParticle;
   std::vector<engine::Ref<engine::GameObject>> guns;  // shooter weapons; the first two are used
   engine::Ref<engine::GameObject> heldVehicle;         // the last explosion effect made

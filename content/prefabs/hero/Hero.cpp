@@ -1,4 +1,8 @@
 #include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/hero/HeroGrapple.h"
+#include "content/prefabs/hero/HeroLockOn.h"
+
+#include "content/prefabs/hero/Hero.Walls.h"
 
 #include "abilities/swimming/qvCrestInteractionData.h"
 #include "abilities/swimming/qvProjectileWaterSplash.h"
@@ -6,6 +10,7 @@
 #include "abilities/swimming/qvSwimmingMelee.h"
 #include "content/TagsAndLayers.h"
 #include "content/animators/HeroAnimator.h"
+#include "content/prefabs/hero/HeroFlight.h"
 #include "engine/render/Camera.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
@@ -504,7 +509,11 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddWristGuns(h, fx);
   AddSprintTrail(h);
   AddSwimming(h, fx);
+  AddSoftFlying(h, fx);
   AddVehicleRider(h);
+  AddGrappling(h);
+  AddJumpsRollAndWallRun(h);
+  AddLockOn(h);
   return h;
 }
 

@@ -5,10 +5,13 @@
 #include "content/prefabs/PrimitivePart.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Sprite.h"
+#include "kits/launcher/Launcher.h"
 #include "kits/outline/Outline.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "missions/levels/DummyRobots.h"
@@ -55,14 +58,42 @@ void CarLook(Transform& t, const std::shared_ptr<Material>& paint) {
       Piece(PrimitiveType::Cylinder, "Wheel", t, {x, 0.35f, z}, {0.7f, 0.12f, 0.7f}, tyre, {0, 0, 90});
 }
 
+// The tank's cannon: "Shoot" sends a shell from the front of the turret, one a second, that
+// blows up where it lands with the cars' own explosion.
+kit::launcher::Launcher& Cannon(Transform& tank, GameObject* explosion) {
+  GameObject& muzzle = GameObject::Create("Cannon");
+  muzzle.transform().SetParent(&tank, false);
+  muzzle.transform().SetLocalPosition({0, 1.45f, 2.4f});
+  GameObject& shell = CreatePrimitive(PrimitiveType::Sphere, "Tank Shell");
+  shell.transform().SetParent(&muzzle.transform(), false);
+  shell.transform().SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
+  shell.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Unlit, {1, 0.8f, 0.35f, 1}));
+  shell.AddComponent<SphereCollider>().SetRadius(0.5f);
+  Rigidbody& body = shell.AddComponent<Rigidbody>();
+  body.SetMass(20);
+  body.SetUseGravity(false);
+  body.SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+  shell.SetActive(false);
+  auto& cannon = muzzle.AddComponent<kit::launcher::Launcher>();
+  cannon.projectilePrefab = Ref<GameObject>(shell);
+  cannon.fireRate = 1;
+  if (explosion) cannon.explosionEffect = Ref<GameObject>(*explosion);
+  // Triggers and the hero's own layer never stop a shell.
+  cannon.hitLayers = Physics::DefaultRaycastLayers & ~(1 << Layers::Player);
+  return cannon;
+}
+
 // The drivable tank the hero gets in a parked tank's place.
-GameObject& DrivableTankTemplate(const Color& paint) {
+GameObject& DrivableTankTemplate(const Color& paint, GameObject& wreck) {
   GameObject& tank = BuildDrivableCarTemplate("Tank Drivable", paint);
   auto handler = tank.GetComponent<CarHandler>();
   if (!handler) handler = Ref<CarHandler>(tank.AddComponent<CarHandler>());
   handler->TankBool = true;
   handler->Tanktyrebool = true;
   handler->TankTyreMaterial = Ref<Renderer>(Tracks(tank.transform(), 4.4f));
+  GameObject* explosion = nullptr;
+  if (auto dead = wreck.GetComponent<com::tarvel::games::qvVWDeadExplosion>()) explosion = dead->explosionFx.get();
+  handler->weapon = Ref<kit::launcher::Launcher>(Cannon(tank.transform(), explosion));
   return tank;
 }
 
@@ -123,7 +154,7 @@ GameObject& BuildParkedCar(const ParkedCar& parked, GameObject& wreck) {
   auto& record = car.AddComponent<TrafficCarSpawner>();
   record.DummyCar = Ref<GameObject>(wreck);
   record.CarCount = parked.picture;
-  record.NewTrafficCar = Ref<GameObject>(tank ? DrivableTankTemplate(parked.paint)
+  record.NewTrafficCar = Ref<GameObject>(tank ? DrivableTankTemplate(parked.paint, wreck)
                                               : BuildDrivableCarTemplate((std::string(parked.name) + " Drivable").c_str(),
                                                                          parked.paint));
   car.AddComponent<DummyRobots>();

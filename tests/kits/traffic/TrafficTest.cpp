@@ -149,6 +149,30 @@ TEST(Traffic, OneVehicleAtATimeInAJunctionBoxAndEveryWayGetsItsTurn) {
   }
 }
 
+// A car that took the box and then found another in front of it (one spawned into the gap, or
+// one stopped short of the line) gives the box up: else each waits for the other for ever.
+TEST(Traffic, OnlyTheFirstInLineHoldsTheJunction) {
+  Fixture f;
+  GameObject& box = GameObject::Create("Junction");
+  Junction& j = box.AddComponent<Junction>();
+  j.size = {12, 4, 12};
+  f.net->junctions.emplace_back(j);
+  auto in = f.Add(MakeLane({{-100, 0, -1.75f}, {-6, 0, -1.75f}}));
+  auto cross = f.Add(MakeLane({{-6, 0, -1.75f}, {6, 0, -1.75f}}, 7));
+  auto out = f.Add(MakeLane({{6, 0, -1.75f}, {200, 0, -1.75f}}));
+  cross->junction = Ref<Junction>(j);
+  in->next = {cross};
+  cross->next = {out};
+  Ref<Vehicle> back = f.traffic->SpawnAt(*f.car, in, 40);
+  for (int i = 0; i < 1000 && !back->holdsJunction(); ++i) f.t.Step();
+  ASSERT_TRUE(back->holdsJunction());
+  const float x = back->transform().position().x;
+  Ref<Vehicle> front = f.traffic->SpawnAt(*f.car, in, x + 100 + 12);
+  f.t.StepSeconds(25);
+  EXPECT_GT(front->transform().position().x, 6) << "the car in front got across";
+  EXPECT_GT(back->transform().position().x, 6) << "and the one behind it";
+}
+
 namespace {
 struct RingCase {
   const char* name;

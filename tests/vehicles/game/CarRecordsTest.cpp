@@ -10,6 +10,7 @@
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvHealthController.h"
 #include "kits/character/ShooterWeapon.h"
+#include "kits/launcher/Launcher.h"
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
 #include "support/CarFixture.h"
@@ -89,6 +90,29 @@ TEST(CarHandlerShoot, NoFireWithoutEnableWeaponOrFromACarTheHeroIsNotIn) {
   c.ui.EnterCarBool = false;
   c.ui.CurrentCpcCar = Ref<GameObject>(c.car.gameObject());
   EXPECT_EQ(c.Hold(3), (std::vector<int>{0, 0}));
+}
+
+TEST(CarHandlerShoot, ACannonLaunchesOncePerPressOnlyFromTheHerosTank) {
+  ArmedCar c(0);
+  GameObject& shell = GameObject::Create("Shell");
+  shell.AddComponent<Rigidbody>().SetUseGravity(false);
+  shell.SetActive(false);
+  GameObject& muzzle = GameObject::Create("Cannon");
+  muzzle.transform().SetParent(&c.car.transform(), false);
+  muzzle.transform().SetLocalPosition({0, 1.5f, 3});
+  auto& cannon = muzzle.AddComponent<kit::launcher::Launcher>();
+  cannon.projectilePrefab = Ref<GameObject>(shell);
+  cannon.fireRate = 100;
+  int launched = 0;
+  cannon.onLaunch.AddListener([&](GameObject&) { ++launched; });
+  c.handler.weapon = Ref<kit::launcher::Launcher>(cannon);
+  c.Hold(5);
+  EXPECT_EQ(launched, 0) << "the hero is not in it";
+  c.Drive();
+  c.Hold(5);
+  EXPECT_EQ(launched, 1) << "a held press is one shot";
+  c.Hold(1);
+  EXPECT_EQ(launched, 2);
 }
 
 TEST(CarHandlerCrush, ATankRemovesTrafficThroughTheTrafficSystemInAndOutOfTheTankMission) {
