@@ -9,6 +9,7 @@
 #include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/scenes/GameplayScene.Craft.h"
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
@@ -317,6 +318,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);
   BuildHarbourSwimming(town);
+  AddCraft(town, start);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
   Label(canvas.transform(), "Scene Title", girl ? "HERO TOWN - GIRL" : "HERO TOWN - BOY", 56, {0, 1}, {50, -80}, {900, 80},
