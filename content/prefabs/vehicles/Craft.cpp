@@ -232,9 +232,11 @@ GameObject& BuildJetSki(const char* name, const Vector3& at, const Quaternion& r
 
 void AddPoliceSiren(GameObject& car, const Vector3& red, const Vector3& blue) {
   auto lamp = [&](const char* name, const Vector3& at, const Color& c) {
-    GameObject& go = ChildNode(name, car.transform(), at);
+    // Wide beams down round the car: the bar lights the road and the cars about it.
+    GameObject& go = ChildNode(name, car.transform(), at, {70, 0, 0});
     Light& l = go.AddComponent<Light>();
-    l.SetType(LightType::Point);
+    l.SetType(LightType::Spot);
+    l.SetSpotAngle(150);
     l.SetColor(c);
     l.SetRange(8);
     l.SetEnabled(false);
