@@ -1,21 +1,28 @@
 #include "content/scenes/VehicleYardScene.Craft.h"
 
+#include <tuple>
+
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/Craft.h"
 #include "content/scenes/CraftLog.h"
+#include "content/ui/MenuWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UI.h"
+#include "kits/vin/OnScreenControls.h"
 #include "vehicles/boats/JetSkiController.h"
 #include "vehicles/game/AirplaneController.h"
 #include "vehicles/game/FollowTargetCameraPlane.h"
+#include "vehicles/game/HelicopterController.h"
 
 namespace content {
 
 using namespace engine;
+using namespace content::ui;
 
 namespace {
 
@@ -27,6 +34,25 @@ GameObject& Slab(const char* name, const Vector3& centre, const Vector3& size, c
   go.GetComponent<MeshRenderer>()->SetSharedMaterial(m);
   if (solid) go.AddComponent<BoxCollider>();
   return go;
+}
+
+// The helicopter canvas: its stick and the up and down buttons behind "Mouse X" and "Mouse Y".
+kit::vin::Joystick& HelicopterCanvas() {
+  Canvas& canvas = MakeCanvas("Helicopter Canvas", 6);
+  for (auto [name, label, y] : {std::tuple{"Mouse X", "UP", 210.0f}, std::tuple{"Mouse Y", "DOWN", 70.0f}}) {
+    Button& b = MakeButton(canvas.transform(), label, label, {0.5f, 0}, {120, y}, {150, 120}, kQuiet);
+    b.gameObject().AddComponent<kit::vin::Button>().name = name;
+  }
+  RectTransform& stick = Rect(canvas.transform(), "Helicopter Joystick", {0.5f, 0}, {-140, 40}, {220, 220});
+  Panel(stick, {0.1f, 0.12f, 0.18f, 0.35f});
+  RectTransform& knob = Rect(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {100, 100});
+  Panel(knob, {0.9f, 0.92f, 1, 0.6f}).raycastTarget = false;
+  auto& joystick = stick.gameObject().AddComponent<kit::vin::Joystick>();
+  joystick.horizontalAxisName = "Helicopter Horizontal";
+  joystick.verticalAxisName = "Helicopter Vertical";
+  joystick.handle = Ref<RectTransform>(knob);
+  joystick.range = 80;
+  return joystick;
 }
 
 }  // namespace
@@ -68,7 +94,13 @@ void AddYardCraft() {
        Material::Create(ShaderKind::Lit, {0.15f, 0.35f, 0.55f, 0.8f}), false);
   GameObject& ski = BuildJetSki("Yard Jet Ski", pond + Vector3(0, -0.3f, -20), Quaternion::identity, true);
 
+  // The helicopter on its pad by the gate.
+  Slab("Helipad", {-60, 0.05f, -30}, {14, 0.1f, 14}, concrete, false);
+  GameObject& heli = BuildHelicopter("Yard Helicopter", {-60, 0.1f, -30}, Quaternion::identity, true);
+  heli.GetComponent<HelicopterController>()->joystick = Ref<kit::vin::Joystick>(HelicopterCanvas());
+
   auto& log = GameObject::Create("Craft Log").AddComponent<CraftLog>();
+  log.helicopter = heli.GetComponent<HelicopterController>();
   log.airplane = plane.GetComponent<AirplaneController>();
   log.jetSki = ski.GetComponent<JetSkiController>();
 }

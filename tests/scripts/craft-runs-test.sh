@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The shipped craft runs, played headless: in the vehicle yard the airplane leaves its runway,
 # climbs with its gear up and comes down to land with its gear down, and the jet ski rides its
-# pond afloat; in the town the tram halts for the hero and drives on when he steps aside, and
+# pond afloat, and the helicopter lifts off on its UP button; in the town the tram halts for the hero and drives on when he steps aside, and
 # the warzone jeep drives out and back.
 set -uo pipefail
 game="$(realpath "$1")"
@@ -18,6 +18,7 @@ need "$yard" '^\[I\] Airplane: airborne at \(150\.[0-9], [0-9.]+, 2[0-9][0-9]\.[
 need "$yard" '^\[I\] Airplane: gear up at altitude 2[0-9]\.[0-9]$'
 need "$yard" '^\[I\] Airplane: gear down at altitude 1[0-9]\.[0-9]$'
 need "$yard" '^\[I\] Airplane: on the ground at '
+need "$yard" '^\[I\] Helicopter: lifted off with engine force [0-9.]+$'
 top=$(sed -n 's/^\[I\] Airplane: highest altitude \([0-9.]*\)$/\1/p' <<<"$yard")
 awk -v t="${top:-0}" 'BEGIN { exit !(t > 100) }' || fail "the airplane never climbed above 100 m (${top:-none})"
 ski=$(grep '^\[I\] Jet ski: top speed' <<<"$yard")
@@ -41,5 +42,5 @@ order=$(grep -E '^\[I\] Tram: ' <<<"$town" | sed 's/ from .*//' | head -4 | tr '
 need "$town" '^\[I\] Warzone Jeep 1 is returning to its return point: Warzone Jeep Return [12]$'
 need "$town" '^\[I\] Warzone Jeep 1 returned to its return point: Warzone Jeep Return [12]$'
 
-[ "$fails" -eq 0 ] && echo "craft runs: airplane flown and landed, jet ski afloat, tram halted and resumed, jeep back"
+[ "$fails" -eq 0 ] && echo "craft runs: airplane flown and landed, jet ski afloat, helicopter up, tram halted and resumed, jeep back"
 exit "$fails"
