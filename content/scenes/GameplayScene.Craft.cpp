@@ -103,8 +103,14 @@ void AddCraft(Town& town, const Vector3& start) {
     BuildHelicopter("Parked Helicopter", spot->position(), spot->rotation(), false);
   // No Part puts the hero aboard these two: they stand where a visitor expects them.
   BuildAirplane("Parked Airplane", {150, Town::kStreetHeight, 283}, Quaternion::identity, false);
-  if (Ref<Transform> spot = town.Place("Spot Boat"))
+  if (Ref<Transform> spot = town.Place("Spot Boat")) {
     BuildJetSki("Parked Jet Ski", spot->position() + Vector3(-12, -0.1f, 0), spot->rotation(), false);
+    // The boat rides on a floor just under the harbour's surface that only its wheels meet.
+    BuildBoatFloor(spot->position() + Vector3(0, -0.85f, 0), {160, 0.5f, 160});
+    GameObject& boat = Instantiate(BuildPlayerBoatTemplate(), spot->position() + Vector3(0, 0.2f, 0), spot->rotation());
+    boat.SetName("Player Boat");
+    boat.SetActive(true);
+  }
   if (Ref<Transform> bay = PoliceBay(town, start)) {
     GameObject& car = BuildSeatedCar("Seated Police Car", bay->position(), bay->rotation(), {0.95f, 0.95f, 0.97f, 1});
     AddPoliceSiren(car, {-0.35f, 1.75f, -0.2f}, {0.35f, 1.75f, -0.2f});

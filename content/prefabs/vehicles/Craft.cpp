@@ -14,7 +14,17 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "missions/warzone/SoldierBehavior.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "kits/carphysics/Controller.h"
+#include "vehicles/boats/Boat.h"
+#include "vehicles/boats/BoatFoamGenerator.h"
+#include "vehicles/boats/Engine.h"
 #include "vehicles/boats/JetSkiController.h"
+#include "vehicles/boats/WakeGenerator.h"
+#include "vehicles/game/CarCameraSettings.h"
+#include "vehicles/game/CarHandler.h"
 #include "vehicles/game/AirplaneController.h"
 #include "vehicles/game/HeliRotorController.h"
 #include "vehicles/game/HelicopterController.h"
@@ -228,6 +238,88 @@ GameObject& BuildJetSki(const char* name, const Vector3& at, const Quaternion& r
     rb.SetIsKinematic(true);
   }
   return ski;
+}
+
+GameObject& BuildPlayerBoatTemplate() {
+  GameObject& boat = GameObject::Create("Player Boat");
+  boat.SetActive(false);
+  boat.SetTag(std::string(Tags::Vehicle));
+  boat.SetLayer(Layers::Vehicle);
+  Transform& t = boat.transform();
+  const Mat hullPaint = Paint({0.95f, 0.95f, 0.97f, 1}), trim = Paint({0.1f, 0.3f, 0.7f, 1});
+  GameObject& hull = Box("Hull", t, {0, 0.1f, 0}, {2.0f, 0.8f, 5.0f}, hullPaint);
+  Box("Bow", t, {0, 0.2f, 2.7f}, {1.4f, 0.6f, 0.8f}, hullPaint, {0, 45, 0});
+  Box("Windscreen", t, {0, 0.75f, 0.6f}, {1.6f, 0.5f, 0.1f}, Paint({0.2f, 0.25f, 0.3f, 1}), {-20, 0, 0});
+  auto& box = boat.AddComponent<BoxCollider>();
+  box.SetSize({2.0f, 0.8f, 5.0f});
+  box.SetCenter({0, 0.1f, 0});
+  auto& rb = boat.AddComponent<Rigidbody>();
+  rb.SetMass(900);
+  rb.SetCenterOfMass({0, -0.3f, 0});
+  auto& controller = boat.AddComponent<kit::car::Controller>();
+  controller.rigidbody = Ref<Rigidbody>(rb);
+  int i = 0;
+  for (float z : {1.6f, -1.6f})
+    for (float x : {-0.7f, 0.7f}) {
+      GameObject& w = ChildNode("Wheel Collider", t, {x, -0.2f, z});
+      w.SetLayer(Layers::BoatWheels);  // only these find the boat floor
+      WheelCollider& c = w.AddComponent<WheelCollider>();
+      c.SetRadius(0.3f);
+      c.SetSuspensionDistance(0.25f);
+      kit::car::Wheel wheel;
+      wheel.wheelCollider = Ref<WheelCollider>(c);
+      wheel.steer = i < 2;
+      wheel.drive = wheel.handbrake = i >= 2;
+      controller.wheels.push_back(wheel);
+      ++i;
+    }
+  GameObject& spray = ChildNode("Spray", t, {0, 0, 2.6f});
+  spray.AddComponent<ParticleSystem>().main().startSpeed = 3;
+  spray.SetActive(false);
+  auto& handler = boat.AddComponent<CarHandler>();
+  handler.carController = Ref<kit::car::Controller>(controller);
+  handler.BoatBool = true;
+  handler.BoatParticle = Ref<GameObject>(spray);
+  auto& settings = boat.AddComponent<CarCameraSettings>();
+  settings.cameraDistance = 9;
+  settings.cameraHeight = 3;
+  settings.exitPosition = Ref<Transform>(ChildNode("Exit Position", t, {-2.4f, 0.5f, 0}).transform());
+
+  GameObject& motor = ChildNode("Outboard Engine", t, {0, 0.2f, -2.6f});
+  Box("Cowling", motor.transform(), {0, 0.3f, 0}, {0.4f, 0.6f, 0.4f}, trim);
+  auto& engineSound = motor.AddComponent<AudioSource>();
+  engineSound.SetClip(AudioSynth::Make("engine_loop", 44100));
+  engineSound.SetLoop(true);
+  auto& outboard = motor.AddComponent<::Engine>();
+  outboard.engineSound = Ref<AudioSource>(engineSound);
+  outboard.enginePosition = {0, -0.4f, -2.6f};
+  auto& hullLook = boat.AddComponent<Boat>();
+  hullLook.boatRenderer = hull.GetComponent<Renderer>();
+  hullLook.engineRenderer = motor.transform().GetChild(0).gameObject().GetComponent<Renderer>();
+  hullLook.engine = Ref<::Engine>(outboard);
+
+  GameObject& foam = ChildNode("Foam", t, {0, 0, 2.2f});
+  auto& ps = foam.AddComponent<ParticleSystem>();
+  ps.main().startLifetime = 1.5f;
+  ps.main().startSize = 0.8f;
+  ps.main().startColor = Color::white;
+  auto& foamGen = foam.AddComponent<BoatFoamGenerator>();
+  foamGen.boatTransform = Ref<Transform>(t);
+  foamGen.ps = Ref<ParticleSystem>(ps);
+  auto& wake = boat.AddComponent<WakeGenerator>();
+  Wake stern;
+  stern.origin = {0.9f, 0, -2.4f};
+  wake.wakes.push_back(stern);
+  wake.lineMaterial = Material::Create(ShaderKind::Unlit, {0.92f, 0.96f, 1, 1});
+  return boat;
+}
+
+GameObject& BuildBoatFloor(const Vector3& centre, const Vector3& size) {
+  GameObject& floor = GameObject::Create("Boat Floor");
+  floor.SetLayer(Layers::BoatFloor);
+  floor.transform().SetPosition(centre);
+  floor.AddComponent<BoxCollider>().SetSize(size);
+  return floor;
 }
 
 void AddPoliceSiren(GameObject& car, const Vector3& red, const Vector3& blue) {

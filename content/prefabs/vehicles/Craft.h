@@ -20,6 +20,11 @@ engine::GameObject& BuildAirplane(const char* name, const engine::Vector3& at, c
 // The jet ski with its wave; parked ones as the airplane.
 engine::GameObject& BuildJetSki(const char* name, const engine::Vector3& at, const engine::Quaternion& rotation,
                                 bool riding);
+// The player's boat: a car of the car kit riding on the boat floor, with its engine sound,
+// livery, speed-widened view, foam and wake. Built inactive, as the template the rides clone.
+engine::GameObject& BuildPlayerBoatTemplate();
+// The hidden floor just under the water the boat's wheels roll on, over `centre` and `size`.
+engine::GameObject& BuildBoatFloor(const engine::Vector3& centre, const engine::Vector3& size);
 // A red and a blue lamp over `bar`, flashed by a siren on `car`.
 void AddPoliceSiren(engine::GameObject& car, const engine::Vector3& red, const engine::Vector3& blue);
 
