@@ -13,6 +13,7 @@ bool Collides(int a, int b) {
   auto allowedBy = [](int layer, int other) {
     if (layer == Layers::UI) return (Layers::kUIMask >> other & 1) != 0;
     if (layer == Layers::Door) return (Layers::kDoorMask >> other & 1) != 0;
+    if (layer == Layers::BoatFloor) return (Layers::kBoatFloorMask >> other & 1) != 0;
     return true;
   };
   return allowedBy(a, b) && allowedBy(b, a);

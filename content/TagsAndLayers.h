@@ -19,6 +19,8 @@ struct Layers {
   static constexpr int Triggers = 11;    // zones that tell the hero where he is (home, rides): never ground or wall
   static constexpr int Props = 12;       // lamp posts, trees, bollards: block exits and dashes, are no ground
   static constexpr int WorldBounds = 13; // the walls round the map: stop every body, hidden from most casts
+  static constexpr int BoatWheels = 14;  // the player's boat's wheel colliders: the only ones the boat floor holds
+  static constexpr int BoatFloor = 15;   // the hidden floor under the harbour's surface the boat drives on
   static constexpr int Traffic = 17;     // traffic vehicles
   static constexpr int Door = 29;        // vehicle door colliders found by the rider's door probe
   static constexpr int Vehicle = 30;     // the player's vehicles and rides
@@ -27,7 +29,7 @@ struct Layers {
     int layer;
     std::string_view name;
   };
-  static constexpr std::array<Entry, 14> kNames{{
+  static constexpr std::array<Entry, 16> kNames{{
       {Default, "Default"},
       {TransparentFX, "TransparentFX"},
       {IgnoreRaycast, "Ignore Raycast"},
@@ -39,6 +41,8 @@ struct Layers {
       {Triggers, "Triggers"},
       {Props, "Props"},
       {WorldBounds, "World Bounds"},
+      {BoatWheels, "Boat Wheels"},
+      {BoatFloor, "Boat Floor"},
       {Traffic, "Traffic"},
       {Door, "Door"},
       {Vehicle, "Vehicle"},
@@ -54,6 +58,9 @@ struct Layers {
   // Layers that collide with nothing but the listed ones.
   static constexpr int kUIMask = 0;              // UI never touches the world
   static constexpr int kDoorMask = 1 << Player;  // doors answer only the hero walking up
+  // The boat floor meets only the boats' wheels: the jet ski, swimmers and a car off the quay
+  // pass through it into the water.
+  static constexpr int kBoatFloorMask = 1 << BoatWheels;
 
   // Names the layers and sets the matrix in the current engine's physics world.
   static void Apply();

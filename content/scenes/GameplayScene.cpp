@@ -10,6 +10,7 @@
 #include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/scenes/GameplayScene.Craft.h"
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
@@ -339,6 +340,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   SeatedBus(town, start, seated ? seated->transform().position() : start);
   ParkToolkitMotorcycle(town, start, skins);
   BuildHarbourSwimming(town);
+  AddCraft(town, start);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
 

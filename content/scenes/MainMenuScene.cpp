@@ -110,6 +110,16 @@ Stage BuildStage() {
   return s;
 }
 
+// The police officer the town's police stand as: one button per officer above the links.
+void PoliceChoiceRow(Transform& panel, MenuScript& script) {
+  Label(panel, "Police Caption", "POLICE", 30, {0, 0}, {60, 150}, {170, 70}, TextAnchor::MiddleLeft);
+  for (int i = 0; i < 5; ++i) {
+    Button& b = MakeButton(panel, ("Police Button " + std::to_string(i + 1)).c_str(), std::to_string(i + 1), {0, 0},
+                           {240.0f + i * 100, 150}, {85, 70}, kQuiet);
+    OnClick(b, script, "SelectPoliceCharacter", i);
+  }
+}
+
 // The main view: title, score and the garage buttons down the left, the big Play button and
 // the smaller ones down the right, the links along the bottom.
 GameObject& BuildMainPanel(Transform& canvas, RQ_MainMenu& menu, MenuScript& script, GameObject& settings,
@@ -141,6 +151,7 @@ GameObject& BuildMainPanel(Transform& canvas, RQ_MainMenu& menu, MenuScript& scr
   OnClick(rate, menu, "Rateus");
   Button& quit = MakeButton(panel, "Quit Button", "QUIT", {0, 0}, {870, 60}, {200, 70}, kQuiet);
   OnClick(quit, menu, "EnableExitPannel", true);
+  PoliceChoiceRow(panel, script);
   return root.gameObject();
 }
 

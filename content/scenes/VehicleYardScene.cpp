@@ -4,6 +4,7 @@
 // the yard opens (ending on the gate) and a drag panel that turns a look-out camera.
 #include <string>
 
+#include "content/scenes/VehicleYardScene.Craft.h"
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/vehicles/YardVehicles.h"
 #include "content/ui/MenuWidgets.h"
@@ -275,6 +276,7 @@ void BuildVehicleYard() {
   Panel(drag, {1, 1, 1, 0.08f}).raycastTarget = true;
   drag.gameObject().AddComponent<DragPanelRelay>().look = Ref<InputBasedCameraController>(look);
 
+  AddYardCraft();
   auto& report = GameObject::Create("Yard Report").AddComponent<YardReport>();
   report.cars = Ref<CarSwitch>(cars);
   report.bikes = Ref<BikeSwitch>(bikes);

@@ -90,6 +90,8 @@ KeyMap KeyMap::Defaults() {
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},
       {"Vertical", {"S", "DownArrow"}, {"W", "UpArrow"}, "LeftAnalogVertical"},
+      {"Throttle", {}, {"R"}, "RT"},
+      {"Yaw", {"Z"}, {"X"}, "RightAnalogHorizontal"},
   };
   return m;
 }

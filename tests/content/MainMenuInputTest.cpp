@@ -131,3 +131,16 @@ TEST_F(MenuInput, TheKeysWorkTheOpenDialogsNotTheMenuUnderThem) {
 }
 
 }  // namespace
+
+TEST_F(MenuInput, ThePoliceRowSavesTheOfficerTheTownsPoliceStandAs) {
+  Start();
+  ASSERT_TRUE(RunUntilScene(1, 14.5));
+  t.Step();
+  Script({{0.1, ClickOn("Later Button")}, {0.3, ClickOn("Daily Reward Panel/Box/Close Button")},
+          {0.6, ClickOn("Police Button 4")}});
+  t.StepSeconds(1);
+  EXPECT_EQ(SavedKeys::SelectedPoliceCharacter.Get(), 3);
+  Script({{0.1, ClickOn("Police Button 1")}});
+  t.StepSeconds(0.5);
+  EXPECT_EQ(SavedKeys::SelectedPoliceCharacter.Get(), 0);
+}

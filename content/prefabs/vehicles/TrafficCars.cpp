@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/prefabs/vehicles/Craft.h"
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "engine/core/Transform.h"
@@ -169,6 +170,8 @@ GameObject& BuildTrafficPoliceCar() {
         Material::Create(ShaderKind::Unlit, {0.9f, 0.05f, 0.05f, 1}));
   Piece(bar, "Light Blue", {0.35f, kSaloon.cabinTop + 0.2f, -kSaloon.cabinShift + 0.2f}, {0.4f, 0.1f, 0.25f},
         Material::Create(ShaderKind::Unlit, {0.05f, 0.2f, 0.95f, 1}));
+  AddPoliceSiren(police, {-0.35f, kSaloon.cabinTop + 0.35f, -kSaloon.cabinShift + 0.2f},
+                 {0.35f, kSaloon.cabinTop + 0.35f, -kSaloon.cabinShift + 0.2f});
   return Finish(police, TrafficModel::PoliceCar);
 }
 
