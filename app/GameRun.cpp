@@ -1,5 +1,7 @@
 #include "app/GameRun.h"
 
+#include "app/BikeReport.h"
+
 #include <cstdio>
 #include <string>
 
@@ -113,6 +115,7 @@ int Run(const GameOptions& game) {
     if (badStart) return;
     ReportTraffic();
     ReportHero();
+    ReportBike();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

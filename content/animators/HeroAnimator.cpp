@@ -447,6 +447,41 @@ void AddFlyingStates(AnimatorControllerLayer& base) {
   base.states.push_back(std::move(landHard));
 }
 
+// The motorcycle: a swing of the leg over the saddle from either side (near from beside the
+// bike, far with a few steps and a hop first), the riding crouch over the tank, and the way off.
+// Each get-on runs past the rider's end time (0.9) before it fades into the ride.
+std::vector<AnimatorState> MotorcycleStates() {
+  std::vector<AnimatorState> out;
+  const AnimatorCondition off = IntIs("RiderState", 0);  // thrown off or broken off
+  struct Way {
+    const char* name;
+    float length;
+    bool on;
+  };
+  for (const Way& w : {Way{"GetOnMotorcycle_L_Near", 1.0f, true}, Way{"GetOnMotorcycle_R_Near", 1.0f, true},
+                       Way{"GetOnMotorcycle_L_Far", 1.4f, true}, Way{"GetOnMotorcycle_R_Far", 1.4f, true},
+                       Way{"GetOffMotorcycle_L", 1.0f, false}, Way{"GetOffMotorcycle_R", 1.0f, false}}) {
+    AnimatorState s = State(w.name, Boarding(w.name, w.length, w.on, 10), "Vehicle");
+    if (w.on) s.transitions = {To("Idle", {off}, 0.1f), AtEnd("Motorcycle_Riding", 0.1f)};
+    else s.transitions = {AtEnd("Idle", 0.15f)};
+    out.push_back(s);
+  }
+  AnimationClip placeOn = SitPose("GetOnMotorcycle_Dummy", 0.1f, 70);
+  placeOn.loop = false;
+  AnimatorState dummyOn = State("GetOnMotorcycle_Dummy", placeOn, "Vehicle");
+  dummyOn.transitions = {To("Idle", {off}, 0.1f), AtEnd("Motorcycle_Riding", 0)};
+  out.push_back(dummyOn);
+  AnimationClip placeOff = Still("GetOffMotorcycle_Dummy", 0.1f, kHipsHeight, 0, 0, 0);
+  placeOff.loop = false;
+  AnimatorState dummyOff = State("GetOffMotorcycle_Dummy", placeOff, "Vehicle");
+  dummyOff.transitions = {AtEnd("Idle", 0)};
+  out.push_back(dummyOff);
+  AnimatorState ride = State("Motorcycle_Riding", SitPose("Motorcycle_Riding", 2, 70), "Vehicle");
+  ride.transitions = {To("Idle", {off}, 0.1f)};
+  out.push_back(ride);
+  return out;
+}
+
 }  // namespace
 
 ControllerPtr HeroAnimatorController() {
@@ -584,6 +619,7 @@ ControllerPtr HeroAnimatorController() {
     for (auto* s : {&crouch, &crouchWalk, &jump, &airborne, &land, &roll, &dead, &punch, &kick, &enter, &climb, &exit})
       base.states.push_back(*s);
     for (auto& s : riding) base.states.push_back(s);
+    for (auto& s : MotorcycleStates()) base.states.push_back(s);
     AnimatorStateTransition toPunch = To("Punch", {Is("WeakAttack")}, 0.05f);
     toPunch.canTransitionToSelf = false;
     AnimatorStateTransition toKick = To("Kick", {Is("StrongAttack")}, 0.05f);

@@ -12,6 +12,7 @@
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
+#include "content/scenes/GameplayMotorcycle.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
@@ -107,6 +108,7 @@ void HeroCamera(GameObject& camera) {
   swimUnder.yMaxLimit = 70;
   rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
   rig.states.push_back(SoftFlyingCameraState());
+  AddMotorcycleCameraState(rig);
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
   // And the world's edge: at the wall it looks on from this side.
   rig.cullingLayer =
@@ -313,6 +315,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);
+  ParkToolkitMotorcycle(town, start, skins);
   BuildHarbourSwimming(town);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);

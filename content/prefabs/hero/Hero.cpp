@@ -507,6 +507,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddSwimming(h, fx);
   AddSoftFlying(h, fx);
   AddVehicleRider(h);
+  AddMotorcycleRider(h);
   return h;
 }
 
