@@ -7,6 +7,8 @@
 
 #include "abilities/air/qvLandingRoll.h"
 #include "abilities/air/qvSoftFlying.h"
+#include "abilities/lockon/qvTarget.h"
+#include "abilities/lockon/qvTargetManager.h"
 #include "abilities/swimming/qvSwimming.h"
 #include "abilities/walls/qvWallRun.h"
 #include "engine/physics/Rigidbody.h"
@@ -83,6 +85,23 @@ void ReportHero() {
   ReportAir(RQ_CharacterController::instance->gameObject());
 }
 
+// The lock-on's half of the grapple and lock-on line: the current target and whether it is locked.
+std::string LockOnPart() {
+  auto manager = com::tarvel::games::qvTargetManager::Instance();
+  const com::tarvel::games::qvTarget* target = manager ? manager->CurrentTarget().get() : nullptr;
+  const engine::Transform* body = target && target->trRoot ? target->trRoot.get() : nullptr;
+  const std::string name = body ? body->gameObject().name() : "none";
+  return "lock-on " + name + ", locked " + (target && target->isLocked ? "yes" : "no");
+}
+
+// The hero carries no hook or rope yet: their half reads as idle until they come.
+std::string GrapplePart() { return "hook None, hooks 0/0, rope None"; }
+
+void ReportGrappleAndLockOn() {
+  if (!RQ_CharacterController::instance) return;
+  engine::Log::Info("Grapple: " + GrapplePart() + "; " + LockOnPart());
+}
+
 }  // namespace
 
 int Run(const GameOptions& game) {
@@ -116,6 +135,7 @@ int Run(const GameOptions& game) {
     ReportTraffic();
     ReportHero();
     ReportBike();
+    ReportGrappleAndLockOn();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

@@ -1,6 +1,5 @@
 #pragma once
-// A layer of the AI character chain. The hero's powers damage it through its health; the AI's
-// own behaviour comes with the AI character layer.
+// The toolkit's melee fighter of the AI chain: the kit's attacks through the melee manager, as is.
 #include "abilities/ai/qvControlAICombat.h"
 #include "kits/character/AI.h"
 

@@ -1,4 +1,5 @@
 // Swimming: the swim sprint and the swim dash, with their stamina.
+#include "abilities/lockon/qvTarget.h"
 #include "abilities/lockon/qvTargetManager.h"
 #include "abilities/swimming/qvSwimming.h"
 #include "engine/anim/Animator.h"
@@ -86,10 +87,11 @@ void qvSwimming::StartSwimDash() {
   bool aimed = false;
   if (!ignoreLockOn) {
     qvThirdPersonMotor* tp = ThirdPersonMotor();
-    auto manager = qvTargetManager::Instance;
-    if (tp && tp->IsLockOnAvailable() && tp->IsLockOnHasTarget() && manager && manager->currentTarget) {
-      const auto parent = manager->currentTarget->parent();
-      const Vector3 at = parent ? parent->position() : manager->currentTarget->position();
+    auto manager = qvTargetManager::Instance();
+    const qvTarget* target = manager ? manager->CurrentTarget().get() : nullptr;
+    if (tp && tp->IsLockOnAvailable() && tp->IsLockOnHasTarget() && target && target->tr) {
+      const auto parent = target->tr->parent();
+      const Vector3 at = parent ? parent->position() : target->tr->position();
       direction = (at - transform().position()).normalized();
       aimed = true;
     }

@@ -4,6 +4,7 @@
 // the hero at another place of the town or at a named object.
 #include "abilities/swimming/qvSwimmingMelee.h"
 #include "abilities/swimming/qvWaterAmbient.h"
+#include "content/scenes/GameplayLockOn.h"
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
@@ -337,6 +338,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   loading.gameObject().SetActive(false);
 
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
+  BuildLockOn(hud);
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
   if (seated) WireVehicleHud(vehicleHud, *seated);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());

@@ -220,4 +220,8 @@ GameObject& BuildTrafficCarEnterButton(Canvas& canvas) {
   return button;
 }
 
+GameObject& BuildLockOnButton(const GameplayHud& hud) {
+  return ControlButton(hud.canvas->transform(), "LockOnButton", "LOCK", "LockOn", {-110, 480}, 120);
+}
+
 }  // namespace content::ui

@@ -59,6 +59,8 @@ void WireSwimControls(const GameplayHud& hud, com::tarvel::games::qvSwimming& sw
 // The flight controls (fast turn, boost, air brake), hidden until `hero`'s flight starts and
 // again when it ends; nothing on a hero that cannot fly.
 void BuildFlightControls(engine::Canvas& canvas, engine::GameObject& hero);
+// The lock-on button: locks the current target, and each further press moves to the next one.
+engine::GameObject& BuildLockOnButton(const GameplayHud& hud);
 // The distance task's panel (bar and text) and message box, wired into the tracker.
 void BuildDistancePanel(engine::Canvas& canvas, RQ_DistanceTracker& tracker);
 // The vehicle reward panel, hidden: the offer of a reward car with the car's picture. The

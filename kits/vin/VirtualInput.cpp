@@ -55,6 +55,8 @@ KeyMap KeyMap::Defaults() {
       {"Handbrake", {"Space"}, {"A"}},
       // C crouches; Shift sprints through the hero's own binding.
       {"LeftStickClick", {}, {"LeftStickClick"}},
+      // The lock-on reads the middle mouse button itself; a game controller locks with this.
+      {"LockOn", {}, {"RightStickClick"}},
   };
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},

@@ -8,6 +8,8 @@
 #include "abilities/grapple/qvGrapplingHook.h"
 #include "abilities/grapple/qvGrapplingRope.h"
 #include "abilities/lockon/qvLockOn.h"
+#include "abilities/lockon/qvTarget.h"
+#include "abilities/lockon/qvTargetManager.h"
 #include "abilities/swimming/qvSwimming.h"
 #include "abilities/walls/qvWallRun.h"
 #include "content/animators/HeroAnimator.h"
@@ -27,6 +29,12 @@ using herotest::Ground;
 using kit::chr::DamageRecord;
 
 namespace {
+
+class CurrentTargetManager : public qvTargetManager {
+  ENGINE_COMPONENT(CurrentTargetManager, qvTargetManager)
+ public:
+  void Set(const Ref<qvTarget>& target) { currentTarget = target; }
+};
 
 struct Body {
   GameObject& object;
@@ -84,7 +92,11 @@ std::vector<FlagRow> Rows() {
        [](GameObject& g, bool available, bool on) {
          auto a = g.GetComponent<qvLockOn>();
          a->isAvailable = available;
-         a->target = on ? Ref<Transform>(GameObject::Create("Target").transform()) : Ref<Transform>();
+         // HasTarget answers from the scene's manager.
+         auto manager = qvTargetManager::Instance();
+         if (!manager) manager = Ref<qvTargetManager>(GameObject::Create("Targets").AddComponent<CurrentTargetManager>());
+         static_cast<CurrentTargetManager&>(*manager).Set(
+             on ? Ref<qvTarget>(GameObject::Create("Target").AddComponent<qvTarget>()) : Ref<qvTarget>());
        },
        &M::IsLockOnHasTarget, true},
       {"RiderAvailable", Add<qvMotorcycleRider>(), SetOn<qvMotorcycleRider>(nullptr), &M::IsRiderAvailable, false},

@@ -121,9 +121,9 @@ void qvCarAssistant::SetVehicleCameraController(qvVehicleRider* rider, bool enab
   if (enable) {
     if (!vehicleCamera && !FindVehicleCamera()) return;
     // The lock-on aims through the vehicle camera while the player is in the car.
-    if (auto targets = qvTargetManager::Instance) {
-      oldLockOnCamera = targets->mainCamera;
-      targets->mainCamera = vehicleMainCamera;
+    if (auto targets = qvTargetManager::Instance()) {
+      oldLockOnCamera = targets->LockOnCamera();
+      targets->SetLockOnCamera(vehicleMainCamera);
     }
     if (carController && carController->rigidbody)
       carController->rigidbody->SetInterpolation(RigidbodyInterpolation::Interpolate);
@@ -151,8 +151,8 @@ void qvCarAssistant::SetVehicleCameraController(qvVehicleRider* rider, bool enab
     }
     return;
   }
-  if (auto targets = qvTargetManager::Instance; targets && oldLockOnCamera) {
-    targets->mainCamera = oldLockOnCamera;
+  if (auto targets = qvTargetManager::Instance(); targets && oldLockOnCamera) {
+    targets->SetLockOnCamera(oldLockOnCamera);
     oldLockOnCamera = {};
   }
   if (carController && carController->rigidbody)

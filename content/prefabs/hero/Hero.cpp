@@ -1,4 +1,5 @@
 #include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/hero/HeroLockOn.h"
 
 #include "abilities/swimming/qvCrestInteractionData.h"
 #include "abilities/swimming/qvProjectileWaterSplash.h"
@@ -508,6 +509,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddSoftFlying(h, fx);
   AddVehicleRider(h);
   AddMotorcycleRider(h);
+  AddLockOn(h);
   return h;
 }
 

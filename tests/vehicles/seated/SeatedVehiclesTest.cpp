@@ -163,17 +163,17 @@ TEST_F(Seated, TheDriverGetsInDrivesWithTheCarsControlsAndGetsOut) {
 TEST_F(Seated, TheLockOnAimsThroughTheVehicleCameraOnlyWhileThePlayerIsSeated) {
   GameObject& go = GameObject::Create("Targets");
   auto& targets = go.AddComponent<qvTargetManager>();
-  qvTargetManager::Instance = Ref<qvTargetManager>(targets);
+  qvTargetManager::instance = Ref<qvTargetManager>(targets);
   Ref<Camera> heroCamera = GameObject::Find("Main Camera")->GetComponent<Camera>();
-  targets.mainCamera = heroCamera;
+  targets.SetLockOnCamera(heroCamera);
   ASSERT_TRUE(Board(driver()));
   ASSERT_TRUE(car->vehicleMainCamera);
-  EXPECT_EQ(targets.mainCamera.get(), car->vehicleMainCamera.get());
+  EXPECT_EQ(targets.LockOnCamera().get(), car->vehicleMainCamera.get());
   rider->Interrupt();
   t->Step(2);
-  EXPECT_EQ(targets.mainCamera.get(), heroCamera.get());
+  EXPECT_EQ(targets.LockOnCamera().get(), heroCamera.get());
   EXPECT_FALSE(car->oldLockOnCamera);
-  qvTargetManager::Instance = {};
+  qvTargetManager::instance = {};
 }
 
 TEST_F(Seated, APassengerRidesWithoutTheEngineOrTheControls) {
