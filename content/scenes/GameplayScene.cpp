@@ -14,6 +14,8 @@
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "content/scenes/GameplayMotorcycle.h"
+#include "content/scenes/GameplayWeapons.h"
+#include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
@@ -125,6 +127,7 @@ void Traffic(Town& town, Transform& player, GameObject& wreck) {
   // A traffic car blown up leaves the wreck's explosion.
   for (auto& t : traffic.templates)
     if (auto record = t->GetComponent<TrafficCarSpawner>()) record->DummyCar = Ref<GameObject>(wreck);
+  FitTrafficBlasts(traffic.templates, wreck);
   traffic.obstacleLayers = (1 << Layers::Default) | (1 << Layers::Player) | (1 << Layers::Enemy) |
                            (1 << Layers::Pedestrian) | (1 << Layers::Props) | (1 << Layers::Traffic) |
                            (1 << Layers::Vehicle);
@@ -341,6 +344,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildLockOn(hud);
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
   if (seated) WireVehicleHud(vehicleHud, *seated);
+  ParkArmedPickup(town, fx, canvas, vehicleHud);
+  if (seated) FitBlastHandling(seated->gameObject(), fx.explosion, true);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
   skins.VehicleTouchPad = Ref<GameObject>(*vehicleHud.touchPad);
   if (hero.swimming) {
