@@ -5,7 +5,9 @@
 #include "content/ui/MenuWidgets.h"
 #include "engine/core/Log.h"
 #include "kits/vin/OnScreenControls.h"
+#include "vehicles/motorcycle/qvMotorcycle.h"
 #include "vehicles/seated/qvCarAssistant.h"
+#include "vehicles/weapons/qvVWRocketLauncher.h"
 
 namespace content {
 
@@ -46,6 +48,21 @@ GameObject* ParkArmedPickup(Town& town, const HeroEffects& fx, Canvas& canvas, c
     assistant->OnInterruptedAction.Bind(Ref<Object>(*go), "SetActive", false);
   }
   return &pickup;
+}
+
+void ArmTownBike(RQ_HeroPlayerSkinsHandler& skins, const HeroEffects& fx) {
+  if (!skins.MotorbikePrefab) return;
+  auto bike = skins.MotorbikePrefab->GetComponent<com::tarvel::games::qvMotorcycle>();
+  if (!bike) return;
+  GameObject& blast = BuildWeaponBlast("Bike Rocket Blast", fx.explosion, 120);
+  Transform& t = bike->transform();
+  GameObject& gun = BuildGunTurret(t, {0, 1.05f, 0.55f}, false);
+  GameObject& pod = BuildRocketPod(t, {0, 1.0f, -0.75f}, blast, 0, 4);
+  gun.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
+  pod.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  bike->gunLauncher = gun.GetComponent<com::tarvel::games::qvVWLauncher>();
+  bike->rocketLauncher = pod.GetComponent<com::tarvel::games::qvVWRocketLauncher>();
+  FitBlastHandling(bike->gameObject(), fx.explosion, false);
 }
 
 }  // namespace content
