@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/BikeReport.h"
+#include "app/SkidMarkReport.h"
 
 #include <cstdio>
 #include <string>
@@ -60,7 +61,7 @@ void ReportAir(engine::GameObject& hero) {
   auto health = hero.GetComponent<kit::chr::HealthController>();
   auto body = hero.GetComponent<engine::Rigidbody>();
   const std::string line = std::string("Air: flying ") + (fly ? flying[static_cast<int>(fly->FlyingState())] : "None") +
-                           ", wall run " + (wall && wall->isOnAction ? "Run" : "None") + ", rolling " +
+                           ", wall run " + WallRunStateName(wall ? wall->WallRunState() : WallRunStateType::None) + ", rolling " +
                            (roll && roll->isOnAction ? "yes" : "no") + ", health " +
                            (health ? engine::ToString(health->currentHealth()) + "/" + std::to_string(health->maxHealth)
                                    : std::string("-")) +
@@ -135,6 +136,7 @@ int Run(const GameOptions& game) {
     ReportTraffic();
     ReportHero();
     ReportBike();
+    ReportSkidMarks();
     ReportGrappleAndLockOn();
   };
   const int code = engine::RunGame(game.run, hooks);

@@ -1,5 +1,7 @@
 #include "content/animators/HeroAnimator.h"
 
+#include "content/animators/HeroAnimator.Walls.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -375,6 +377,41 @@ std::vector<AnimatorState> VehicleStates() {
 }
 
 
+// The motorcycle: a swing of the leg over the saddle from either side (near from beside the
+// bike, far with a few steps and a hop first), the riding crouch over the tank, and the way off.
+// Each get-on runs past the rider's end time (0.9) before it fades into the ride.
+std::vector<AnimatorState> MotorcycleStates() {
+  std::vector<AnimatorState> out;
+  const AnimatorCondition off = IntIs("RiderState", 0);  // thrown off or broken off
+  struct Way {
+    const char* name;
+    float length;
+    bool on;
+  };
+  for (const Way& w : {Way{"GetOnMotorcycle_L_Near", 1.0f, true}, Way{"GetOnMotorcycle_R_Near", 1.0f, true},
+                       Way{"GetOnMotorcycle_L_Far", 1.4f, true}, Way{"GetOnMotorcycle_R_Far", 1.4f, true},
+                       Way{"GetOffMotorcycle_L", 1.0f, false}, Way{"GetOffMotorcycle_R", 1.0f, false}}) {
+    AnimatorState s = State(w.name, Boarding(w.name, w.length, w.on, 10), "Vehicle");
+    if (w.on) s.transitions = {To("Idle", {off}, 0.1f), AtEnd("Motorcycle_Riding", 0.1f)};
+    else s.transitions = {AtEnd("Idle", 0.15f)};
+    out.push_back(s);
+  }
+  AnimationClip placeOn = SitPose("GetOnMotorcycle_Dummy", 0.1f, 70);
+  placeOn.loop = false;
+  AnimatorState dummyOn = State("GetOnMotorcycle_Dummy", placeOn, "Vehicle");
+  dummyOn.transitions = {To("Idle", {off}, 0.1f), AtEnd("Motorcycle_Riding", 0)};
+  out.push_back(dummyOn);
+  AnimationClip placeOff = Still("GetOffMotorcycle_Dummy", 0.1f, kHipsHeight, 0, 0, 0);
+  placeOff.loop = false;
+  AnimatorState dummyOff = State("GetOffMotorcycle_Dummy", placeOff, "Vehicle");
+  dummyOff.transitions = {AtEnd("Idle", 0)};
+  out.push_back(dummyOff);
+  AnimatorState ride = State("Motorcycle_Riding", SitPose("Motorcycle_Riding", 2, 70), "Vehicle");
+  ride.transitions = {To("Idle", {off}, 0.1f)};
+  out.push_back(ride);
+  return out;
+}
+
 // ---- air --------------------------------------------------------------------------------------
 // The flight component's integer "FlyingState": 0 none, 1 the take-off rise, 2 flying, 3 the
 // boost wind-up, 4 the air brake, 5 landing, 6 falling. The flight cross-fades into the rise and
@@ -445,41 +482,6 @@ void AddFlyingStates(AnimatorControllerLayer& base) {
     base.states.push_back(std::move(s));
   }
   base.states.push_back(std::move(landHard));
-}
-
-// The motorcycle: a swing of the leg over the saddle from either side (near from beside the
-// bike, far with a few steps and a hop first), the riding crouch over the tank, and the way off.
-// Each get-on runs past the rider's end time (0.9) before it fades into the ride.
-std::vector<AnimatorState> MotorcycleStates() {
-  std::vector<AnimatorState> out;
-  const AnimatorCondition off = IntIs("RiderState", 0);  // thrown off or broken off
-  struct Way {
-    const char* name;
-    float length;
-    bool on;
-  };
-  for (const Way& w : {Way{"GetOnMotorcycle_L_Near", 1.0f, true}, Way{"GetOnMotorcycle_R_Near", 1.0f, true},
-                       Way{"GetOnMotorcycle_L_Far", 1.4f, true}, Way{"GetOnMotorcycle_R_Far", 1.4f, true},
-                       Way{"GetOffMotorcycle_L", 1.0f, false}, Way{"GetOffMotorcycle_R", 1.0f, false}}) {
-    AnimatorState s = State(w.name, Boarding(w.name, w.length, w.on, 10), "Vehicle");
-    if (w.on) s.transitions = {To("Idle", {off}, 0.1f), AtEnd("Motorcycle_Riding", 0.1f)};
-    else s.transitions = {AtEnd("Idle", 0.15f)};
-    out.push_back(s);
-  }
-  AnimationClip placeOn = SitPose("GetOnMotorcycle_Dummy", 0.1f, 70);
-  placeOn.loop = false;
-  AnimatorState dummyOn = State("GetOnMotorcycle_Dummy", placeOn, "Vehicle");
-  dummyOn.transitions = {To("Idle", {off}, 0.1f), AtEnd("Motorcycle_Riding", 0)};
-  out.push_back(dummyOn);
-  AnimationClip placeOff = Still("GetOffMotorcycle_Dummy", 0.1f, kHipsHeight, 0, 0, 0);
-  placeOff.loop = false;
-  AnimatorState dummyOff = State("GetOffMotorcycle_Dummy", placeOff, "Vehicle");
-  dummyOff.transitions = {AtEnd("Idle", 0)};
-  out.push_back(dummyOff);
-  AnimatorState ride = State("Motorcycle_Riding", SitPose("Motorcycle_Riding", 2, 70), "Vehicle");
-  ride.transitions = {To("Idle", {off}, 0.1f)};
-  out.push_back(ride);
-  return out;
 }
 
 }  // namespace
@@ -627,6 +629,7 @@ ControllerPtr HeroAnimatorController() {
     base.anyStateTransitions = {toPunch, toKick};
     AddWaterStates(base);
     AddFlyingStates(base);
+    AddLandingRollAndWallRunStates(*c, base);
     c->layers.push_back(base);
     return ControllerPtr(c);
   }();

@@ -22,10 +22,19 @@ GameObject* ParkToolkitMotorcycle(Town& town, const Vector3& start, RQ_HeroPlaye
   });
   // The four nearest bays hold the parked cars; the seated car and the bus stand in others.
   std::vector<Vector3> taken;
+  for (std::size_t i = 0; i < 4 && i < bays.size(); ++i) taken.push_back(bays[i]->position());
   for (const auto& a : FindObjectsOfType<com::tarvel::games::qvCarAssistant>(true)) taken.push_back(a->transform().position());
+  // And the kerb lane ahead of it clear for a ride out of the bay.
+  auto blocked = [&](const Transform& bay) {
+    for (const Vector3& p : taken) {
+      const Vector3 d = bay.InverseTransformPoint(p);
+      if (Vector3::Distance(p, bay.position()) < 8 || (d.z > 0 && d.z < 80 && Mathf::Abs(d.x) < 2.5f)) return true;
+    }
+    return false;
+  };
   for (std::size_t i = 4; i < bays.size(); ++i) {
     const Vector3 at = bays[i]->position();
-    if (std::any_of(taken.begin(), taken.end(), [&](const Vector3& p) { return Vector3::Distance(p, at) < 8; })) continue;
+    if (blocked(*bays[i])) continue;
     // Its dust and smoke draw their seeds from the run's generator; the town's traffic, seeded
     // from it at its start, must come out as it did without the bike.
     const Random::State before = Random::GetState();

@@ -9,10 +9,12 @@
 #include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
+#include "content/scenes/GameplayScene.Walls.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
+#include "content/scenes/GameplayBikeControls.h"
 #include "content/scenes/GameplayMotorcycle.h"
 #include "content/scenes/GameplayWeapons.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
@@ -110,8 +112,9 @@ void HeroCamera(GameObject& camera) {
   swimUnder.yMinLimit = -70;  // under water the hero swims where the camera looks, down too
   swimUnder.yMaxLimit = 70;
   rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
-  rig.states.push_back(SoftFlyingCameraState());
   AddMotorcycleCameraState(rig);
+  rig.states.push_back(SoftFlyingCameraState());
+  for (const kit::chr::CameraState& s : WallRunCameraStates()) rig.states.push_back(s);
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
   // And the world's edge: at the wall it looks on from this side.
   rig.cullingLayer =
@@ -343,6 +346,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
   BuildLockOn(hud);
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
+  AddBikeControls(canvas, skins);
   if (seated) WireVehicleHud(vehicleHud, *seated);
   ParkArmedPickup(town, fx, canvas, vehicleHud);
   ArmTownBike(skins, fx);

@@ -3,6 +3,7 @@
 // the bank, the central park, a small park and the houses around the hero's home.
 #include "content/town/TownBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,24 @@ void TownBuilder::BuildBlocks() {
   blockGroup_ = &Group("Blocks", root_);
   for (int row = 0; row + 1 < static_cast<int>(gridZ_.size()); ++row)
     for (int col = 0; col + 1 < static_cast<int>(gridX_.size()); ++col) BuildBlock(col, row);
+  PlaceWallRunStart();
+}
+
+void TownBuilder::PlaceWallRunStart() {
+  const WallRunFace* longest = nullptr;
+  for (const WallRunFace& f : wallRunFaces_)
+    if (!longest || f.length > longest->length) longest = &f;
+  if (!longest) return;
+  const WallRunFace& f = *longest;
+  // A metre onto the sidewalk, turned toward the wall just enough to meet it about 5 m ahead,
+  // a little past its near end.
+  const float out = f.toSidewalk + 1;
+  const float slant = std::clamp(std::asin(std::min(out / 5.0f, 1.0f)), 0.35f, 1.05f);
+  const Vector3 meet = f.centre - f.along * (f.length / 2 - 1.5f);
+  const Vector3 at = meet + f.out * out - f.along * (out / std::tan(slant));
+  const Vector3 heading = f.along * std::cos(slant) - f.out * std::sin(slant);
+  const float yaw = std::atan2(heading.x, heading.z) * 57.29578f;
+  Place(*places_, places::kWallRunStart, {at.x, at.y, at.z}, yaw);
 }
 
 void TownBuilder::BuildBlock(int col, int row) {
@@ -68,6 +87,7 @@ void TownBuilder::BuildBlock(int col, int row) {
   }
   Slab(block, "Lot", lotCentre, lotSize, assets_.concrete, 4, 4);
   Walkable(lotCentre, lotSize);
+  const std::size_t facesBefore = wallRunFaces_.size();
   switch (kind) {
     case BlockKind::Low: BuildPlots(block, centre, size, 2, 4, 0); break;
     case BlockKind::Mid: BuildPlots(block, centre, size, 4, 9, 0.2f); break;
@@ -86,6 +106,11 @@ void TownBuilder::BuildBlock(int col, int row) {
       break;
     }
     default: break;
+  }
+  // The sidewalk begins at the lot's edge.
+  for (std::size_t i = facesBefore; i < wallRunFaces_.size(); ++i) {
+    WallRunFace& f = wallRunFaces_[i];
+    f.toSidewalk = Vector3::Dot(centre + f.out * (size / 2) - f.centre, f.out);
   }
 }
 
@@ -167,6 +192,12 @@ Vector3 TownBuilder::BuildBuilding(Transform& parent, const Vector3& base, const
     GameObject& wall = Slab(parent, "Wall Run Wall", wallCentre, wallSize, assets_.brick, 1, 0.5f);
     wall.SetTag(Tags::WallRun);
     Obstacle(wallCentre, wallSize);
+    WallRunFace face;
+    face.centre = base + street * (out + 0.2f);
+    face.along = facingX ? Vector3::forward : Vector3::right;
+    face.out = street;
+    face.length = length;
+    wallRunFaces_.push_back(face);
   }
   return roof;
 }

@@ -75,6 +75,8 @@ class TownBuilder {
   engine::Vector3 BuildBuilding(engine::Transform& parent, const engine::Vector3& base, const engine::Vector3& size,
                                 bool wallRun, const engine::Vector3& street);
   void BuildHouse(engine::Transform& parent, const engine::Vector3& base, float yaw, bool home);
+  // "WallRun Start": on the sidewalk before an end of the longest wall-run wall.
+  void PlaceWallRunStart();
   void BuildBank(engine::Transform& parent, const engine::Vector3& base);
   void BuildWaterfront();  // TownBuilder.Waterfront.cpp
   void BuildHarbour(engine::Transform& parent);
@@ -165,6 +167,13 @@ class TownBuilder {
   std::vector<engine::Ref<engine::Light>> lamps_;
   TownAtmosphere* atmosphere_ = nullptr;
   std::vector<int> gridX_, gridZ_;  // road centre lines of the downtown grid, west to east, south to north
+  // The street faces of the wall-run walls: middle of the face at lot height, along the street,
+  // out to it, the wall's length and how far out the sidewalk begins.
+  struct WallRunFace {
+    engine::Vector3 centre, along, out;
+    float length = 0, toSidewalk = 0;
+  };
+  std::vector<WallRunFace> wallRunFaces_;
 };
 
 }  // namespace content

@@ -16,6 +16,9 @@ inline constexpr std::array<std::string_view, 5> kTeleportDrops{"Teleport Drop 1
                                                                 "Teleport Drop 4", "Teleport Drop 5"};
 
 inline constexpr std::string_view kPlayerStart = "Player Start";
+// On a sidewalk a few metres before an end of the longest wall-run wall, facing along it at a
+// slant toward it (the scripted wall run starts here).
+inline constexpr std::string_view kWallRunStart = "WallRun Start";
 
 // Structures that code shows and hides as a whole.
 inline constexpr std::string_view kBank = "Bank";

@@ -35,15 +35,20 @@ BikeHud BuildBikeHud(Canvas& canvas) {
   const Color drive{0.2f, 0.25f, 0.35f, 0.8f}, arms{0.55f, 0.15f, 0.12f, 0.85f};
   // Beside the vehicle GET IN button; with no bike in reach it does nothing.
   hud.getOn = &BikeButton(root, "BikeGetOnButton", "GET ON", "EnterBike", {-830, 70}, 130, drive);
+  // Two rows above the speedometer: driving below, the bike's weapons above and left of the
+  // lock-on button.
   hud.riding = {
-      &BikeButton(root, "BikeBoostButton", "BOOST", "BikeBoost", {-200, 260}, 150, drive),
-      &BikeButton(root, "BikeHandbrakeButton", "BRAKE", "BikeHandbrake", {-380, 80}, 150, drive),
-      &BikeButton(root, "BikeJumpButton", "JUMP", "BikeJump", {-200, 80}, 150, drive),
-      &BikeButton(root, "BikeGetOffButton", "GET OFF", "ExitBike", {-560, 80}, 130, drive),
-      &BikeButton(root, "BikeWeaponModeButton", "WEAPONS", "BikeWeaponMode", {-560, 260}, 130, arms),
-      &BikeButton(root, "BikeGunButton", "GUN", "BikeGun", {-380, 260}, 130, arms),
-      &BikeButton(root, "BikeRocketsButton", "ROCKETS", "BikeRockets", {-380, 420}, 130, arms),
+      &BikeButton(root, "BikeBoostButton", "BOOST", "BikeBoost", {-60, 370}, 140, drive),
+      &BikeButton(root, "BikeJumpButton", "JUMP", "BikeJump", {-220, 370}, 140, drive),
+      &BikeButton(root, "BikeHandbrakeButton", "BRAKE", "Handbrake", {-380, 370}, 140, drive),
+      &BikeButton(root, "BikeGetOffButton", "GET OFF", "ExitBike", {-540, 370}, 140, drive),
+      &BikeButton(root, "BikeWeaponModeButton", "ARMS", "BikeWeaponMode", {-400, 530}, 120, arms),
+      &BikeButton(root, "BikeGunButton", "GUN", "BikeGun", {-540, 530}, 120, arms),
+      &BikeButton(root, "BikeRocketsButton", "ROCKET", "BikeRockets", {-680, 530}, 120, arms),
   };
+  // The on-foot buttons the ride has no use for (the shoot button stays: he fires from the hip).
+  for (const char* name : {"JumpButton", "SprintButton", "CrouchButton", "LazerEyeButton", "VehicleEnterButton"})
+    if (Ref<Transform> t = root.Find(name)) hud.onFoot.push_back(&t->gameObject());
   for (GameObject* go : hud.riding) go->SetActive(false);
   return hud;
 }
@@ -53,13 +58,15 @@ void WireBikeHud(const BikeHud& hud, qvMotorcycle& bike) {
     bike.OnStartAction.Bind(Ref<Object>(*go), "SetActive", true);
     bike.OnFinishAction.Bind(Ref<Object>(*go), "SetActive", false);
   }
-  if (hud.getOn) {
-    bike.OnStartAction.Bind(Ref<Object>(*hud.getOn), "SetActive", false);
-    bike.OnFinishAction.Bind(Ref<Object>(*hud.getOn), "SetActive", true);
+  std::vector<GameObject*> onFoot = hud.onFoot;
+  if (hud.getOn) onFoot.push_back(hud.getOn);
+  for (GameObject* go : onFoot) {
+    bike.OnStartAction.Bind(Ref<Object>(*go), "SetActive", false);
+    bike.OnFinishAction.Bind(Ref<Object>(*go), "SetActive", true);
   }
   if (auto input = bike.GetComponent<qvMotorcycleInput>()) {
     Name(input->boostInput, "BikeBoost");
-    Name(input->handBrakeInput, "BikeHandbrake");
+    Name(input->handBrakeInput, "Handbrake");
     Name(input->jumpInput, "BikeJump");
   }
 }

@@ -17,8 +17,10 @@ namespace content::ui {
 struct BikeHud {
   engine::GameObject* getOn = nullptr;
   std::vector<engine::GameObject*> riding;
+  std::vector<engine::GameObject*> onFoot;  // hidden while riding
 };
 
+// After the gameplay HUD, whose on-foot buttons it hides while riding.
 BikeHud BuildBikeHud(engine::Canvas& canvas);
 // The bike's start and end of a ride show and hide the riding buttons; its bindings and the
 // rider's get-on and get-off read the buttons' virtual names.

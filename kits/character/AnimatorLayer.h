@@ -1,6 +1,7 @@
 #pragma once
 // The animator layer: feeds the motor's state to the character's animator every frame, plays
-// the death, and takes root motion in custom actions only (locomotion is velocity-driven).
+// the death, and takes root motion in custom actions and in locked states that carry it
+// (locomotion is velocity-driven).
 #include "engine/core/Time.h"
 #include "kits/character/Motor.h"
 
@@ -66,14 +67,18 @@ class AnimatorLayer : public B {
     this->CrossFadeIfPresent("Dead", 0.2f);
   }
 
-  // Root motion moves the body only in custom actions whose states carry it.
+  // Root motion moves the body in custom actions, and with movement locked in states whose
+  // clips carry it (a wall run travels by its run states). Locomotion clips carry none, so free
+  // walking stays velocity-driven.
   void OnAnimatorMove() override {
     engine::Animator* a = this->animator.get();
-    if (!a || !this->customAction || !this->rigidbody) return;
+    if (!a || !this->rigidbody) return;
+    const engine::Vector3 delta = a->deltaPosition();
+    const bool rootMoved = delta.sqrMagnitude() > 0 || !(a->deltaRotation() == engine::Quaternion::identity);
+    if (!this->customAction && !(this->lockMovement && rootMoved)) return;
     const float dt = engine::Time::deltaTime();
     if (dt <= 0) return;
     engine::Transform& t = this->transform();
-    const engine::Vector3 delta = a->deltaPosition();
     if (delta.sqrMagnitude() > 0) {
       if (this->rigidbody->isKinematic()) this->rigidbody->MovePosition(t.position() + delta);
       else this->rigidbody->SetVelocity(delta / dt);

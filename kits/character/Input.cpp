@@ -32,8 +32,11 @@ void Input::Update() {
 void Input::InputHandle() {
   IMotor* m = motor();
   if (!m || IsDead()) return;
-  if (lockInput || m->character().ragdolled) return;
+  if (m->character().ragdolled) return;
+  // The stick still moves the hero's input with basic input locked (a wall run reads it);
+  // lockMoveInput stops that.
   MoveInput();
+  if (lockInput) return;
   SprintInput();
   CrouchInput();
   StrafeInput();
@@ -101,7 +104,10 @@ void Input::SetLockBasicInput(bool lock) {
   }
 }
 
-void Input::SetLockAllInput(bool lock) { SetLockBasicInput(lock); }
+void Input::SetLockAllInput(bool lock) {
+  SetLockBasicInput(lock);
+  lockMoveInput = lock;
+}
 
 void Input::SetStrafeLocomotion(bool strafe) {
   if (IMotor* m = motor()) m->SetStrafing(strafe);

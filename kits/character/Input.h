@@ -42,8 +42,8 @@ class Input : public Behaviour, public IInput {
   engine::Ref<engine::Camera> cameraMain;  // the main camera unless set
   engine::Ref<ThirdPersonCamera> tpCamera;
 
-  bool lockInput = false;
-  bool lockMoveInput = false;
+  bool lockInput = false;      // basic input: jump, sprint, crouch, roll, strafe
+  bool lockMoveInput = false;  // the stick into the motor's input
   bool lockUpdateMoveDirection = false;
   bool lockCameraInput = false;
 
@@ -56,6 +56,7 @@ class Input : public Behaviour, public IInput {
   IMotor* motor() const { return cc ? &cc->motor() : nullptr; }
 
   void SetLockBasicInput(bool lock) override;
+  // Basic input and the stick together.
   void SetLockAllInput(bool lock) override;
   void SetStrafeLocomotion(bool strafe);
   void MoveInput();

@@ -289,7 +289,8 @@ void IMotor::ControlJumpBehaviour() {
 }
 
 void IMotor::Jump(bool consumeStamina) {
-  if (!motorInit_) return;
+  if (!motorInit_ || JumpedThisFrame()) return;
+  jumpFrame_ = engine::Time::frameCount();
   if (consumeStamina) ReduceStamina(jumpStamina, false);
   CrossFadeIfPresent("Jump", 0.1f);
   if (jumpStandingDelay > 0 && input.sqrMagnitude() < kTinyInput) {
@@ -298,6 +299,8 @@ void IMotor::Jump(bool consumeStamina) {
   }
   LiftOff();
 }
+
+bool IMotor::JumpedThisFrame() const { return jumpFrame_ == engine::Time::frameCount(); }
 
 void IMotor::LiftOff() {
   standingJump_ = -1;

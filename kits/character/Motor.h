@@ -134,7 +134,10 @@ class IMotor {
   // No effect during a custom action; stops at 0 and raises onStaminaEnd.
   void ReduceStamina(float amount, bool accumulative);
 
+  // One jump a frame: the kit's jump input and an ability answering the same button may both
+  // ask in the frame of one press; the second adds no impulse and no stamina cost.
   void Jump(bool consumeStamina = false);
+  bool JumpedThisFrame() const;
   void Roll();
   bool CanRollAgain() const;
   // On (and kept by useContinuousSprint) while moving on the ground with stamina.
@@ -196,6 +199,7 @@ class IMotor {
   void StaminaRecovery(float dt);
 
   float jumpCounter_ = 0;
+  int jumpFrame_ = -1;  // the frame of the last jump asked for
   float standingJump_ = -1;  // seconds until a delayed standing jump leaves the ground
   float rollCounter_ = 0;
   float takeOffSpeed_ = 0;

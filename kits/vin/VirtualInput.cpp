@@ -55,6 +55,10 @@ KeyMap KeyMap::Defaults() {
       {"Handbrake", {"Space"}, {"A"}},
       // C crouches; Shift sprints through the hero's own binding.
       {"LeftStickClick", {}, {"LeftStickClick"}},
+      // The riding hero's bike weapons; the keyboard reaches them through the rider's own keys.
+      {"BikeWeaponMode", {}, {"Back"}},
+      {"BikeGun", {}, {"RT"}},
+      {"BikeRockets", {}, {"RB"}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.
       {"LockOn", {}, {"RightStickClick"}},
   };

@@ -19,6 +19,7 @@
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvLadderAction.h"
 #include "abilities/ai/qvControlAIMelee.h"
+#include "abilities/air/qvLandingRoll.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UI.h"
@@ -96,36 +97,54 @@ TEST_F(HeroInTown, KeysRunSprintAndCrouch) {
   Input::QueueKey("W", false);
 }
 
-TEST_F(HeroInTown, ClimbsTheLookoutTowerAndJumpingDownHurts) {
-  Load(2);
-  Ref<GameObject> foot = GameObject::Find("Ladder Step On");
-  Ref<GameObject> top = GameObject::Find("Ladder Top");
-  ASSERT_TRUE(foot && top);
-  // Put down in front of the ladder.
-  motor->rigidbody->SetPosition(foot->transform().position() - foot->transform().forward() * 0.3f);
-  t->Step(10);
-  auto ladder = hero->GetComponent<qvLadderAction>();
-  ASSERT_TRUE(ladder->targetLadder);
-  EXPECT_TRUE(ladder->useOnlyOnGrounded);  // a jump past the ladder does not catch it
-  Input::QueueKey("E", true);
-  t->Step(2);
-  Input::QueueKey("E", false);
-  ASSERT_TRUE(ladder->isUsingLadder);
-  Input::QueueKey("W", true);
-  ASSERT_TRUE(t->RunUntil([&] { return !ladder->isUsingLadder; }, 800));
-  Input::QueueKey("W", false);
-  t->Step(20);
-  EXPECT_NEAR(position().y, top->transform().position().y, 0.1f);
-  EXPECT_EQ(motor->currentHealth(), 100);
-  // Off the far side of the platform and down.
-  Input::QueueKey("W", true);
-  ASSERT_TRUE(t->RunUntil([&] { return !motor->isGrounded; }, 300));
-  Input::QueueKey("W", false);
-  ASSERT_TRUE(t->RunUntil([&] { return motor->isGrounded; }, 300));
-  const float drop = top->transform().position().y - position().y + motor->groundDistance;
-  const int expected = static_cast<int>((drop - motor->fallMinHeight) * motor->fallDamageFactor);
-  EXPECT_GT(expected, 0);
-  EXPECT_NEAR(100 - motor->currentHealth(), expected, motor->fallDamageFactor);
+// Off the platform the hero rolls as he lands and keeps his health; a hero without the roll
+// takes the fall's damage.
+TEST_F(HeroInTown, ClimbsTheLookoutTowerAndJumpingDownRolls) {
+  for (const bool rolls : {true, false}) {
+    Load(2);
+    Ref<GameObject> foot = GameObject::Find("Ladder Step On");
+    Ref<GameObject> top = GameObject::Find("Ladder Top");
+    ASSERT_TRUE(foot && top);
+    auto roll = hero->GetComponent<qvLandingRoll>();
+    ASSERT_TRUE(roll);
+    // Put down in front of the ladder.
+    motor->rigidbody->SetPosition(foot->transform().position() - foot->transform().forward() * 0.3f);
+    t->Step(10);
+    ASSERT_TRUE(roll->IsAvailable());
+    if (!rolls) roll->SetIsAvailable(false);
+    auto ladder = hero->GetComponent<qvLadderAction>();
+    ASSERT_TRUE(ladder->targetLadder);
+    EXPECT_TRUE(ladder->useOnlyOnGrounded);  // a jump past the ladder does not catch it
+    Input::QueueKey("E", true);
+    t->Step(2);
+    Input::QueueKey("E", false);
+    ASSERT_TRUE(ladder->isUsingLadder);
+    Input::QueueKey("W", true);
+    ASSERT_TRUE(t->RunUntil([&] { return !ladder->isUsingLadder; }, 800));
+    Input::QueueKey("W", false);
+    t->Step(20);
+    EXPECT_NEAR(position().y, top->transform().position().y, 0.1f);
+    EXPECT_EQ(motor->currentHealth(), 100);
+    // Off the far side of the platform and down.
+    Input::QueueKey("W", true);
+    ASSERT_TRUE(t->RunUntil([&] { return !motor->isGrounded; }, 300));
+    Input::QueueKey("W", false);
+    bool rolled = false;
+    ASSERT_TRUE(t->RunUntil([&] {
+      rolled = rolled || roll->isOnAction;
+      return motor->isGrounded;
+    }, 300));
+    EXPECT_EQ(rolled, rolls);
+    if (rolls) {
+      EXPECT_EQ(motor->currentHealth(), 100);
+      ASSERT_TRUE(t->RunUntil([&] { return !roll->isOnAction; }, 100));
+      continue;
+    }
+    const float drop = top->transform().position().y - position().y + motor->groundDistance;
+    const int expected = static_cast<int>((drop - motor->fallMinHeight) * motor->fallDamageFactor);
+    EXPECT_GT(expected, 0);
+    EXPECT_NEAR(100 - motor->currentHealth(), expected, motor->fallDamageFactor);
+  }
 }
 
 TEST_F(HeroInTown, AtTheLadderFootATouchOnTheClimbButtonStepsOn) {

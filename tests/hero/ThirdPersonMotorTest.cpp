@@ -447,8 +447,8 @@ TEST(HeroInput, RollNeedsADirectionAndSwimmersAttackOffTheGround) {
   EXPECT_TRUE(h.GetComponent<kit::chr::IMotor>());
 }
 
-// The melee input's frame: locking the basic input stops movement but not blocking; locking
-// the melee input, or a state that allows no attack, stops blocking.
+// The melee input's frame: locking the basic input keeps the stick and blocking (the move lock
+// stops the stick); locking the melee input, or a state that allows no attack, stops blocking.
 TEST(HeroInput, BasicAndMeleeLocksStopTheirOwnPartOfTheFrame) {
   TestEngine t;
   Ground();
@@ -461,8 +461,13 @@ TEST(HeroInput, BasicAndMeleeLocksStopTheirOwnPartOfTheFrame) {
   Input::PressVirtualButton("Block");
   input.SetLockBasicInput(true);
   t.Step(2);
-  EXPECT_EQ(motor.input.y, 0);
+  EXPECT_EQ(motor.input.y, 1);
   EXPECT_TRUE(input.isBlocking);
+  input.lockMoveInput = true;
+  motor.input = {};
+  t.Step(2);
+  EXPECT_EQ(motor.input.y, 0);
+  input.lockMoveInput = false;
   input.SetLockBasicInput(false);
   t.Step(2);
   EXPECT_EQ(motor.input.y, 1);

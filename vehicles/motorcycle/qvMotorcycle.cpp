@@ -234,9 +234,13 @@ void qvMotorcycle::EngineOff() {
   isEngineOn = false;
   if (engineSound) engineSound->StopEngineSound();
   if (useSpeedometer && speedometer) speedometer->DisplaySpeedometer(false);
-  // An engine that is off drives nothing: the last step's torque would roll a parked bike away.
+  // An engine that is off drives nothing, and a bike left alone stands on its brake: the last
+  // step's torques would roll it away for good and the stabiliser would never see it rest.
   for (auto& w : wheelList)
-    if (w) w->ApplyMotorTorque(0);
+    if (w) {
+      w->ApplyMotorTorque(0);
+      if (w->hasBrake) w->ApplyBrakeTorque(maxBrakeTorque);
+    }
 }
 
 void qvMotorcycle::EnterActionState(qvMotorcycleRider* who) {

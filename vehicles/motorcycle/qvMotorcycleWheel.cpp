@@ -63,6 +63,7 @@ void qvMotorcycleWheel::Start() {
         smoke.transform().SetLocalRotation(Quaternion::identity);
         emitter = smoke.GetComponent<qvParticleEmitter>();
       }
+      if (emitter) emitter->EmitMultiply(0);  // no dust before the tyre slips
       wheelSmokeEmitterList.push_back(emitter);  // kept in ground order, missing or not
     }
 }

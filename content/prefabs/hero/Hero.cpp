@@ -1,6 +1,8 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/hero/HeroLockOn.h"
 
+#include "content/prefabs/hero/Hero.Walls.h"
+
 #include "abilities/swimming/qvCrestInteractionData.h"
 #include "abilities/swimming/qvProjectileWaterSplash.h"
 #include "abilities/swimming/qvRagdollWaterResistance.h"
@@ -509,6 +511,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddSoftFlying(h, fx);
   AddVehicleRider(h);
   AddMotorcycleRider(h);
+  AddJumpsRollAndWallRun(h);
   AddLockOn(h);
   return h;
 }

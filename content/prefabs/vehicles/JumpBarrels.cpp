@@ -13,9 +13,9 @@ namespace content {
 using namespace engine;
 using namespace com::tarvel::games;
 
-GameObject& BuildJumpBarrels(Transform& parent, const Vector3& at, float yaw) {
+GameObject& BuildJumpBarrels(Transform* parent, const Vector3& at, float yaw) {
   GameObject& root = GameObject::Create("Jump Barrels");
-  root.transform().SetParent(&parent, false);
+  if (parent) root.transform().SetParent(parent, false);
   root.transform().SetPositionAndRotation(at, Quaternion::Euler(0, yaw, 0));
   // A low kicker: 4 m long, rising 0.8 m.
   const auto wood = Material::Create(ShaderKind::Lit, {0.55f, 0.4f, 0.25f, 1});

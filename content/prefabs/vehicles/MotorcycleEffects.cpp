@@ -77,9 +77,11 @@ void AddEngineSound(GameObject& bike) {
 
 void AddLamp(Transform& bike, const char* name, const Vector3& at, const Color& colour, bool head) {
   GameObject& go = Child(bike, name, at);
+  if (!head) go.transform().SetLocalEulerAngles({0, 180, 0});
   go.SetActive(false);  // the lamp reads its light and flare when it wakes
   Light& light = go.AddComponent<Light>();
-  light.SetType(LightType::Point);
+  light.SetType(LightType::Spot);
+  light.SetSpotAngle(head ? 50.0f : 90.0f);
   light.SetColor(colour);
   light.SetRange(head ? 14.0f : 4.0f);
   LensFlare& flare = go.AddComponent<LensFlare>();
@@ -170,8 +172,8 @@ void AddBoost(Transform& bike, const MotorcycleEffectSpots& spots) {
   sequence.SetActive(true);
 }
 
-void AddJumpForce(GameObject& bike, qvMotorcycle& vc) {
-  GameObject& go = Child(bike.transform(), "Jump Force", {0, 0.3f, 0});
+void AddJumpForce(Transform& parent, qvMotorcycle& vc) {
+  GameObject& go = Child(parent, "Jump Force", {0, 0.3f, 0});
   auto& blast = go.AddComponent<qvJumpForce>();
   blast.usePhysicalForce = true;
   blast.forceRadius = 4;
@@ -182,9 +184,9 @@ void AddJumpForce(GameObject& bike, qvMotorcycle& vc) {
 }
 
 // A gauge bottom right: speed, a revolution needle, the gear letter, health and stamina.
-void AddSpeedometer(GameObject& bike, qvMotorcycle& vc) {
+void AddSpeedometer(Transform& parent, qvMotorcycle& vc) {
   Canvas& canvas = ui::MakeCanvas("Speedometer", 5);
-  canvas.transform().SetParent(&bike.transform(), false);
+  canvas.transform().SetParent(&parent, false);
   GameObject& root = canvas.gameObject();
   root.SetActive(false);
   auto& gauge = root.AddComponent<qvSpeedometer>();
@@ -216,7 +218,7 @@ void AddSpeedometer(GameObject& bike, qvMotorcycle& vc) {
 
 }  // namespace
 
-void AddMotorcycleEffects(GameObject& bike, const MotorcycleEffectSpots& spots) {
+void AddMotorcycleEffects(GameObject& bike, Transform& t, const MotorcycleEffectSpots& spots) {
   auto vc = bike.GetComponent<qvMotorcycle>();
   if (!vc) {
     Log::Error("AddMotorcycleEffects: no qvMotorcycle on '" + bike.name() + "'");
@@ -227,13 +229,12 @@ void AddMotorcycleEffects(GameObject& bike, const MotorcycleEffectSpots& spots) 
   for (auto& wheel : bike.GetComponentsInChildren<qvMotorcycleWheel>(true))
     if (wheel && !wheel->skidmarkManagerPrefab) wheel->skidmarkManagerPrefab = BikeSkidmarkManagerTemplate();
   if (!bike.GetComponent<qvEngineSound>()) AddEngineSound(bike);
-  Transform& t = bike.transform();
   AddLamp(t, "Head Light", spots.headLight, {1, 0.95f, 0.8f, 1}, true);
   AddLamp(t, "Brake Light", spots.brakeLight, {1, 0.05f, 0.05f, 1}, false);
   AddExhaust(t, spots);
   AddBoost(t, spots);
-  AddJumpForce(bike, *vc);
-  AddSpeedometer(bike, *vc);
+  AddJumpForce(t, *vc);
+  AddSpeedometer(t, *vc);
 }
 
 }  // namespace content

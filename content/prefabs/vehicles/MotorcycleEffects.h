@@ -8,14 +8,14 @@
 
 namespace content {
 
-// Local spots on the bike's root.
+// Local spots in `effects` (a child of the bike's root at its origin).
 struct MotorcycleEffectSpots {
-  engine::Vector3 headLight{0, 0.95f, 0.95f};
-  engine::Vector3 brakeLight{0, 0.85f, -0.95f};
-  engine::Vector3 exhaust{0.22f, 0.45f, -0.85f};
+  engine::Vector3 headLight{0, 0.92f, 0.78f};
+  engine::Vector3 brakeLight{0, 0.88f, -0.86f};
+  engine::Vector3 exhaust{0.2f, 0.42f, -0.82f};
   engine::Vector3 groundSmoke{0, 0.05f, -0.6f};
 };
 
-void AddMotorcycleEffects(engine::GameObject& bike, const MotorcycleEffectSpots& spots = {});
+void AddMotorcycleEffects(engine::GameObject& bike, engine::Transform& effects, const MotorcycleEffectSpots& spots = {});
 
 }  // namespace content

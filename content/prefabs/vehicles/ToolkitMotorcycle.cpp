@@ -6,6 +6,7 @@
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/BikeGrounds.h"
+#include "content/prefabs/vehicles/MotorcycleEffects.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -97,7 +98,7 @@ qvMotorcycleWheel& AddWheel(GameObject& root, Transform& modelParent, const char
   wheel.hasPower = !front;
   wheel.hasBrake = true;
   wheel.hasHandbrake = !front;
-  wheel.skidmarkManagerPrefab = Ref<GameObject>(SkidmarkManagerTemplate());
+  wheel.skidmarkManagerPrefab = BikeSkidmarkManagerTemplate();  // active, under an inactive holder
   AudioSource& skid = node.AddComponent<AudioSource>();
   skid.SetLoop(true);
   skid.SetPlayOnAwake(false);
@@ -136,6 +137,10 @@ ToolkitMotorcycle BuildToolkitMotorcycle(const char* name, const Vector3& positi
   rb.SetMass(220);
   rb.SetAngularDrag(2);
   rb.SetInterpolation(RigidbodyInterpolation::Interpolate);
+  // Its own stand: the body never rolls or pitches by itself (the lean is the body model's); a
+  // wrecked bike loses the hold and falls.
+  rb.SetConstraints(static_cast<RigidbodyConstraints>(static_cast<int>(RigidbodyConstraints::FreezeRotationX) |
+                                                      static_cast<int>(RigidbodyConstraints::FreezeRotationZ)));
   CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
   capsule.SetDirection(2);
   capsule.SetRadius(0.28f);
@@ -186,12 +191,16 @@ ToolkitMotorcycle BuildToolkitMotorcycle(const char* name, const Vector3& positi
   bike.groundData = BikeGroundData();
   bike.wheelFrictionData = BikeWheelFrictionData();
   bike.maxHealth = 300;
+  // Full lock tuned for keys and a stick: the toolkit's 30 degrees turn a walking-pace bike on the spot.
+  bike.steeringAngle = qvFloatOrigin(20, 0);
   // Where the rider's hands and feet go.
   bike.ikLeftHand = Ref<Transform>(ChildNode("Grip L", fork.transform(), {-0.32f, 0.08f, 0}).transform());
   bike.ikRightHand = Ref<Transform>(ChildNode("Grip R", fork.transform(), {0.32f, 0.08f, 0}).transform());
   bike.ikLeftFoot = Ref<Transform>(ChildNode("Peg L", b, {-0.22f, 0.4f, -0.05f}).transform());
   bike.ikRightFoot = Ref<Transform>(ChildNode("Peg R", b, {0.22f, 0.4f, -0.05f}).transform());
-  root.AddComponent<qvMotorcycleInput>();
+  // Its own keys; the handbrake also answers the key map's "Handbrake" (Space, gamepad A).
+  auto& keys = root.AddComponent<qvMotorcycleInput>();
+  keys.handBrakeInput.mobile = "Handbrake";
 
   // The hero's root sits here: his hips on the saddle.
   Transform& seat = ChildNode("Seat", t, {0, 0.32f, -0.15f}).transform();
@@ -202,6 +211,7 @@ ToolkitMotorcycle BuildToolkitMotorcycle(const char* name, const Vector3& positi
   out.root = &root;
   out.bike = &bike;
   out.effects = &ChildNode("Effects", t, {}).transform();
+  AddMotorcycleEffects(root, *out.effects);
   root.SetActive(true);
   return out;
 }

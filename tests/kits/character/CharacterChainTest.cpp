@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -406,6 +408,105 @@ TEST_F(ChainFixture, AContinuousSprintStartsFromASprintButtonHeldBeforeMoving) {
   Input::SetVirtualAxis("Vertical", 0);
   t.Step(5);
   EXPECT_FALSE(hero.isSprinting);
+}
+
+}  // namespace
+
+namespace {
+
+// Basic input locked (a wall run) still reads the stick into the motor; the move lock, and the
+// lock of all input, stop it.
+TEST_F(ChainFixture, BasicInputLockKeepsTheStickAndTheMoveLockStopsIt) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  auto& input = hero.gameObject().AddComponent<PlainInput>();
+  t.Step(10);
+  input.SetLockBasicInput(true);
+  Input::SetVirtualAxis("Vertical", 1);
+  Input::PressVirtualButton("X");
+  t.Step(3);
+  EXPECT_NEAR(hero.input.y, 1, 1e-4f);
+  EXPECT_FALSE(hero.isJumping);  // the jump is basic input
+  input.lockMoveInput = true;
+  hero.input = {};
+  t.Step(3);
+  EXPECT_EQ(hero.input.sqrMagnitude(), 0);
+  input.lockMoveInput = false;
+  input.SetLockBasicInput(false);
+  input.SetLockAllInput(true);
+  EXPECT_TRUE(input.lockMoveInput);
+  t.Step(3);
+  EXPECT_EQ(hero.input.sqrMagnitude(), 0);
+  input.SetLockAllInput(false);
+  EXPECT_FALSE(input.lockMoveInput);
+  t.Step(3);
+  EXPECT_NEAR(hero.input.y, 1, 1e-4f);
+}
+
+// The kit's jump input and an ability on the same button both jump in the frame of one press.
+TEST_F(ChainFixture, TwoJumpsInOneFrameGiveOneImpulseAndOneStaminaCost) {
+  Ground();
+  auto& hero = Hero(Vector3(0, 0, 0));
+  t.Step(20);
+  ASSERT_TRUE(hero.isGrounded);
+  const float stamina = hero.currentStamina;
+  hero.Jump(true);
+  EXPECT_TRUE(hero.JumpedThisFrame());
+  const Vector3 v = hero.rigidbody->velocity();
+  hero.isGrounded = true;  // as if a second caller still saw the ground
+  hero.Jump(true);
+  EXPECT_EQ(hero.rigidbody->velocity(), v);
+  EXPECT_FLOAT_EQ(hero.currentStamina, stamina - hero.jumpStamina);
+  t.Step(1);
+  EXPECT_FALSE(hero.JumpedThisFrame());
+  hero.Jump(true);  // the next frame's press is a jump of its own
+  EXPECT_FLOAT_EQ(hero.currentStamina, stamina - 2 * hero.jumpStamina);
+}
+
+// A state whose clip carries root motion moves the body while movement is locked (by an ability
+// that owns the body, as a wall run does); free locomotion on a clip without it is the motor's
+// velocity, untouched.
+TEST_F(ChainFixture, RootMotionStatesMoveALockedBodyAndLeaveLocomotionAlone) {
+  AnimationClip run;
+  run.name = "RunAlong";
+  run.length = 1;
+  run.loop = true;
+  run.rootVelocity = {0, 0, 5};
+  AnimationClip idle;
+  idle.name = "Idle";
+  idle.length = 1;
+  idle.loop = true;
+  for (const bool locked : {true, false}) {
+    TestEngine local;
+    Ground();
+    auto& hero = Hero<OwnedBodyController>(Vector3(0, 0, 0));
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorControllerLayer layer;
+    layer.name = "Base Layer";
+    AnimatorState state;
+    state.name = locked ? "RunAlong" : "Idle";
+    state.motion = MakeClip(locked ? run : idle);
+    layer.states = {state};
+    layer.defaultState = state.name;
+    controller->layers = {layer};
+    Animator& a = hero.gameObject().AddComponent<Animator>();
+    a.SetRuntimeAnimatorController(controller);
+    hero.animator = Ref<Animator>(a);
+    local.Step(20);
+    if (locked) {
+      hero.lockMovement = true;
+      hero.owned = true;
+      hero.rigidbody->SetUseGravity(false);
+    } else {
+      hero.input = {0, 1};
+      hero.moveDirection = Vector3::forward;
+    }
+    const float z = hero.transform().position().z;
+    local.StepSeconds(1);
+    const float travelled = hero.transform().position().z - z;
+    if (locked) EXPECT_NEAR(travelled, 5, 0.2f);
+    else EXPECT_NEAR(hero.rigidbody->velocity().z, hero.freeSpeed.runningSpeed, 0.3f);
+  }
 }
 
 }  // namespace
