@@ -349,8 +349,6 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddBikeControls(canvas, skins);
   if (seated) WireVehicleHud(vehicleHud, *seated);
   ParkArmedPickup(town, fx, canvas, vehicleHud);
-  ArmTownBike(skins, fx);
-  if (seated) FitBlastHandling(seated->gameObject(), fx.explosion, true);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
   skins.VehicleTouchPad = Ref<GameObject>(*vehicleHud.touchPad);
   if (hero.swimming) {

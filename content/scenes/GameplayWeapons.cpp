@@ -4,8 +4,8 @@
 #include "content/town/TownPlaces.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/core/Log.h"
+#include "engine/math/Random.h"
 #include "kits/vin/OnScreenControls.h"
-#include "vehicles/motorcycle/qvMotorcycle.h"
 #include "vehicles/seated/qvCarAssistant.h"
 #include "vehicles/weapons/qvVWRocketLauncher.h"
 
@@ -35,6 +35,9 @@ GameObject* ParkArmedPickup(Town& town, const HeroEffects& fx, Canvas& canvas, c
     Log::Warning("Gameplay: the town has no warzone shore; no armed pickup");
     return nullptr;
   }
+  // Its effects draw their seeds from the run's generator; the town's traffic, seeded from it at
+  // its start, must come out as it did without the pickup.
+  const Random::State before = Random::GetState();
   GameObject& blast = BuildWeaponBlast("Rocket Blast", fx.explosion, 120);
   // Its driver's door at the shore's spot, facing north up the sand at the plaza where the coast road's traffic turns.
   GameObject& pickup = BuildArmedPickup("Armed Pickup", spot->position() + Vector3(1.35f, 0, -0.1f), Quaternion::identity, blast);
@@ -47,22 +50,8 @@ GameObject* ParkArmedPickup(Town& town, const HeroEffects& fx, Canvas& canvas, c
     assistant->OnFinishAction.Bind(Ref<Object>(*go), "SetActive", false);
     assistant->OnInterruptedAction.Bind(Ref<Object>(*go), "SetActive", false);
   }
+  Random::SetState(before);
   return &pickup;
-}
-
-void ArmTownBike(RQ_HeroPlayerSkinsHandler& skins, const HeroEffects& fx) {
-  if (!skins.MotorbikePrefab) return;
-  auto bike = skins.MotorbikePrefab->GetComponent<com::tarvel::games::qvMotorcycle>();
-  if (!bike) return;
-  GameObject& blast = BuildWeaponBlast("Bike Rocket Blast", fx.explosion, 120);
-  Transform& t = bike->transform();
-  GameObject& gun = BuildGunTurret(t, {0, 1.05f, 0.55f}, false);
-  GameObject& pod = BuildRocketPod(t, {0, 1.0f, -0.75f}, blast, 0, 4);
-  gun.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
-  pod.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
-  bike->gunLauncher = gun.GetComponent<com::tarvel::games::qvVWLauncher>();
-  bike->rocketLauncher = pod.GetComponent<com::tarvel::games::qvVWRocketLauncher>();
-  FitBlastHandling(bike->gameObject(), fx.explosion, false);
 }
 
 }  // namespace content

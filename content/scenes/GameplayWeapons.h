@@ -6,14 +6,10 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/town/Town.h"
 #include "content/ui/GameplayHud.h"
-#include "hero/RQ_HeroPlayerSkinsHandler.h"
 
 namespace content {
 
 // The pickup facing the coast road's turning plaza from "Warzone Target"; none without the place.
 engine::GameObject* ParkArmedPickup(Town& town, const HeroEffects& fx, engine::Canvas& canvas, const ui::VehicleHud& hud);
-// The town's bike (the skins handler's motorbike) gets a gun on its bars and a rocket pod behind
-// the seat, which its rider's weapon toggle switches to.
-void ArmTownBike(RQ_HeroPlayerSkinsHandler& skins, const HeroEffects& fx);
 
 }  // namespace content
