@@ -19,6 +19,8 @@
 #include "content/scenes/GameplayBikeControls.h"
 #include "content/scenes/GameplayMotorcycle.h"
 #include "content/scenes/GameplayHeroManagers.h"
+#include "content/scenes/GameplayWeapons.h"
+#include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
 #include "content/town/FreeCamera.h"
@@ -147,6 +149,7 @@ void Traffic(Town& town, Transform& player, GameObject& wreck) {
   // A traffic car blown up leaves the wreck's explosion.
   for (auto& t : traffic.templates)
     if (auto record = t->GetComponent<TrafficCarSpawner>()) record->DummyCar = Ref<GameObject>(wreck);
+  FitTrafficBlasts(traffic.templates, wreck);
   traffic.obstacleLayers = (1 << Layers::Default) | (1 << Layers::Player) | (1 << Layers::Enemy) |
                            (1 << Layers::Pedestrian) | (1 << Layers::Props) | (1 << Layers::Traffic) |
                            (1 << Layers::Vehicle);
@@ -362,6 +365,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
   AddBikeControls(canvas, skins);
   if (seated) WireVehicleHud(vehicleHud, *seated);
+  ParkArmedPickup(town, fx, canvas, vehicleHud);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
   skins.VehicleTouchPad = Ref<GameObject>(*vehicleHud.touchPad);
   if (hero.swimming) {

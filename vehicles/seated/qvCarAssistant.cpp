@@ -1,5 +1,7 @@
 #include "vehicles/seated/qvCarAssistant.h"
 
+#include "vehicles/weapons/qvVWRocketLauncher.h"
+
 #include "abilities/lockon/qvTargetManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -113,7 +115,9 @@ void qvCarAssistant::SetVehicleController(qvVehicleRider* rider, bool enable, bo
         SetVehicleRigidbody(false, useFreeze);
       }));
   }
-  // The launchers come with the vehicle weapons; none is set on these cars yet.
+  const Ref<Rigidbody> body = carController ? carController->rigidbody : Ref<Rigidbody>();
+  if (gunLauncher) gunLauncher->SetEnable(Ref<Transform>(transform()), body, enable);
+  if (rocketLauncher) rocketLauncher->SetEnable(Ref<Transform>(transform()), body, enable);
 }
 
 void qvCarAssistant::SetVehicleCameraController(qvVehicleRider* rider, bool enable) {
@@ -233,11 +237,15 @@ void qvCarAssistant::GunLaunchInput() {
   if (!isPlayerOnBoard || !UseVehicleWeapon()) return;
   if (gunInput.useInput && gunInput.GetButton()) LaunchGun();
 }
-void qvCarAssistant::LaunchGun() {}  // the gun launcher comes with the vehicle weapons
+void qvCarAssistant::LaunchGun() {
+  if (gunLauncher) gunLauncher->Shoot();
+}
 void qvCarAssistant::RocketLaunchInput() {
   if (!isPlayerOnBoard || !UseVehicleWeapon()) return;
   if (rocketInput.useInput && rocketInput.GetButton()) LaunchRocket();
 }
-void qvCarAssistant::LaunchRocket() {}  // the rocket launcher comes with the vehicle weapons
+void qvCarAssistant::LaunchRocket() {
+  if (rocketLauncher) rocketLauncher->Shoot();
+}
 
 }  // namespace com::tarvel::games

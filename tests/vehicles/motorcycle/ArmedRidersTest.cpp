@@ -39,14 +39,16 @@ class RecordingGun : public qvVWLauncher {
   ENGINE_COMPONENT(RecordingGun, qvVWLauncher)
  public:
   int shots = 0;
-  void Shoot() override { ++shots; }
+  void Shoot(Ref<Transform>) override { ++shots; }
+  void UpdateTotalAmmo() override { totalAmmo = INFINITE_AMMO; }  // always loaded
 };
 
 class RecordingRockets : public qvVWRocketLauncher {
   ENGINE_COMPONENT(RecordingRockets, qvVWRocketLauncher)
  public:
   int shots = 0;
-  void Shoot() override { ++shots; }
+  void Shoot(Ref<Transform>) override { ++shots; }
+  void UpdateTotalAmmo() override { totalAmmo = INFINITE_AMMO; }  // always loaded
 };
 
 // A flat street, the boy hero with the shooter rider, and a bare bike (no wheels) with one
