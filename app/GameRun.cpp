@@ -19,6 +19,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/text/Text.h"
 #include "hero/RQ_CharacterController.h"
+#include "hero/RQ_HeroUIManager.h"
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
@@ -100,6 +101,19 @@ void ReportGrappleAndLockOn() {
   engine::Log::Info("Grapple: " + GrapplePart() + "; " + LockOnPart());
 }
 
+// The car the hero is in or last left, while it stands: a scripted exit compares the hero's place
+// with it.
+void ReportHeroCar() {
+  auto ui = RQ_HeroUIManager::instance;
+  if (!ui || !ui->CurrentCpcCar) return;
+  const engine::Transform& car = ui->CurrentCpcCar->transform();
+  const engine::Vector3 p = car.position(), r = car.right();
+  char line[160];
+  std::snprintf(line, sizeof line, "Hero car at (%.3f, %.3f, %.3f), right (%.3f, %.3f, %.3f)", p.x, p.y, p.z, r.x, r.y,
+                r.z);
+  engine::Log::Info(line);
+}
+
 }  // namespace
 
 int Run(const GameOptions& game) {
@@ -131,6 +145,7 @@ int Run(const GameOptions& game) {
   hooks.afterRun = [&badStart](engine::Engine&) {
     if (badStart) return;
     ReportTraffic();
+    ReportHeroCar();
     ReportHero();
     ReportGrappleAndLockOn();
   };

@@ -112,6 +112,22 @@ class RQ_CharacterController : public engine::Behaviour {
   void StopSprint();
   void FixSprintConditionsAfterUnequip();
   static bool IsInLayerMask(const engine::GameObject& object, int mask);
+  // The powers the skins handler's buttons forward to; they come with the hero's powers and do
+  // nothing until then.
+  virtual void ApplyForwardForceToNearbyVehiclesButton() {}
+  virtual void ForceAppliedUpwardDirectionButton() {}
+  virtual void ApplyForForceToNearbyVehiclesButton() {}
+  virtual void PickUpStone() {}
+  virtual void PicVehicleFollow() {}
+  virtual void PunchBoolFollow() {}
+  virtual void DropVehicleWithDrag() {}
+  virtual void ThrowVehcileButton() {}
+  virtual void CancelVehiclePick() {}
+  virtual void DropStoneWithDrag() {}
+  virtual void ThrowStone() {}
+  virtual void CancelPunchVehicle() {}
+  virtual void ChekMovmentDelay() {}
+  virtual void StopDelayStonePick() {}
   // Contacts relayed by the contact child (colliiondetection). Enter runs the hero's punch,
   // vehicle-pick and throw hits, which come with the hero's mode flows; stay and exit do nothing.
   virtual void k_OnCollisionEnter(engine::Collider& other) {}

@@ -7,6 +7,7 @@
 #include "content/scenes/GameplayLockOn.h"
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/hero/HeroFlight.h"
+#include "content/scenes/GameplayHeroManagers.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/scenes/GameplayScene.Walls.h"
@@ -365,6 +366,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   map.panel = Ref<RectTransform>(Rect(mapCanvas.transform(), "Minimap", {1, 1}, {-40, -200}, {240, 240}));
   map.target = Ref<Transform>(hero.root->transform());
   map.targetObject = Ref<GameObject>(*hero.root);
+  AddHeroManagerContent(town, canvas, uiManager, skins);
 
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
   OnClick(menu, loading.gameObject(), "SetActive", true);

@@ -57,6 +57,12 @@ KeyMap KeyMap::Defaults() {
       {"LeftStickClick", {}, {"LeftStickClick"}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.
       {"LockOn", {}, {"RightStickClick"}},
+      // The hero UI manager's car buttons: in at a parked or a drivable car, out of the car.
+      {"EnterTraficCar", {"G"}, {"X"}},
+      {"EnterCpcCar", {"G"}, {"X"}},
+      {"ExitCar", {"G"}, {"B"}},
+      // Out of a summoned creature (robot, dino, bull, gorilla), like off a bike.
+      {"ExitCreature", {"Q"}, {"B"}},
   };
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},

@@ -1,0 +1,9 @@
+#pragma once
+// The boat chase mode. What the hero's managers read of it; the mode comes with the mini-games.
+#include "engine/core/GameObject.h"
+
+class RQ_BoatModeController : public engine::Behaviour {
+  ENGINE_COMPONENT(RQ_BoatModeController, engine::Behaviour)
+ public:
+  bool isBoatModeActive = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The crocodile's fishing mode. What the hero's managers read of it; the mode comes with the
+// mini-games.
+#include "engine/core/GameObject.h"
+
+class RQ_FishModeController : public engine::Behaviour {
+  ENGINE_COMPONENT(RQ_FishModeController, engine::Behaviour)
+ public:
+  bool isFishModeActive = false;
+};
