@@ -20,7 +20,10 @@
 #include "engine/text/Text.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_HeroUIManager.h"
+#include "kits/character/ItemCollection.h"
 #include "kits/traffic/Traffic.h"
+#include "missions/spawner/vSpawnerSettings.h"
+#include "missions/world/PedestrianManager.h"
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
 #include "shell/GameStatics.h"
@@ -114,6 +117,27 @@ void ReportHeroCar() {
   engine::Log::Info(line);
 }
 
+// The town's population: pedestrians walking of the pool, the waves spawner's progress, pickups.
+void ReportPopulation() {
+  int walking = 0, pool = 0;
+  if (auto m = PedestrianManager::instance) {
+    pool = static_cast<int>(m->pooledPedestrians.size());
+    for (const auto& p : m->pooledPedestrians)
+      if (p && p->activeSelf()) ++walking;
+  }
+  int wave = 0, waves = 0, alive = 0;
+  for (const auto& s : engine::FindObjectsOfType<Corvalix::vSpawnerSettings>(true))
+    if (s->TypeSpawn == Corvalix::vSpawnerType::WavesSpawner) {
+      wave = s->ControlWave;
+      waves = s->WavesSpawnerAmount;
+      alive = s->spawned;
+    }
+  char line[200];
+  std::snprintf(line, sizeof line, "Population: pedestrians %d/%d walking, wave %d/%d, wave enemies %d, items taken %d",
+                walking, pool, wave, waves, alive, kit::chr::ItemCollection::itemsTaken);
+  engine::Log::Info(line);
+}
+
 }  // namespace
 
 int Run(const GameOptions& game) {
@@ -148,6 +172,7 @@ int Run(const GameOptions& game) {
     ReportHeroCar();
     ReportHero();
     ReportGrappleAndLockOn();
+    ReportPopulation();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;
