@@ -131,7 +131,8 @@ GameObject& Fighter(const char* name, const Color& shirt, float scale, int healt
   } else {
     auto& ai = g.AddComponent<qvControlAIMelee>();
     ai.maxHealth = health;
-    ai.maxDetectDistance = 20;
+    ai.maxDetectDistance = 30;
+    ai.meleeDamage = health > 100 ? 8 : 4;
   }
   if (Ref<GameObject> marker = EnemyMarker())
     ui::AddLockOnTarget(g, "Enemy", 1.5f * scale, *marker);
@@ -179,7 +180,7 @@ std::vector<Ref<kit::chr::WaypointArea>> SidewalkAreas(Transform& parent) {
   return areas;
 }
 
-void Pedestrians(Transform& root, GameObject& hero) {
+PedestrianManager& Pedestrians(Transform& root, GameObject& hero) {
   GameObject& holder = Holder("Pedestrian Templates", root);
   const Color shirts[] = {{0.2f, 0.45f, 0.8f, 1}, {0.85f, 0.3f, 0.3f, 1}, {0.3f, 0.7f, 0.35f, 1},
                           {0.9f, 0.8f, 0.3f, 1},  {0.6f, 0.35f, 0.7f, 1}, {0.95f, 0.95f, 0.95f, 1}};
@@ -191,6 +192,7 @@ void Pedestrians(Transform& root, GameObject& hero) {
                                                                    shirts[i], legs[i % 3], holder.transform()));
   manager.waypointAreas = SidewalkAreas(Holder("Pedestrian Areas", root).transform());
   manager.player = Ref<Transform>(hero.transform());
+  return manager;
 }
 
 // A pickup's item and its drop object; the beach's pooled health packs and the loot crates.
@@ -230,7 +232,7 @@ GameObject& SpawnerAt(const char* name, Transform& root, const Vector3& at) {
   return g;
 }
 
-void Spawners(Transform& root, const PopulationTemplates& t) {
+void Spawners(Transform& root, const PopulationTemplates& t, const Ref<kit::chr::WaypointArea>& smallPark) {
   const float y = kWalkHeight;
   auto group = [](const char* name, std::vector<vFsmAI> kinds) {
     auto g = std::make_shared<vGroupAI>();
@@ -265,6 +267,7 @@ void Spawners(Transform& root, const PopulationTemplates& t) {
     s.minutes = 0;
     s.seconds = 5;
     s.WavesSpawnerAmount = 2;
+    s.WaypointArea = smallPark;  // they walk the park's paths till they see the hero
     vWave first(0, "Wave 1", true, 3, group("Fists", {{melee, 100}}));
     auto guns = group("Guns", {{shooter, 60}, {melee, 40}});
     guns->Boss = true;
@@ -398,9 +401,12 @@ PopulationTemplates BuildPopulationTemplates(Transform& holder) {
 
 void BuildTownPopulation(Town& town, GameObject& hero) {
   GameObject& root = GameObject::Create("Town Population");
-  Pedestrians(root.transform(), hero);
+  PedestrianManager& pedestrians = Pedestrians(root.transform(), hero);
   GameObject& holder = Holder("Population Templates", root.transform());
-  Spawners(root.transform(), BuildPopulationTemplates(holder.transform()));
+  // The areas end with the parks' paths, the small park's last.
+  const Ref<kit::chr::WaypointArea> smallPark =
+      pedestrians.waypointAreas.empty() ? Ref<kit::chr::WaypointArea>() : pedestrians.waypointAreas.back();
+  Spawners(root.transform(), BuildPopulationTemplates(holder.transform()), smallPark);
   Drone(root.transform(), {-40, 25, 60}, hero);
   Drone(root.transform(), {-30, 28, 70}, hero);
   const Ref<Transform> harbour = town.Place("Viewpoint Harbour");
