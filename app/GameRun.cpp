@@ -174,11 +174,11 @@ int Run(const GameOptions& game) {
   };
   hooks.afterRun = [&badStart](engine::Engine&) {
     if (badStart) return;
+    ReportPopulation();
     ReportTraffic();
     ReportHeroCar();
     ReportHero();
     ReportGrappleAndLockOn();
-    ReportPopulation();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;
