@@ -1,10 +1,15 @@
 #include "app/GameRun.h"
 
+#include "app/BikeReport.h"
+#include "app/SkidMarkReport.h"
+
 #include <cstdio>
 #include <string>
 
 #include "abilities/air/qvLandingRoll.h"
 #include "abilities/air/qvSoftFlying.h"
+#include "abilities/grapple/qvGrapplingHook.h"
+#include "abilities/grapple/qvGrapplingRope.h"
 #include "abilities/lockon/qvTarget.h"
 #include "abilities/lockon/qvTargetManager.h"
 #include "abilities/swimming/qvSwimming.h"
@@ -88,6 +93,16 @@ void ReportHero() {
   ReportAir(RQ_CharacterController::instance->gameObject());
 }
 
+const char* HookStateName(com::tarvel::games::GrapplingHookStateType state) {
+  static const char* const names[] = {"None", "Throw", "GrapplingMove"};
+  return names[static_cast<int>(state)];
+}
+
+const char* RopeStateName(com::tarvel::games::GrapplingRopeStateType state) {
+  static const char* const names[] = {"None", "Aiming", "Throw", "GrapplingMove"};
+  return names[static_cast<int>(state)];
+}
+
 // The lock-on's half of the grapple and lock-on line: the current target and whether it is locked.
 std::string LockOnPart() {
   auto manager = com::tarvel::games::qvTargetManager::Instance();
@@ -97,8 +112,17 @@ std::string LockOnPart() {
   return "lock-on " + name + ", locked " + (target && target->isLocked ? "yes" : "no");
 }
 
-// The hero carries no hook or rope yet: their half reads as idle until they come.
-std::string GrapplePart() { return "hook None, hooks 0/0, rope None"; }
+// The grappling's half: the hook's and the rope's states and the hooks left.
+std::string GrapplePart() {
+  using namespace com::tarvel::games;
+  auto hook = RQ_CharacterController::instance->GetComponent<qvGrapplingHook>();
+  auto rope = RQ_CharacterController::instance->GetComponent<qvGrapplingRope>();
+  char part[128];
+  std::snprintf(part, sizeof part, "hook %s, hooks %d/%d, rope %s", hook ? HookStateName(hook->GrapplingHookState()) : "None",
+                hook ? hook->hookAmount : 0, hook ? hook->hookMaxAmount : 0,
+                rope ? RopeStateName(rope->GrapplingRopeState()) : "None");
+  return part;
+}
 
 void ReportGrappleAndLockOn() {
   if (!RQ_CharacterController::instance) return;
@@ -178,6 +202,8 @@ int Run(const GameOptions& game) {
     ReportTraffic();
     ReportHeroCar();
     ReportHero();
+    ReportBike();
+    ReportSkidMarks();
     ReportGrappleAndLockOn();
   };
   const int code = engine::RunGame(game.run, hooks);

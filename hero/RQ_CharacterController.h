@@ -67,6 +67,7 @@ class RQ_CharacterController : public engine::Behaviour {
   bool PunchAttackBool = false;
   bool isVehiclePickedUp = false;  // a vehicle is held overhead
   bool isStonePickedUp = false;
+  engine::Ref<engine::GameObject> currentStone;  // the stone held; the stone power gives it its behaviour
   bool isRopeAttached = false;
   engine::Ref<engine::GameObject> heldVehicle;  // the copy held, or the last copy made
   std::vector<engine::Ref<engine::GameObject>> heldVehicles;

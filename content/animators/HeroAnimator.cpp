@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace content {
@@ -377,6 +378,97 @@ std::vector<AnimatorState> VehicleStates() {
 }
 
 
+// ---- grappling ----------------------------------------------------------------------------------
+
+// The hook's "GrapplingHookState": 0 none, 1 the throw, 2 the pull; the rope's
+// "GrapplingRopeState": 0 none, 1 aiming, 2 the throw, 3 the pull. The pulls are faded to by name.
+void AddGrapplingParameters(std::vector<AnimatorControllerParameter>& parameters) {
+  parameters.push_back(AnimatorControllerParameter::Int("GrapplingHookState"));
+  parameters.push_back(AnimatorControllerParameter::Int("GrapplingRopeState"));
+}
+
+AnimationClip Throwing(const char* name, float length, std::vector<AnimationEvent> events) {
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.curves = {Ease(kHeroRightArm, "localEulerAngles.x", {{0, -20}, {length * 0.4f, -170}, {length, -150}}),
+              Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {length, -30}}),
+              Ease(kHeroHips, "localEulerAngles.y", {{0, 0}, {length * 0.4f, -25}, {length, 0}})};
+  c.events = std::move(events);
+  return c;
+}
+
+AnimationClip Pulled(const char* name, float length, float hipsPitch, float legs, float leftArm) {
+  AnimationClip c = Still(name, length, kHipsHeight, legs, leftArm, hipsPitch);
+  c.curves[3] = Hold(kHeroRightArm, "localEulerAngles.x", -165, length);  // the hand on the line
+  return c;
+}
+
+void AddGrapplingStates(AnimatorControllerLayer& base) {
+  // The hook leaves the hand at 40 % of the throw; the pull starts at its end.
+  AnimatorState hookThrow = State("GrapplingHookThrow", Throwing("GrapplingHookThrow", 0.5f,
+                                                                 {{0.4f, "ThrowHook", {}}, {0.95f, "ReadyToGrapple", {}}}));
+  hookThrow.transitions = {To("Idle", {IntIs("GrapplingHookState", 0)}, 0.1f)};
+  base.states.push_back(hookThrow);
+  struct Pull {
+    const char* name;
+    float pitch, legs, arm;
+  };
+  // Twist-flip tucks, the swing hangs, up reaches, normal leans in.
+  for (const Pull& p : {Pull{"GrapplingTwistFlip", 60, -90, -120}, Pull{"GrapplingSwing", 10, -20, -160},
+                        Pull{"GrapplingUp", -10, -10, -175}, Pull{"GrapplingNormal", 25, -35, -60}}) {
+    AnimatorState pull = State(p.name, Pulled(p.name, 0.8f, p.pitch, p.legs, p.arm));
+    pull.transitions = {To("Airborne", {IntIs("GrapplingHookState", 0)}, 0.15f)};
+    base.states.push_back(pull);
+  }
+  AnimatorState ropeThrow = State("GrapplingRopeThrow", Throwing("GrapplingRopeThrow", 0.5f,
+                                                                 {{0.4f, "ThrowRope", {}}, {0.95f, "ReadyToGrappleRope", {}}}));
+  ropeThrow.transitions = {To("Idle", {IntIs("GrapplingRopeState", 0)}, 0.1f)};
+  base.states.push_back(ropeThrow);
+  AnimatorState ropeMove = State("GrapplingRopeMove", Pulled("GrapplingRopeMove", 0.8f, 20, -45, -140));
+  ropeMove.transitions = {To("Idle", {IntIs("GrapplingRopeState", 0)}, 0.15f)};
+  base.states.push_back(ropeMove);
+  for (const auto& [parameter, value, state] : {std::tuple{"GrapplingHookState", 1, "GrapplingHookThrow"},
+                                                std::tuple{"GrapplingRopeState", 2, "GrapplingRopeThrow"}}) {
+    AnimatorStateTransition t = To(state, {IntIs(parameter, value)}, 0.05f);
+    t.canTransitionToSelf = false;
+    base.anyStateTransitions.push_back(t);
+  }
+// The motorcycle: a swing of the leg over the saddle from either side (near from beside the
+// bike, far with a few steps and a hop first), the riding crouch over the tank, and the way off.
+// Each get-on runs past the rider's end time (0.9) before it fades into the ride.
+std::vector<AnimatorState> MotorcycleStates() {
+  std::vector<AnimatorState> out;
+  const AnimatorCondition off = IntIs("RiderState", 0);  // thrown off or broken off
+  struct Way {
+    const char* name;
+    float length;
+    bool on;
+  };
+  for (const Way& w : {Way{"GetOnMotorcycle_L_Near", 1.0f, true}, Way{"GetOnMotorcycle_R_Near", 1.0f, true},
+                       Way{"GetOnMotorcycle_L_Far", 1.4f, true}, Way{"GetOnMotorcycle_R_Far", 1.4f, true},
+                       Way{"GetOffMotorcycle_L", 1.0f, false}, Way{"GetOffMotorcycle_R", 1.0f, false}}) {
+    AnimatorState s = State(w.name, Boarding(w.name, w.length, w.on, 10), "Vehicle");
+    if (w.on) s.transitions = {To("Idle", {off}, 0.1f), AtEnd("Motorcycle_Riding", 0.1f)};
+    else s.transitions = {AtEnd("Idle", 0.15f)};
+    out.push_back(s);
+  }
+  AnimationClip placeOn = SitPose("GetOnMotorcycle_Dummy", 0.1f, 70);
+  placeOn.loop = false;
+  AnimatorState dummyOn = State("GetOnMotorcycle_Dummy", placeOn, "Vehicle");
+  dummyOn.transitions = {To("Idle", {off}, 0.1f), AtEnd("Motorcycle_Riding", 0)};
+  out.push_back(dummyOn);
+  AnimationClip placeOff = Still("GetOffMotorcycle_Dummy", 0.1f, kHipsHeight, 0, 0, 0);
+  placeOff.loop = false;
+  AnimatorState dummyOff = State("GetOffMotorcycle_Dummy", placeOff, "Vehicle");
+  dummyOff.transitions = {AtEnd("Idle", 0)};
+  out.push_back(dummyOff);
+  AnimatorState ride = State("Motorcycle_Riding", SitPose("Motorcycle_Riding", 2, 70), "Vehicle");
+  ride.transitions = {To("Idle", {off}, 0.1f)};
+  out.push_back(ride);
+  return out;
+}
+
 // ---- air --------------------------------------------------------------------------------------
 // The flight component's integer "FlyingState": 0 none, 1 the take-off rise, 2 flying, 3 the
 // boost wind-up, 4 the air brake, 5 landing, 6 falling. The flight cross-fades into the rise and
@@ -465,6 +557,7 @@ ControllerPtr HeroAnimatorController() {
                      P::Bool("Pick"), P::Int("MoveSet_ID"), P::Trigger("WeakAttack"), P::Trigger("StrongAttack"),
                      P::Int("SwimMode"), P::Int("SwimState"), P::Float("VehicleRidingMode"),
                      P::Int("VehicleRiderState"), P::Float("RotationMagnitude"), P::Int("RiderState")};
+    AddGrapplingParameters(c->parameters);
     c->parameters.push_back(P::Int("FlyingState"));
 
     // Locomotion: by how hard the hero is pushed (0.5 walk, 1 run, 1.5 sprint).
@@ -586,12 +679,14 @@ ControllerPtr HeroAnimatorController() {
     for (auto* s : {&crouch, &crouchWalk, &jump, &airborne, &land, &roll, &dead, &punch, &kick, &enter, &climb, &exit})
       base.states.push_back(*s);
     for (auto& s : riding) base.states.push_back(s);
+    for (auto& s : MotorcycleStates()) base.states.push_back(s);
     AnimatorStateTransition toPunch = To("Punch", {Is("WeakAttack")}, 0.05f);
     toPunch.canTransitionToSelf = false;
     AnimatorStateTransition toKick = To("Kick", {Is("StrongAttack")}, 0.05f);
     toKick.canTransitionToSelf = false;
     base.anyStateTransitions = {toPunch, toKick};
     AddWaterStates(base);
+    AddGrapplingStates(base);
     AddFlyingStates(base);
     AddLandingRollAndWallRunStates(*c, base);
     c->layers.push_back(base);

@@ -16,7 +16,10 @@
 #include "content/prefabs/vehicles/SeatedCar.h"
 #include "content/prefabs/vehicles/TrafficCars.h"
 #include "content/prefabs/vehicles/TrafficTargets.h"
+#include "content/scenes/GameplayBikeControls.h"
+#include "content/scenes/GameplayMotorcycle.h"
 #include "content/ui/GameplayHud.h"
+#include "content/scenes/GameplayGrapple.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
 #include "content/town/TownBounds.h"
@@ -60,6 +63,20 @@ constexpr float kShoulder = 1.0f;
 
 // The rig on the main camera: "default" behind the hero, "Aiming" close over his shoulder, and
 // in the water nearer and lower at the surface, a little farther under water.
+// The hook's pull and the rope's arc: pulled back and up a little, so the roofs stay in view.
+void AddGrapplingCameraStates(com::tarvel::games::qvThirdPersonCamera& rig, const kit::chr::CameraState& normal) {
+  kit::chr::CameraState hook = normal;
+  hook.name = "GrapplingHookMove";
+  hook.defaultDistance = 4.5f;
+  hook.maxDistance = 8;
+  hook.height = 2;
+  kit::chr::CameraState rope = hook;
+  rope.name = "GrapplingRope";
+  rope.defaultDistance = 4;
+  rig.states.push_back(hook);
+  rig.states.push_back(rope);
+}
+
 void HeroCamera(GameObject& camera) {
   auto& rig = camera.AddComponent<com::tarvel::games::qvThirdPersonCamera>();
   kit::chr::CameraState normal("default");
@@ -110,6 +127,8 @@ void HeroCamera(GameObject& camera) {
   swimUnder.yMinLimit = -70;  // under water the hero swims where the camera looks, down too
   swimUnder.yMaxLimit = 70;
   rig.states = {normal, aiming, swimIdle, swimSurface, swimUnder, boarding};
+  AddGrapplingCameraStates(rig, normal);
+  AddMotorcycleCameraState(rig);
   rig.states.push_back(SoftFlyingCameraState());
   for (const kit::chr::CameraState& s : WallRunCameraStates()) rig.states.push_back(s);
   // Parked and passing cars too: the camera would otherwise sit inside one behind the hero.
@@ -318,6 +337,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);
+  ParkToolkitMotorcycle(town, start, skins);
   BuildHarbourSwimming(town);
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
@@ -341,6 +361,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
   BuildLockOn(hud);
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
+  AddBikeControls(canvas, skins);
   if (seated) WireVehicleHud(vehicleHud, *seated);
   skins.PlayerTouchPad = Ref<GameObject>(hud.touchPad->gameObject());
   skins.VehicleTouchPad = Ref<GameObject>(*vehicleHud.touchPad);
@@ -351,6 +372,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildFlightControls(canvas, *hero.root);
   skins.crosshair = Ref<RectTransform>(*hud.crosshair);
   skins.crosshairImage = Ref<Image>(*hud.crosshairImage);
+  BuildGrappling(canvas, hud, skins, town);
   BuildVehicleRewardPanel(canvas, skins, std::move(carPictures));
   uiManager.TraficCarEnterButton = Ref<GameObject>(BuildTrafficCarEnterButton(canvas));
   RQ_DistanceTracker& tracker = GameObject::Create("DistanceTracker").AddComponent<RQ_DistanceTracker>();

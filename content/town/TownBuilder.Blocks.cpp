@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/town/GrapplingAnchor.h"
 #include "content/town/TownPlaces.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -181,6 +182,7 @@ Vector3 TownBuilder::BuildBuilding(Transform& parent, const Vector3& base, const
     anchor.SetTag(Tags::GrapplingTarget);
     // Solid, so the hook's line of sight ends on the anchor itself.
     anchor.AddComponent<SphereCollider>().SetRadius(0.5f);
+    FitGrapplingAnchor(anchor, foot - Vector3(cx, 0, cz).normalized() * 2.5f);
   }
   // A wall for wall running: a brick face the length of the street side, proud of the facade.
   if (wallRun && size.y >= 4 * kFloor) {

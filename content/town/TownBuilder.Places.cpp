@@ -22,7 +22,7 @@ void TownBuilder::BuildPlaces() {
     Vector3 from, at;
   };
   const View views[] = {
-      {{108, 22, -28}, {80, 0, 0}},             // above the crossing east of the bank, where traffic queues
+      {{-120, 22, 0}, {-80, 0, 0}},             // above the crossing west of the start, where traffic queues
       {{10, 55, -340}, {50, 0, -130}},          // above the harbour
       {{250, 30, -75}, {320, 15, 110}},         // the fairground from its south-west corner
       {{-120, 90, -40}, {20, 20, 120}},         // over downtown

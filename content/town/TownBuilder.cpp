@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/town/TownAtmosphere.h"
+#include "content/town/TownGrounds.h"
 #include "content/town/TownPlaces.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
@@ -88,6 +89,7 @@ Town& TownBuilder::Build() {
   BuildOutskirts();
   BuildPlaces();
   BuildBounds();
+  AssignGroundMaterials(*root_, assets_);
   atmosphere_->lamps = lamps_;
   return *town_;
 }

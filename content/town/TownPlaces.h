@@ -16,6 +16,9 @@ inline constexpr std::array<std::string_view, 5> kTeleportDrops{"Teleport Drop 1
                                                                 "Teleport Drop 4", "Teleport Drop 5"};
 
 inline constexpr std::string_view kPlayerStart = "Player Start";
+// In a street below the roof anchor nearest the start, with that anchor in sight (set by the
+// gameplay scene once the town stands).
+inline constexpr std::string_view kHookStart = "Hook Start";
 // On a sidewalk a few metres before an end of the longest wall-run wall, facing along it at a
 // slant toward it (the scripted wall run starts here).
 inline constexpr std::string_view kWallRunStart = "WallRun Start";

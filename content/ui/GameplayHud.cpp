@@ -1,5 +1,8 @@
 #include "content/ui/GameplayHud.h"
 
+#include "abilities/grapple/qvGrapplingHookUI.h"
+#include "abilities/grapple/qvGrapplingRopeUI.h"
+#include "abilities/grapple/qvScreenCrosshair.h"
 #include "abilities/air/qvSoftFlying.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/ui/EventTrigger.h"
@@ -151,6 +154,56 @@ GameplayHud BuildGameplayHud(Canvas& canvas, RQ_CharacterController& hero) {
   air.gameObject().SetActive(false);
   hud.oxygen = &air;
   return hud;
+}
+
+namespace {
+
+// A counter under the health bar: a label and the "n/10" text, in a panel the ability shows.
+template <class Counter>
+GameObject& CounterPanel(Transform& root, const char* object, const char* label, Vector2 position) {
+  GameObject& holder = Rect(root, object, {0, 1}, position, {220, 44}).gameObject();
+  RectTransform& back = Fill(holder.transform(), "Background");
+  Panel(back, {0.1f, 0.12f, 0.18f, 0.6f});
+  Label(back, "Label", label, 22, {0.5f, 0.5f}, {-50, 0}, {100, 40}).color = kLabel;
+  Text& amount = Label(back, "Amount", "0/10", 26, {0.5f, 0.5f}, {55, 0}, {90, 40});
+  amount.fontStyle = FontStyle::Bold;
+  amount.color = kLabel;
+  back.gameObject().SetActive(false);  // before the counter wakes: it reads what is shown
+  auto& counter = holder.AddComponent<Counter>();
+  counter.background = Ref<GameObject>(back.gameObject());
+  counter.amountText = Ref<Text>(amount);
+  counter.isActivated = false;
+  return holder;
+}
+
+}  // namespace
+
+GrappleHud BuildGrappleHud(Canvas& canvas, const GameplayHud& hud) {
+  GrappleHud g;
+  Transform& root = canvas.transform();
+  g.hook = &ControlButton(root, "HookButton", "HOOK", "Hook", {-680, 450}, 130);
+  g.ropeButton = &ControlButton(root, "ThrowRopeButton", "ROPE", "RopeAim", {-870, 450}, 130);
+  g.ropeButton->SetActive(false);
+  if (hud.crosshair) {
+    // Over a building the rope's ring takes the crosshair's place.
+    RectTransform& ring = Rect(*hud.crosshair, "RopeImage", {0.5f, 0.5f}, {0, 0}, {44, 44});
+    Image& image = Panel(ring, {1, 0.7f, 0.2f, 0.9f});
+    image.raycastTarget = false;
+    g.ropeImage = &ring.gameObject();
+    g.ropeImage->SetActive(false);
+
+    // The rope's screen crosshair: a target mark it keeps on the crosshair.
+    RectTransform& screen = Fill(root, "ScreenCrosshair");
+    RectTransform& mark = Rect(screen, "AimTarget", {0.5f, 0.5f}, {0, 0}, {30, 30});
+    Image& frame = Panel(mark, {1, 1, 1, 0.25f});
+    frame.raycastTarget = false;
+    auto& aim = screen.gameObject().AddComponent<com::tarvel::games::qvScreenCrosshair>();
+    aim.aimCenter = Ref<RectTransform>(*hud.crosshair);
+    aim.aimTarget = Ref<RectTransform>(mark);
+  }
+  g.hookCounter = &CounterPanel<com::tarvel::games::qvGrapplingHookUI>(root, "HookCounter", "HOOKS", {160, -250});
+  g.ropeCounter = &CounterPanel<com::tarvel::games::qvGrapplingRopeUI>(root, "RopeCounter", "ROPES", {160, -300});
+  return g;
 }
 
 void BuildFlightControls(Canvas& canvas, GameObject& hero) {

@@ -56,6 +56,19 @@ void WireVehicleHud(const VehicleHud& hud, com::tarvel::games::qvVehicleAssistan
 GameplayHud BuildGameplayHud(engine::Canvas& canvas, RQ_CharacterController& hero);
 // In water the swim controls replace the sprint power's button, and back on land.
 void WireSwimControls(const GameplayHud& hud, com::tarvel::games::qvSwimming& swimming);
+// The grappling controls: the hook button (throw and cancel, "Hook"), the rope button
+// ("RopeAim", shown by the rope while the crosshair rests on a building) with the rope image at
+// the crosshair, the hook and rope counters under the health, and the rope's screen crosshair
+// (its target mark over the crosshair).
+struct GrappleHud {
+  engine::GameObject* hook = nullptr;
+  engine::GameObject* ropeButton = nullptr;
+  engine::GameObject* ropeImage = nullptr;
+  engine::GameObject* hookCounter = nullptr;
+  engine::GameObject* ropeCounter = nullptr;
+};
+GrappleHud BuildGrappleHud(engine::Canvas& canvas, const GameplayHud& hud);
+
 // The flight controls (fast turn, boost, air brake), hidden until `hero`'s flight starts and
 // again when it ends; nothing on a hero that cannot fly.
 void BuildFlightControls(engine::Canvas& canvas, engine::GameObject& hero);

@@ -235,7 +235,15 @@ Buffer EngineHum(Synth& s, const std::string& name) {
   const bool bike = HasAny(name, {"bike", "moto", "scooter"});
   const double loop = 1.0;
   const int n = s.Samples(loop);
-  const double f0 = heli ? 40 : bike ? 90 : 60;
+  // Layers of one engine (idle, low, mid, high, reverse) sit at different pitches so their
+  // cross-fade can be heard.
+  double layer = 1;
+  if (HasAny(name, {"idle"})) layer = 0.6;
+  else if (HasAny(name, {"reverse"})) layer = 0.75;
+  else if (HasAny(name, {"low"})) layer = 0.85;
+  else if (HasAny(name, {"mid"})) layer = 1.2;
+  else if (HasAny(name, {"high"})) layer = 1.6;
+  const double f0 = (heli ? 40 : bike ? 90 : 60) * layer;
   const int partials = bike ? 12 : 8;
   std::vector<Phasor> osc;
   for (int k = 1; k <= partials; ++k) osc.emplace_back(f0 * k, s.rate, s.Uniform(0, kTwoPi));

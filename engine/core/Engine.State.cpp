@@ -14,7 +14,8 @@ std::function<void()> Engine::SetGameStartHook(std::function<void()> hook) {
 
 void Engine::InitState() {
   // current_ is this engine already: the facade seeds our own state.
-  Random::SetSeed(config_.seedFromClock ? static_cast<std::uint32_t>(std::time(nullptr)) : config_.seed);
+  runSeed_ = config_.seedFromClock ? static_cast<std::uint32_t>(std::time(nullptr)) : config_.seed;
+  Random::SetSeed(runSeed_);
   if (gameStartHook_) gameStartHook_();
 }
 

@@ -219,6 +219,8 @@ class Engine {
   // engines in one process never share it.
   // The run's one random state, seeded from the configuration (or the clock when asked).
   Random::State& random() { return random_; }
+  // The seed the run's random state started from (the clock's when the configuration asked).
+  std::uint32_t runSeed() const { return runSeed_; }
   // The store the Settings facade forwards to; null only while the engine is being made.
   SettingsStore* settingsOrNull() { return settings_.get(); }
   // The game's statics live above the engine: it registers one hook that puts them back to
@@ -299,6 +301,7 @@ class Engine {
   static inline std::function<void()> gameStartHook_;
   EngineConfig config_;
   Random::State random_;
+  std::uint32_t runSeed_ = 1;
   Engine* previous_ = nullptr;
   std::vector<std::unique_ptr<Module>> modules_;
   std::unordered_map<std::type_index, Module*> modulesByType_;

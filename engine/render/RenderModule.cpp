@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -76,6 +77,7 @@ RenderModule::~RenderModule() {
   lines_.DetachAll();
   trails_.DetachAll();
   particleSystems_.DetachAll();
+  flares_.DetachAll();
   // Shared assets free their device resources while the device is still here.
   for (auto& m : primitives_) m.reset();
   for (auto& m : defaults_) m.reset();
@@ -117,6 +119,8 @@ void RenderModule::Add(TrailRenderer& r) { trails_.Add(r, this); }
 void RenderModule::Remove(TrailRenderer& r) { trails_.Remove(r); }
 void RenderModule::Add(ParticleSystem& p) { particleSystems_.Add(p, this); }
 void RenderModule::Remove(ParticleSystem& p) { particleSystems_.Remove(p); }
+void RenderModule::Add(LensFlare& f) { flares_.Add(f, this); }
+void RenderModule::Remove(LensFlare& f) { flares_.Remove(f); }
 
 void RenderModule::OnSceneUnloading() { settings_ = RenderSettingsData(); }
 
@@ -303,6 +307,16 @@ void RenderModule::CollectParticles() {
           {render::ToGfx(local ? m.MultiplyPoint3x4(p.position) : p.position), size, render::ToGfx(c), p.rotation});
     }
     if (renderer) renderer->MarkVisible(presentFrame_);
+    frameParticles_.push_back(fp);
+  }
+  // Flares: one soft point each, in the default particle batch of their layer.
+  for (LensFlare* f : flares_.items) {
+    if (f->brightness_ <= 0 || f->size_ <= 0) continue;
+    FrameParticles fp{f->gameObject().layer(), particlePoints_.size(), 1, {}};
+    fp.batch.material = DefaultMaterial(gfx::ShaderKind::Particle)->Resolve(gpu_);
+    Color c = f->color_;
+    c.a = c.a * (f->brightness_ < 1 ? f->brightness_ : 1);
+    particlePoints_.push_back({render::ToGfx(f->transform().position()), f->size_ * f->brightness_, render::ToGfx(c), 0});
     frameParticles_.push_back(fp);
   }
   for (FrameParticles& fp : frameParticles_) fp.batch.particles = {particlePoints_.data() + fp.first, fp.count};

@@ -20,6 +20,7 @@ namespace engine {
 
 class Camera;
 class Light;
+class LensFlare;
 class LineRenderer;
 class Material;
 class Mesh;
@@ -78,6 +79,8 @@ class RenderModule : public Module {
   void Remove(TrailRenderer& r);
   void Add(ParticleSystem& p);
   void Remove(ParticleSystem& p);
+  void Add(LensFlare& f);
+  void Remove(LensFlare& f);
 
   const std::vector<Camera*>& cameras() const { return cameras_.items; }
   RenderSettingsData& settings() { return settings_; }
@@ -150,6 +153,7 @@ class RenderModule : public Module {
   render::Registry<LineRenderer> lines_;
   render::Registry<TrailRenderer> trails_;
   render::Registry<ParticleSystem> particleSystems_;
+  render::Registry<LensFlare> flares_;
 
   RenderSettingsData settings_;
   std::array<std::shared_ptr<Mesh>, 6> primitives_;

@@ -37,7 +37,10 @@ float FlatDistance(const Vector3& a, const Vector3& b) { return Flat(a - b).magn
 
 void System::Seed() {
   if (seeded_) return;
-  rng_ = seed ? Rng(seed) : Rng();
+  // From the run's seed, not the shared stream: what other objects draw at start must not
+  // change the traffic.
+  const Engine* e = Engine::CurrentOrNull();
+  rng_ = Rng(seed ? seed : (e ? e->runSeed() : 1u) * 2654435761u + 0x51ED27u);
   seeded_ = true;
 }
 

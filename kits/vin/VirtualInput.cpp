@@ -55,6 +55,14 @@ KeyMap KeyMap::Defaults() {
       {"Handbrake", {"Space"}, {"A"}},
       // C crouches; Shift sprints through the hero's own binding.
       {"LeftStickClick", {}, {"LeftStickClick"}},
+      // The grappling hook (Y on the keyboard) and the rope's aim (T), read by the abilities
+      // themselves; LB aims only on the ground, where the flight's fast turn is not in use.
+      {"Hook", {}, {"Back"}},
+      {"RopeAim", {}, {"LB"}},
+      // The riding hero's bike weapons; the keyboard reaches them through the rider's own keys.
+      {"BikeWeaponMode", {}, {"Back"}},
+      {"BikeGun", {}, {"RT"}},
+      {"BikeRockets", {}, {"RB"}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.
       {"LockOn", {}, {"RightStickClick"}},
       // The hero UI manager's car buttons: in at a parked or a drivable car, out of the car.

@@ -1,4 +1,5 @@
 #include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/hero/HeroGrapple.h"
 #include "content/prefabs/hero/HeroLockOn.h"
 
 #include "content/prefabs/hero/Hero.Walls.h"
@@ -510,6 +511,8 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddSwimming(h, fx);
   AddSoftFlying(h, fx);
   AddVehicleRider(h);
+  AddGrappling(h);
+  AddMotorcycleRider(h);
   AddJumpsRollAndWallRun(h);
   AddLockOn(h);
   return h;

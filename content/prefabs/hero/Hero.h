@@ -48,4 +48,8 @@ struct Hero {
 // The boy (or the girl) standing at the pose, dressed by the costume saved in the menu.
 Hero BuildHero(bool girl, const engine::Vector3& position, const engine::Quaternion& rotation, const HeroEffects& effects);
 
+
+// The motorcycle rider the hero mounts the toolkit motorcycle with (E or "EnterBike", off with Q or "ExitBike").
+void AddMotorcycleRider(Hero& h);
+
 }  // namespace content

@@ -212,7 +212,8 @@ std::function<void(Seated&)> Ability(bool onAction, bool allow, bool qvVehicleRi
 }
 std::function<void(Seated&)> Bike(int riderState, bool onAction) {
   return [=](Seated& s) {
-    auto& b = s.hero->AddComponent<qvMotorcycleRider>();
+    auto found = s.hero->GetComponent<qvMotorcycleRider>();  // the hero may carry one already
+    qvMotorcycleRider& b = found ? *found : s.hero->AddComponent<qvMotorcycleRider>();
     b.isAvailable = true;
     b.isOnAction = onAction;
     s.body->Start();

@@ -1,0 +1,23 @@
+#include "abilities/grapple/qvGrapplingRopeUI.h"
+
+#include "engine/core/Engine.h"
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace com::tarvel::games {
+
+void qvGrapplingRopeUI::Awake() { isActivated = background && background->activeSelf(); }
+
+void qvGrapplingRopeUI::UpdateAmount(int currentAmount, int maxAmount) {
+  if (amountText) amountText->text = std::to_string(currentAmount) + "/" + std::to_string(maxAmount);
+}
+
+void qvGrapplingRopeUI::SetActive(bool active) {
+  if (active == isActivated) return;
+  isActivated = active;
+  if (background) background->SetActive(active);
+}
+
+}  // namespace com::tarvel::games

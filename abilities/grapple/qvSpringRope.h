@@ -1,0 +1,52 @@
+#pragma once
+// The drawn rope of a throw: a line strip from the hand toward a point (the grappling rope's hit) that wobbles
+// with a damped spring while it flies out and waves back to the hand when released gradually.
+// It draws after every component's frame step, so the hand has moved before the strip follows.
+#include <vector>
+
+#include "abilities/grapple/qvSpring.h"
+#include "engine/core/Transform.h"
+#include "engine/math/AnimationCurve.h"
+#include "kits/character/Behaviour.h"
+
+namespace engine {
+class LineRenderer;
+}
+
+namespace com::tarvel::games {
+
+class qvSpringRope : public kit::chr::Behaviour {
+  ENGINE_COMPONENT(qvSpringRope, kit::chr::Behaviour)
+ public:
+  qvSpringRope();
+
+  float ropeWidth = 0.05f;
+  int quality = 500;       // segments while the rope flies out
+  float damper = 3;        // copied into the spring every frame while thrown
+  float strength = 100;
+  float velocity = 60;     // the spring's kick at each new throw
+  float waveCount = 3;     // half-waves along the rope
+  float waveHeight = 1;
+  float ropeSpeed = 5;     // how fast the tip closes on its target
+  engine::AnimationCurve affectCurve;  // the wave's share along the rope: none at the hand and the tip
+  qvSpring spring;
+  engine::Ref<engine::LineRenderer> lineRenderer;  // the one on this object
+  engine::Ref<engine::Transform> throwTransform;   // the hand
+  engine::Vector3 targetPosition;
+  engine::Vector3 currentGrapplePosition;          // the tip
+  bool isOnAction = false;
+  bool releaseImmediately = true;
+  int releaseQuality = 0;  // segments of the last throw, kept for the wave back
+
+  void Start() override;
+  void LateUpdate() override;
+
+  void SetThrowTransform(const engine::Ref<engine::Transform>& hand) { throwTransform = hand; }
+  void Throw(const engine::Vector3& target);
+  void Release(bool immediate);
+
+ private:
+  std::vector<engine::Vector3> points_;
+};
+
+}  // namespace com::tarvel::games

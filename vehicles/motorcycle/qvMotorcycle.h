@@ -1,0 +1,57 @@
+#pragma once
+// The motorcycle: its wheels, the lean of its body, the upright hold while ridden, and the
+// physics step that turns the rider's steering and throttle into wheel torques.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "vehicles/motorcycle/qvMotorcycleBase.h"
+
+namespace com::tarvel::games {
+
+class qvMotorcycleWheel;
+class qvSpeedometer;
+
+class qvMotorcycle : public qvMotorcycleBase {
+  ENGINE_COMPONENT(qvMotorcycle, qvMotorcycleBase)
+ public:
+  std::vector<engine::Ref<qvMotorcycleWheel>> wheelList;  // 0 front, 1 rear for the slip check
+  float leaningSpeed = 5;
+  float leaningAngle = 0;
+  float leaningRotate = 0;
+  engine::Quaternion leaningRotateBody = engine::Quaternion::identity;
+  engine::Quaternion leaningRotateRigidbody = engine::Quaternion::identity;
+  qvFloatOrigin wheelieAngle{30, 0};  // origin: the largest body pitch; current: the present one
+  engine::Ref<engine::GameObject> vehicleGlassPanel;  // shown while ridden
+  bool useSpeedometer = true;
+  engine::Ref<qvSpeedometer> speedometer;
+
+  void Awake() override;
+  void Start() override;
+
+  void UpdateMotor(float deltaTime) override;
+  void UpdateEngine(float deltaTime) override;
+  void UpdateWheel(float deltaTime) override;
+  void CheckGround() override;
+  void CheckESP() override;
+  void CheckOverturned() override;
+  void AutoRecoverOverturned() override;
+  void UpdateInput(const engine::Vector3& input, float deltaTime) override;
+  void UpdateSteeringWheel() override;
+  void UpdateUI() override;
+  void CheckHealth() override;
+  void GetOn() override {}
+  void GetOff() override {}
+  void EngineOn() override;
+  void EngineOff() override;
+  void EnterActionState(qvMotorcycleRider* rider) override;
+  void ExitActionState(bool byRagdoll) override;
+
+  static void Reflect(engine::TypeBuilder<qvMotorcycle>& t);
+
+ private:
+  // Brake and drive torque of one wheel for this step.
+  void ApplyWheelTorques(qvMotorcycleWheel& wheel, float deltaTime);
+  int wheelCount_ = 0;
+};
+
+}  // namespace com::tarvel::games
