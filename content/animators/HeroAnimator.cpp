@@ -434,6 +434,8 @@ void AddGrapplingStates(AnimatorControllerLayer& base) {
     t.canTransitionToSelf = false;
     base.anyStateTransitions.push_back(t);
   }
+}
+
 // The motorcycle: a swing of the leg over the saddle from either side (near from beside the
 // bike, far with a few steps and a hop first), the riding crouch over the tank, and the way off.
 // Each get-on runs past the rider's end time (0.9) before it fades into the ride.
