@@ -24,6 +24,7 @@
 #include "kits/bike/BikeCamera.h"
 #include "kits/vin/OnScreenControls.h"
 #include "missions/levels/DummyRobots.h"
+#include "content/prefabs/world/TownPopulation.h"
 #include "missions/world/RobotController.h"
 
 namespace content {
@@ -167,7 +168,7 @@ GameObject& GunnerTemplate(const char* name, const Color& body, const Color& hea
   GameObject& gun = ChildNode("Gun", root.transform(), {0.35f * size, size * 0.6f, 0.3f * size});
   auto& weapon = gun.AddComponent<com::tarvel::games::qvShooterWeapon>();
   weapon.muzzle = Ref<Transform>(ChildNode("Muzzle", gun.transform(), {0, 0, 0.5f}).transform());
-  root.AddComponent<RobotController>().guns = {GO(gun)};
+  FitRobotController(root, gun, size);
   return root;
 }
 

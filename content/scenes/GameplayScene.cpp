@@ -9,6 +9,7 @@
 #include "content/scenes/GameplayHeroRides.h"
 #include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
+#include "content/prefabs/world/TownPopulation.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/scenes/GameplayScene.Craft.h"
 #include "content/scenes/GameplayScene.Walls.h"
@@ -392,6 +393,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   map.panel = Ref<RectTransform>(Rect(mapCanvas.transform(), "Minimap", {1, 1}, {-40, -200}, {240, 240}));
   map.target = Ref<Transform>(hero.root->transform());
   map.targetObject = Ref<GameObject>(*hero.root);
+  BuildTownPopulation(town, *hero.root);
   AddHeroRideContent(town, canvas, uiManager, skins);
 
   Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);

@@ -298,7 +298,7 @@ void AddMelee(Hero& h) {
   melee.hitBoxes = {{Ref<Transform>(Find(root, "Model/Hips/RightUpperArm/RightHand")), 0.35f},
                     {Ref<Transform>(Find(root, "Model/Hips/RightUpperLeg/RightFoot")), 0.35f}};
   melee.hitLayer = (1 << Layers::Enemy) | (1 << Layers::Pedestrian);
-  melee.hitProperties.hitDamageTags = {std::string(Tags::Enemy)};
+  melee.hitProperties.hitDamageTags = {std::string(Tags::Enemy), std::string(Tags::Pedestrian)};
 }
 
 void AddController(Hero& h, const HeroEffects& fx) {
