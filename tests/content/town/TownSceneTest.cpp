@@ -217,7 +217,9 @@ TEST_F(GameplayTown, TrafficFillsTheStreetsRoundTheHeroWithTheTownsModels) {
   }
   EXPECT_EQ(models, (std::set<std::string>{"Saloon", "Hatchback", "Van", "Taxi", "Police Car"}));
   t.StepSeconds(20);
-  EXPECT_EQ(traffic->drivingCount(), 20);
+  // Cars leave beyond the ring and walkers near a spawn point keep it shut for a while, so the
+  // count is full again within a few seconds rather than at every instant.
+  EXPECT_TRUE(t.RunUntil([&] { return traffic->drivingCount() == 20; }, 5 * 50)) << traffic->drivingCount();
   int moving = 0;
   for (const auto& v : traffic->vehicles()) {
     EXPECT_EQ(v->gameObject().layer(), content::Layers::Traffic);
