@@ -402,6 +402,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddQualityObjects();
 
   BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
+  // The free camera keeps the traffic round itself: the hero it would follow stands still.
+  if (freeCamera) skins.TrafficComponenet = {};
 
   // Last, so that any object the scene holds can be the start.
   g_unknownStartPlace.clear();

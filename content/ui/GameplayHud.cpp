@@ -181,7 +181,7 @@ GameObject& CounterPanel(Transform& root, const char* object, const char* label,
 GrappleHud BuildGrappleHud(Canvas& canvas, const GameplayHud& hud) {
   GrappleHud g;
   Transform& root = canvas.transform();
-  g.hook = &ControlButton(root, "HookButton", "HOOK", "Hook", {-680, 450}, 130);
+  g.hook = &ControlButton(root, "HookButton", "HOOK", "Hook", {-1555, 465}, 120);
   g.ropeButton = &ControlButton(root, "ThrowRopeButton", "ROPE", "RopeAim", {-870, 450}, 130);
   g.ropeButton->SetActive(false);
   if (hud.crosshair) {
@@ -201,7 +201,7 @@ GrappleHud BuildGrappleHud(Canvas& canvas, const GameplayHud& hud) {
     aim.aimCenter = Ref<RectTransform>(*hud.crosshair);
     aim.aimTarget = Ref<RectTransform>(mark);
   }
-  g.hookCounter = &CounterPanel<com::tarvel::games::qvGrapplingHookUI>(root, "HookCounter", "HOOKS", {160, -250});
+  g.hookCounter = &CounterPanel<com::tarvel::games::qvGrapplingHookUI>(root, "HookCounter", "HOOKS", {160, -420});
   g.ropeCounter = &CounterPanel<com::tarvel::games::qvGrapplingRopeUI>(root, "RopeCounter", "ROPES", {160, -300});
   return g;
 }
@@ -274,7 +274,7 @@ GameObject& BuildTrafficCarEnterButton(Canvas& canvas) {
 }
 
 GameObject& BuildLockOnButton(const GameplayHud& hud) {
-  return ControlButton(hud.canvas->transform(), "LockOnButton", "LOCK", "LockOn", {-110, 480}, 120);
+  return ControlButton(hud.canvas->transform(), "LockOnButton", "LOCK", "LockOn", {-1700, 465}, 120);
 }
 
 }  // namespace content::ui
