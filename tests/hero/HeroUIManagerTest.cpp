@@ -197,6 +197,7 @@ TEST(HeroUIManager, InACarAgainWithinTheRemovalDelayBothCarsStayAndTheNextExitLe
   second.transform().SetPosition({20, 1, 0});
   second.SetActive(true);
   s.ui.LastInstantiatedTrafficCarModel = Ref<GameObject>(second);
+  const Ref<GameObject> secondRef(second);  // taken while it lives: the car goes below
   s.ui.enter();
   s.t.StepSeconds(2);
   EXPECT_TRUE(first) << "re-entered within 1.5 s: the left car stays";
@@ -212,7 +213,7 @@ TEST(HeroUIManager, InACarAgainWithinTheRemovalDelayBothCarsStayAndTheNextExitLe
   EXPECT_TRUE(first->GetComponent<kit::car::Controller>()->engineRunning()) << "the old car is left alone";
   s.t.StepSeconds(1.6);
   EXPECT_TRUE(first);
-  EXPECT_FALSE(Ref<GameObject>(second)) << "only the car just left goes";
+  EXPECT_FALSE(secondRef) << "only the car just left goes";
 }
 
 TEST(HeroUIManager, AfterALevelsImmediateExitTheNextExitActsOnTheCarTheHeroLeft) {
