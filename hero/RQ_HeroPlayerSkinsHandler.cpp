@@ -13,4 +13,7 @@ void RQ_HeroPlayerSkinsHandler::Reflect(engine::TypeBuilder<RQ_HeroPlayerSkinsHa
   ReflectFlyingHome(t);
   ReflectCreatures(t);
   ReflectModeFlows(t);
+  ReflectModes(t);
+  ReflectDrivingChallenges(t);
+  ReflectRides(t);
 }

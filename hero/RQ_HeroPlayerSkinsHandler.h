@@ -58,9 +58,9 @@ class RQ_HeroUIManager;
 class RQ_FishModeController;
 class RQ_BoatModeController;
 class RQ_HelicopterModeController;
-class BottleShootingGameManager;
-class DuckShootingGameManager;
-class JungleStuntGameManager;
+class RQ_BottleShootingGameManager;
+class RQ_DuckShootingGameManager;
+class RQ_JungleStuntGameManager;
 class WarzoneHandler;
 class PedestrianManager;
 class CheckDistance;
@@ -127,11 +127,11 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   engine::Ref<RQ_BoatModeController> _BoatModeController;
   engine::Ref<RQ_HelicopterModeController> _HelicopterModeController;
   engine::Ref<RQ_DistanceTracker> _DistanceTracker;
-  engine::Ref<BottleShootingGameManager> _BottleShootingGameManager;
+  engine::Ref<RQ_BottleShootingGameManager> _BottleShootingGameManager;
   GO EnviormentBottleShooting;  // the mini-game offer marker last touched
-  engine::Ref<DuckShootingGameManager> _DuckShootingGameManager;
+  engine::Ref<RQ_DuckShootingGameManager> _DuckShootingGameManager;
   engine::Ref<WarzoneHandler> _WarzoneHandler;
-  engine::Ref<JungleStuntGameManager> _JungleStuntGameManager;
+  engine::Ref<RQ_JungleStuntGameManager> _JungleStuntGameManager;
 
   // 3. Saved counters; the power counters' values set by content are the first-run seeds.
   int CharacterCounter = 0, SkinCounter = 0, HairCounter = 0, HelmetCounter = 0;
@@ -614,6 +614,22 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   static void ReflectFlyingHome(Builder& t);
   static void ReflectCreatures(Builder& t);
   static void ReflectModeFlows(Builder& t);
+  static void ReflectModes(Builder& t);
+  static void ReflectDrivingChallenges(Builder& t);
+  static void ReflectRides(Builder& t);
+
+  // Mode and ride flows shared by their theme files.
+  bool OnFoot() const;  // no ride flag set
+  void SuspendRides(bool guarded);  // the rides put away at a shooting start
+  void RestoreRide(bool guarded, bool carNeedsObject);  // the ride from before a stunt or a level
+  void GetOffBike();
+  void ShowMinimapParent();
+  void PointFollowersAt(const engine::Ref<engine::Transform>& body);
+  void PutGunAway(bool hideMelee);
+  void HideCreatureCanvases(bool freeHelicopter);
+  void ShowCreatureCanvases(bool dinoJoystick);
+  void ShowCarCameraOn(const GO& target);
+  void TeleportToWaterDrop();
 
   void UseCountedPower(int index);  // by power index
   void ReloadAbilityPrices();

@@ -6,4 +6,9 @@ class RQ_BoatModeController : public engine::Behaviour {
   ENGINE_COMPONENT(RQ_BoatModeController, engine::Behaviour)
  public:
   bool isBoatModeActive = false;
+  // The mode's own steps come with the mini-games; a scene without the mode places none.
+  virtual void EnterBoatMode() {}
+  virtual void ExitBoatMode() { isBoatModeActive = false; }
+  virtual void SpawnBoats() {}
+  virtual void DespawnBoats() {}
 };

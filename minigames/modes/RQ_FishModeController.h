@@ -7,4 +7,7 @@ class RQ_FishModeController : public engine::Behaviour {
   ENGINE_COMPONENT(RQ_FishModeController, engine::Behaviour)
  public:
   bool isFishModeActive = false;
+  // The mode's own steps come with the mini-games; a scene without the mode places none.
+  virtual void SpawnCrocodileFishes() {}
+  virtual void ExitFishMode() { isFishModeActive = false; }
 };

@@ -7,5 +7,6 @@ class RQ_HelicopterModeController : public engine::Behaviour {
   ENGINE_COMPONENT(RQ_HelicopterModeController, engine::Behaviour)
  public:
   bool isHelicopterModeActive = false;
+  virtual void EnterHelicopterMode() {}
   virtual void ExitHelicopterMode() { isHelicopterModeActive = false; }
 };

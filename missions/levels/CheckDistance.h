@@ -7,4 +7,6 @@ class CheckDistance : public engine::Behaviour {
   ENGINE_COMPONENT(CheckDistance, engine::Behaviour)
  public:
   engine::Ref<engine::Transform> player;  // the hero, the driven car or the ride
+  // Every parked vehicle it hid is shown again; the culling that hides them comes with the missions.
+  virtual void EnableAllVehicle() {}
 };

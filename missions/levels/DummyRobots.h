@@ -10,4 +10,5 @@ class DummyRobots : public engine::Behaviour {
        CrocodileBool = false, BoatBool = false, TramBool = false;
   int Count = 0;          // the kind's number, for its picture and its copy
   bool PickedUp = false;  // the hero has taken it
+  bool FreeHeliCopter = false;  // a helicopter taken without a video
 };

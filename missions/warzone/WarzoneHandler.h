@@ -18,6 +18,9 @@ class WarzoneHandler : public engine::Behaviour {
   void RegisterSoldier(SoldierBehavior& soldier);
   void UnregisterSoldier(SoldierBehavior& soldier);
   void JeepGone() { if (activeJeeps > 0) --activeJeeps; }
+  // The level flow comes with the warzone; the hero's mode entry and exit call these.
+  virtual void AcceptLevel() {}
+  virtual void ExitMission() {}
 
   void Awake() override;
   void OnDestroy() override;
