@@ -1,0 +1,283 @@
+// The skins handler's helicopter, water creature and boat rides in scenes 2 and 3: the ridden
+// copies and their parked ones at the town's spots with their markers, the ride cameras and
+// canvases with their exit buttons, the teleport locations, the tank mission's vehicles and
+// points, and the ramp the car and bike buttons put down.
+#include "content/scenes/GameplayRides.h"
+
+#include <string>
+
+#include "content/TagsAndLayers.h"
+#include "content/prefabs/PrimitivePart.h"
+#include "content/prefabs/vehicles/Craft.h"
+#include "content/prefabs/vehicles/DrivableCars.h"
+#include "content/town/Town.h"
+#include "content/ui/ButtonOperation.h"
+#include "content/ui/MenuWidgets.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "hero/FollowTargetCamera.h"
+#include "hero/RQ_CharacterController.h"
+#include "hero/RQ_HeroUIManager.h"
+#include "kits/vin/OnScreenControls.h"
+#include "minigames/modes/RQ_HelicopterModeController.h"
+#include "minigames/rides/DolphineCameraFollow.h"
+#include "missions/levels/DummyRobots.h"
+#include "missions/warzone/WarzoneHandler.h"
+
+namespace content {
+
+using namespace engine;
+using namespace content::ui;
+using GO = Ref<GameObject>;
+
+namespace {
+
+const Color kControl{0.1f, 0.12f, 0.18f, 0.45f};
+
+std::shared_ptr<Material> Paint(const Color& c) { return Material::Create(ShaderKind::Lit, c); }
+
+// A round button that runs `op` on `target` while it shows, by touch or its virtual button's key.
+GameObject& RideButton(Transform& parent, const char* object, const char* label, const char* virtualButton,
+                       Vector2 anchor, Vector2 position, Object& target, const char* op) {
+  constexpr float kSize = 150;
+  RectTransform& rect = Rect(parent, object, anchor, position, {kSize, kSize});
+  Panel(rect, kControl);
+  Label(rect, "Label", label, 26, {0.5f, 0.5f}, {0, 0}, {kSize, kSize}).fontStyle = FontStyle::Bold;
+  rect.gameObject().AddComponent<kit::vin::Button>().name = virtualButton;
+  auto& relay = rect.gameObject().AddComponent<ButtonOperation>();
+  relay.button = virtualButton;
+  relay.onPress.Bind(Ref<Object>(target), op);
+  return rect.gameObject();
+}
+
+GameObject& Lens(const char* name, Transform* parent) {
+  GameObject& go = GameObject::Create(name);
+  if (parent) go.transform().SetParent(parent, false);
+  go.SetTag("MainCamera");
+  Camera& lens = go.AddComponent<Camera>();
+  lens.SetClearFlags(CameraClearFlags::Skybox);
+  lens.SetFarClipPlane(900);
+  go.AddComponent<AudioListener>();
+  return go;
+}
+
+// A marker the hero's contact child offers when he walks up: the kind is set on its DummyRobots.
+GameObject& Marker(const char* name, const Vector3& at, const Quaternion& facing, const Vector3& size,
+                   void (*kind)(DummyRobots&)) {
+  GameObject& go = GameObject::Create(name);
+  go.transform().SetPositionAndRotation(at, facing);
+  go.SetTag(std::string(Tags::Robot));
+  go.SetLayer(Layers::Door);
+  BoxCollider& trigger = go.AddComponent<BoxCollider>();
+  trigger.SetIsTrigger(true);
+  trigger.SetSize(size);
+  trigger.SetCenter({0, size.y / 2, 0});
+  kind(go.AddComponent<DummyRobots>());
+  return go;
+}
+
+Canvas& RideCanvas(const char* name) {
+  Canvas& canvas = MakeCanvas(name, 4);
+  canvas.gameObject().SetActive(false);
+  return canvas;
+}
+
+void Helicopters(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins) {
+  Ref<Transform> spot = town.Place("Spot Helicopter");
+  if (!spot) return Log::Error("Gameplay: the town has no place 'Spot Helicopter'");
+  const Vector3 second = spot->position() + spot->rotation() * Vector3(-16, 0, 0);
+  // The first stands on the pad from the craft; the second beside it.
+  GO first = GameObject::Find("Parked Helicopter");
+  if (!first) first = GO(BuildHelicopter("Parked Helicopter", spot->position(), spot->rotation(), false));
+  skins.DummyHelicopter = {first, GO(BuildHelicopter("Parked Helicopter 2", second, spot->rotation(), false))};
+  for (int i = 0; i < 2; ++i) {
+    GameObject& ride = BuildHelicopter(("Ride Helicopter " + std::to_string(i + 1)).c_str(), spot->position(),
+                                       spot->rotation(), true);
+    ride.SetActive(false);
+    skins.Helicopter.emplace_back(ride);
+  }
+  // One free to take, one offered for a video.
+  const Vector3 pad{9, 4, 9};
+  GameObject& free = Marker("Helicopter Marker 1", spot->position(), spot->rotation(), pad, [](DummyRobots& d) {
+    d.HelicopterBool = true;
+    d.FreeHeliCopter = true;
+  });
+  Marker("Helicopter Marker 2", second, spot->rotation(), pad, [](DummyRobots& d) {
+    d.HelicopterBool = true;
+    d.Count = 1;
+  });
+  skins.EnviormentHeliCopter = GO(free);
+
+  // The follow rig eases onto the helicopter; its lens sits behind and above.
+  GameObject& rig = GameObject::Create("Helicopter Camera");
+  rig.AddComponent<FollowTargetCamera>();
+  GameObject& lens = Lens("Lens", &rig.transform());
+  lens.transform().SetLocalPosition({0, 6, -16});
+  lens.transform().SetLocalEulerAngles({14, 0, 0});
+  rig.SetActive(false);
+  skins.HelicopterCamera = GO(rig);
+
+  Canvas& canvas = RideCanvas("Helicopter Canvas");
+  skins.HelicopterExitButton = GO(RideButton(canvas.transform(), "Exit", "EXIT", "ExitCreature", {1, 1}, {-340, -230},
+                                             skins, "DisableSpwanHelicopter"));
+  skins.HelicopterCanvas = GO(canvas.gameObject());
+  GameObject& take = RideButton(gameplay.transform(), "HelicopterButton", "FLY HELI", "EnterRide", {1, 0},
+                                {-670, 420}, skins, "SpawnHelicopter");
+  take.SetActive(false);
+  skins.HelicopterButton = GO(take);
+}
+
+// A swimmer drawn from primitives until the creatures come with their rides.
+GameObject& Swimmer(const char* name, const Color& skin, const Vector3& size, bool fin) {
+  GameObject& root = GameObject::Create(name);
+  Transform& t = root.transform();
+  PrimitivePart(PrimitiveType::Capsule, "Body", t, {0, 0, 0}, {size.x, size.z * 0.5f, size.y}, Paint(skin), {90, 0, 0});
+  PrimitivePart(PrimitiveType::Cube, "Tail", t, {0, 0, -size.z * 0.55f}, {size.x * 1.6f, size.y * 0.2f, size.z * 0.15f},
+                Paint(skin));
+  if (fin) PrimitivePart(PrimitiveType::Cube, "Fin", t, {0, size.y * 0.6f, 0}, {0.1f, size.y * 0.7f, size.z * 0.2f}, Paint(skin));
+  BoxCollider& box = root.AddComponent<BoxCollider>();
+  box.SetSize(size);
+  return root;
+}
+
+void Creatures(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins) {
+  Ref<Transform> spot = town.Place("Spot Crocodile");
+  if (!spot) return Log::Error("Gameplay: the town has no place 'Spot Crocodile'");
+  struct Kind {
+    const char* name;
+    Color skin;
+    Vector3 size;
+    bool fin;
+  };
+  const Kind kinds[] = {{"Dolphin", {0.45f, 0.55f, 0.7f, 1}, {1.2f, 1.1f, 3.2f}, true},
+                        {"Crocodile", {0.25f, 0.38f, 0.18f, 1}, {1.3f, 0.7f, 4.2f}, false},
+                        {"Shark", {0.4f, 0.42f, 0.46f, 1}, {1.4f, 1.3f, 4.6f}, true}};
+  for (int i = 0; i < 3; ++i) {
+    const Kind& k = kinds[i];
+    GameObject& ride = Swimmer(("Ride " + std::string(k.name)).c_str(), k.skin, k.size, k.fin);
+    ride.SetTag(std::string(Tags::PlayerDolphin));
+    ride.AddComponent<Rigidbody>().SetIsKinematic(true);
+    ride.SetActive(false);
+    skins.Crocodile.emplace_back(ride);
+    GameObject& parked = Swimmer(("Parked " + std::string(k.name)).c_str(), k.skin, k.size, k.fin);
+    parked.transform().SetPositionAndRotation(spot->position() + spot->rotation() * Vector3((i - 1) * 6.0f, 0, 0),
+                                              spot->rotation());
+    skins.DummyCrocodile.emplace_back(parked);
+  }
+  skins.EnviormentCrocodile = GO(Marker("Crocodile Marker", spot->position(), spot->rotation(), {20, 4, 8},
+                                        [](DummyRobots& d) {
+                                          d.CrocodileBool = true;
+                                          d.Count = 1;
+                                        }));
+
+  GameObject& camera = Lens("Crocodile Camera", nullptr);
+  camera.AddComponent<DolphineCameraFollow>();
+  camera.transform().SetPositionAndRotation(spot->position() + spot->rotation() * Vector3(0, 4, -9),
+                                            spot->rotation() * Quaternion::Euler(15, 0, 0));
+  camera.SetActive(false);
+  skins.CrocodileCamera = GO(camera);
+
+  Canvas& canvas = RideCanvas("Crocodile Canvas");
+  skins.CrocodileExitButton = GO(RideButton(canvas.transform(), "Exit", "EXIT", "ExitCreature", {1, 1}, {-340, -230},
+                                            skins, "DisableSpwanCrocodile"));
+  skins.CrocodileCanvas = GO(canvas.gameObject());
+  GameObject& take = RideButton(gameplay.transform(), "CrocodileButton", "RIDE", "EnterRide", {1, 0}, {-670, 420},
+                                skins, "SpawnCrocodile");
+  take.SetActive(false);
+  skins.CrocodileButton = GO(take);
+}
+
+void Boats(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager& ui) {
+  Ref<Transform> spot = town.Place("Spot Boat");
+  if (!spot) return Log::Error("Gameplay: the town has no place 'Spot Boat'");
+  GameObject& marker = Marker("Boat Marker", spot->position(), spot->rotation(), {6, 3, 9},
+                              [](DummyRobots& d) { d.BoatBool = true; });
+  // The parked boat from the craft goes with its marker, hidden while its copy is ridden.
+  if (GO parked = GameObject::Find("Player Boat")) parked->transform().SetParent(&marker.transform(), true);
+  skins.EnviormentBoat = GO(marker);
+  GameObject& ride = Instantiate(BuildPlayerBoatTemplate(), spot->position(), spot->rotation());
+  ride.SetName("Ride Boat");
+  ride.SetActive(false);
+  skins.Boat = {GO(ride)};
+
+  Transform& exitParent = ui.CPC_Canvas ? ui.CPC_Canvas->transform() : gameplay.transform();
+  GameObject& exit =
+      RideButton(exitParent, "BoatExitButton", "EXIT", "ExitCreature", {1, 1}, {-340, -230}, skins, "DisableSpwanBoat");
+  exit.SetActive(false);
+  skins.BoatExitButton = GO(exit);
+  GameObject& take =
+      RideButton(gameplay.transform(), "BoatButton", "BOAT", "EnterRide", {1, 0}, {-670, 420}, skins, "SpawnBoat");
+  take.SetActive(false);
+  skins.BoatButton = GO(take);
+}
+
+void TankMission(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
+  Ref<Transform> place = town.Place("MiniGame TankMission");
+  if (!place) return Log::Error("Gameplay: the town has no place 'MiniGame TankMission'");
+  GameObject& mission = GameObject::Create("Tank Mission");
+  mission.transform().SetPositionAndRotation(place->position(), place->rotation());
+  Transform& m = mission.transform();
+  for (float side : {-1.0f, 1.0f})
+    PrimitivePart(PrimitiveType::Cube, "Gate Post", m, {side * 8, 2, 0}, {0.6f, 4, 0.6f}, Paint({0.35f, 0.3f, 0.2f, 1}));
+  PrimitivePart(PrimitiveType::Cube, "Gate Bar", m, {0, 4.2f, 0}, {16.6f, 0.5f, 0.5f}, Paint({0.6f, 0.5f, 0.2f, 1}));
+  skins.TankMissionSpwanPoint = Ref<Transform>(ChildNode("Player Point", m, {0, 0.3f, -6}).transform());
+  GameObject& templates = GameObject::Create("Tank Mission Vehicles");
+  templates.SetActive(false);
+  const Color paints[] = {{0.35f, 0.4f, 0.25f, 1}, {0.3f, 0.33f, 0.22f, 1}};
+  for (int i = 0; i < 2; ++i) {
+    GameObject& car = BuildDrivableCarTemplate(("Tank Mission Target " + std::to_string(i + 1)).c_str(), paints[i]);
+    car.transform().SetParent(&templates.transform(), false);
+    car.SetActive(true);  // active under the inactive holder, so copies wake
+    skins.TankMissionVehicles.emplace_back(car);
+    skins.TankMissionVehiclePoints.emplace_back(
+        ChildNode(("Target Point " + std::to_string(i + 1)).c_str(), m, {(i ? 10.0f : -10.0f), 0.3f, 30}, {0, 180, 0})
+            .transform());
+  }
+  mission.SetActive(false);
+  skins.TankMission = GO(mission);
+}
+
+void Ramps(RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager& ui) {
+  GameObject& ramp = GameObject::Create("Ramp");
+  PrimitivePart(PrimitiveType::Cube, "Deck", ramp.transform(), {0, 0.9f, 0}, {4, 0.3f, 7}, Paint({0.55f, 0.45f, 0.3f, 1}),
+                {-15, 0, 0});
+  BoxCollider& deck = ramp.AddComponent<BoxCollider>();
+  deck.SetCenter({0, 0.9f, 0});
+  deck.SetSize({4, 0.3f, 7});
+  ramp.SetActive(false);
+  skins.rampPrefab = GO(ramp);
+  if (ui.CPC_Canvas) {
+    skins.RampButton = GO(RideButton(ui.CPC_Canvas->transform(), "RampButton", "RAMP", "Ramp", {1, 1}, {-520, -230},
+                                     skins, "SpawnRamp"));
+    RideButton(ui.CPC_Canvas->transform(), "ResetCarButton", "RESET", "ResetCar", {1, 1}, {-700, -230}, skins,
+               "ResetCar");
+  }
+  if (skins.MotorCycleCanvas)
+    RideButton(skins.MotorCycleCanvas->transform(), "RampButton", "RAMP", "Ramp", {1, 1}, {-520, -230}, skins,
+               "SpawnRampBike");
+}
+
+}  // namespace
+
+void AddRides(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager& ui) {
+  skins.teleportLocations = town.teleportLocations;
+  if (!skins._WarzoneHandler) skins._WarzoneHandler = WarzoneHandler::instance;
+  // The car mode's guard asks for the destruction mode's controller; the mode comes with the mini-games.
+  if (!skins._HelicopterModeController)
+    skins._HelicopterModeController =
+        GameObject::Create("Helicopter Mode Controller").AddComponent<RQ_HelicopterModeController>();
+  if (auto hero = skins._SuperHeroController; hero && !hero->VehicleSpwanPosition && skins.SelectedPlayer)
+    hero->VehicleSpwanPosition = GO(ChildNode("VehicleSpwanPosition", skins.SelectedPlayer->transform(), {0, 0.5f, 10}));
+  Helicopters(town, gameplay, skins);
+  Creatures(town, gameplay, skins);
+  Boats(town, gameplay, skins, ui);
+  TankMission(town, skins);
+  Ramps(skins, ui);
+}
+
+}  // namespace content
