@@ -1,0 +1,128 @@
+// Taking and leaving every ride and mode of the skins handler in the boy's scene, 100 times
+// each: the helicopter, the three water creatures, the boat, the four mini-games, the two
+// driving challenges, the tank mission and a teleport. Counts the scene's objects and the
+// resident memory before and after, and times the worst frame of a switch. Prints figures;
+// never fails on time.
+//   bench_modes_rides [--cycles N]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/RQ_HeroUIManager.h"
+#include "kits/traffic/Traffic.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+using Skins = RQ_HeroPlayerSkinsHandler;
+
+namespace {
+
+constexpr int kWalkers = 10;  // the pedestrians' layer
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Everything but the traffic and the walkers, which come and go on their own.
+std::size_t ObjectCount() {
+  std::size_t n = 0;
+  for (const auto& t : FindObjectsOfType<Transform>(true))
+    if (!t->GetComponentInParent<kit::traffic::Vehicle>(true) && t->root().gameObject().layer() != kWalkers) ++n;
+  return n;
+}
+
+long ResidentKB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * 4;
+}
+
+struct Switch {
+  const char* name;
+  std::function<void(Skins&)> enter, leave;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int cycles = 100;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--cycles") == 0 && i + 1 < argc) cycles = std::max(1, std::atoi(argv[++i]));
+  Log::SetEnabled(false);
+  engine::testing::TestEngine t;
+  content::RegisterGame(t.engine());
+  t.engine().LoadSceneNow(2);
+  t.Step(100);
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  if (!skins || !skins->SelectedPlayer) {
+    std::fprintf(stderr, "bench_modes_rides: scene 2 has no skins handler\n");
+    return 1;
+  }
+  const std::vector<Switch> switches = {
+      {"helicopter", [](Skins& s) { s.RewardVideo_SpawnHelicopter = true; s.SpawnHelicopter(); },
+       [](Skins& s) { s.DisableSpwanHelicopter(); }},
+      {"dolphin", [](Skins& s) { s.CrocodileCount = 0; s.RewardVideo_SpawnCrocodile = true; s.SpawnCrocodile(); },
+       [](Skins& s) { s.DisableSpwanCrocodile(); }},
+      {"crocodile", [](Skins& s) { s.EnterCrocodileMode(); }, [](Skins& s) { s.DisableSpwanCrocodile(); }},
+      {"shark", [](Skins& s) { s.EnterSharkMode(); }, [](Skins& s) { s.DisableSpwanCrocodile(); }},
+      {"boat", [](Skins& s) { s.EnterBoatMode(); }, [](Skins& s) { s.DisableSpwanBoat(); }},
+      {"bottle shooting", [](Skins& s) { s.EnterBottleShootingMode(); }, [](Skins& s) { s.EndBottleShooting(); }},
+      {"duck shooting", [](Skins& s) { s.EnterDuckShootingMode(); }, [](Skins& s) { s.EndDuckShooting(); }},
+      {"warzone", [](Skins& s) { s.EnterWarZoneMode(); }, [](Skins& s) { s.EndWarZone(); }},
+      {"jungle stunt", [](Skins& s) { s.EnterJungleStuntMode(); }, [](Skins& s) { s.EndJungleStunt(); }},
+      {"mega ramp", [](Skins& s) { s.StartMegaRamp(); }, [](Skins& s) { s.EndMegaRamp(); }},
+      {"car parking", [](Skins& s) { s.StartCarParking(); }, [](Skins& s) { s.EndCarParking(); }},
+      {"tank mission", [](Skins& s) { s.StartTankMission(); }, [](Skins& s) { s.TankMissionBool = false; }},
+      {"teleport", [](Skins& s) { s.Teleport(1); }, [](Skins& s) { s.Teleport(2); }},
+  };
+  const Vector3 home = skins->SelectedPlayer->transform().position();
+  // One warm-up round: first uses make what stays (the duck gun, the one set of mission copies).
+  const int framesPerSwitch = static_cast<int>(1.0 / t.frameDelta());
+  for (const Switch& sw : switches) {
+    sw.enter(*skins);
+    t.Step(framesPerSwitch);
+    sw.leave(*skins);
+    t.Step(framesPerSwitch);
+    skins->SelectedPlayer->transform().SetPosition(home);
+  }
+  t.Step(static_cast<int>(12 / t.frameDelta()));
+  const std::size_t before = ObjectCount();
+  const long rssBefore = ResidentKB();
+  std::vector<double> worst(switches.size(), 0);
+  for (int c = 0; c < cycles; ++c) {
+    for (std::size_t k = 0; k < switches.size(); ++k) {
+      for (int f = 0; f < framesPerSwitch * 2; ++f) {
+        const auto f0 = Clock::now();  // the switch and the frame it lands in
+        if (f == 0) switches[k].enter(*skins);
+        if (f == framesPerSwitch) switches[k].leave(*skins);
+        t.Step(1);
+        if (f == 0 || f == framesPerSwitch) worst[k] = std::max(worst[k], Ms(Clock::now() - f0));
+      }
+      skins->SelectedPlayer->transform().SetPosition(home);
+    }
+  }
+  t.Step(static_cast<int>(12 / t.frameDelta()));  // ramps and left cars go on their timers
+  const std::size_t after = ObjectCount();
+  const long rssAfter = ResidentKB();
+  double overall = 0;
+  for (std::size_t k = 0; k < switches.size(); ++k) {
+    std::printf("%-16s worst switch frame %.3f ms\n", switches[k].name, worst[k]);
+    overall = std::max(overall, worst[k]);
+  }
+  std::printf("%d cycles of %zu switches: worst switch frame %.3f ms (goal < 4)\n", cycles, switches.size(), overall);
+  std::printf("scene objects before %zu, after %zu (goal: equal)\n", before, after);
+  std::printf("resident memory before %ld kB, after %ld kB, growth %ld kB (goal < 1024)\n", rssBefore, rssAfter,
+              rssAfter - rssBefore);
+  return 0;
+}
