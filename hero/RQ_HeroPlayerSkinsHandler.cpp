@@ -16,4 +16,8 @@ void RQ_HeroPlayerSkinsHandler::Reflect(engine::TypeBuilder<RQ_HeroPlayerSkinsHa
   ReflectModes(t);
   ReflectDrivingChallenges(t);
   ReflectRides(t);
+  ReflectRewards(t);
+  ReflectSpawnMenu(t);
+  ReflectPauseMusic(t);
+  ReflectGorillaTram(t);
 }

@@ -11,4 +11,10 @@ class RQ_BoatModeController : public engine::Behaviour {
   virtual void ExitBoatMode() { isBoatModeActive = false; }
   virtual void SpawnBoats() {}
   virtual void DespawnBoats() {}
+  static void Reflect(engine::TypeBuilder<RQ_BoatModeController>& t) {
+    t.Op("EnterBoatMode", &RQ_BoatModeController::EnterBoatMode)
+        .Op("ExitBoatMode", &RQ_BoatModeController::ExitBoatMode)
+        .Op("SpawnBoats", &RQ_BoatModeController::SpawnBoats)
+        .Op("DespawnBoats", &RQ_BoatModeController::DespawnBoats);
+  }
 };

@@ -10,4 +10,8 @@ class RQ_FishModeController : public engine::Behaviour {
   // The mode's own steps come with the mini-games; a scene without the mode places none.
   virtual void SpawnCrocodileFishes() {}
   virtual void ExitFishMode() { isFishModeActive = false; }
+  static void Reflect(engine::TypeBuilder<RQ_FishModeController>& t) {
+    t.Op("SpawnCrocodileFishes", &RQ_FishModeController::SpawnCrocodileFishes)
+        .Op("ExitFishMode", &RQ_FishModeController::ExitFishMode);
+  }
 };

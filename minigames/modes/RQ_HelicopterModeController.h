@@ -9,4 +9,8 @@ class RQ_HelicopterModeController : public engine::Behaviour {
   bool isHelicopterModeActive = false;
   virtual void EnterHelicopterMode() {}
   virtual void ExitHelicopterMode() { isHelicopterModeActive = false; }
+  static void Reflect(engine::TypeBuilder<RQ_HelicopterModeController>& t) {
+    t.Op("EnterHelicopterMode", &RQ_HelicopterModeController::EnterHelicopterMode)
+        .Op("ExitHelicopterMode", &RQ_HelicopterModeController::ExitHelicopterMode);
+  }
 };
