@@ -1,0 +1,92 @@
+// The shipped rides tour, played from the start of the game with the kits attached as a headless
+// run of the executable attaches them: the boy's scene reached from the menu, the walk to the
+// helicopter pad, its offer granted, the ride and the way out.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "content/Game.h"
+#include "engine/core/Application.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "kits/vin/VirtualInput.h"
+#include "sdk/kit/EngineBridge.h"
+#include "sdk/kit/Env.h"
+#include "sdk/wd/Watchdog.h"
+#include "support/KitReset.h"
+#include "support/TempDir.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+class ModesTourRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::Env::Reset();
+    testsupport::ResetKits();
+    t_ = std::make_unique<engine::testing::TestEngine>();
+    t_->SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    kit::BridgeOptions bridge;
+    bridge.dataDir = dataDir_.str();
+    bridge.installCrashHandlers = false;
+    bridge.virtualTime = true;
+    bridge.unattended = true;
+    kit::AttachToEngine(t_->engine(), bridge);
+    kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
+    content::RegisterGame(t_->engine());
+  }
+  void TearDown() override {
+    testsupport::ResetKits();
+    t_.reset();
+    kit::Env::Reset();
+    kit::wd::Shutdown();
+  }
+
+  testsupport::TempDir dataDir_{"herotown-modes-tour"};
+  std::unique_ptr<engine::testing::TestEngine> t_;
+};
+
+TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterAndLeavesIt) {
+  std::ifstream file(engine::Application::contentPath() + "/input/modes_tour.txt");
+  ASSERT_TRUE(file);
+  std::stringstream text;
+  text << file.rdbuf();
+  engine::InputScript script = engine::InputScript::Parse(text.str(), "modes_tour.txt");
+  EXPECT_EQ(script.badLines(), 0);
+  t_->engine().LoadSceneNow(0);
+  engine::InputModule::Get().Play(std::move(script));
+  bool offered = false, ridden = false;
+  for (int frame = 0; frame < 140 * 50; ++frame) {
+    t_->Step();
+    auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+    if (!skins) continue;
+    offered = offered || (skins->HelicopterRewardPannel && skins->HelicopterRewardPannel->activeSelf());
+    ridden = ridden || (skins->HelicopterSpawnBool && skins->InstantiatedHelicopter &&
+                        skins->InstantiatedHelicopter->activeSelf() && !skins->SelectedPlayer->activeSelf());
+  }
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  ASSERT_TRUE(skins) << t_->log().Dump();
+  const auto& log = t_->log();
+  EXPECT_TRUE(log.Contains("Scene loaded: GameplayBoy (2)"));
+  EXPECT_TRUE(log.Contains("Helicopter spawned safely at index: 0"));
+  EXPECT_TRUE(log.Contains("FB_Helicopter0"));
+  for (const auto& e : log.entries())
+    EXPECT_TRUE(e.text.find("FAILED") == std::string::npos && e.text.find("Exception") == std::string::npos) << e.text;
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(ridden);
+  EXPECT_FALSE(skins->HelicopterSpawnBool);
+  EXPECT_TRUE(skins->SelectedPlayer->activeSelf());
+  EXPECT_FALSE(skins->SelectedPlayer->transform().parent());
+  const engine::Vector3 pad = skins->DummyHelicopter[0]->transform().position();
+  EXPECT_LT((skins->SelectedPlayer->transform().position() - pad).magnitude(), 25) << "left at the pad";
+  std::ifstream events(dataDir_.str() + "/analytics/analytics_a.jsonl");
+  std::stringstream lines;
+  lines << events.rdbuf();
+  EXPECT_NE(lines.str().find("FB_Helicopter0"), std::string::npos);
+}
+
+}  // namespace
