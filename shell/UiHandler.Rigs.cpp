@@ -56,6 +56,7 @@ void UiHandler::CarIn() {
   ShowInterstitialAd();
   car->SetEnabled(true);
   car->SetCanControl(true);
+  car->StartEngine();
   if (auto body = car->GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::None);
   if (auto settings = car->GetComponent<CarCameraSettings>(); settings && settings->particle)
     settings->particle->SetActive(false);

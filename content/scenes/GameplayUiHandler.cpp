@@ -47,7 +47,7 @@ Transform& Point(const char* name, Transform& parent, const Vector3& local) {
 // A button that runs `op` on the handler, pressed also by the virtual button `key`.
 Button& HandlerButton(Transform& parent, const char* name, const char* label, Vector2 anchor, Vector2 at,
                       UiHandler& ui, const char* op, const char* key, OpArg arg = {}) {
-  Button& b = MakeButton(parent, name, label, anchor, at, {220, 80}, kQuiet);
+  Button& b = MakeButton(parent, name, label, anchor, at, {200, 80}, kQuiet);
   OnClick(b, ui, op, std::move(arg));
   if (key) b.gameObject().AddComponent<ButtonKey>().name = key;
   return b;
@@ -190,6 +190,7 @@ void AddGameplayUiHandler(const UiHandlerScene& scene) {
   GameObject& carRig = Rig("UiHandler Car Rig");
   kit::car::ControlsCanvas& pedals = kit::car::ControlsCanvas::Create("UiHandler Car Controls", 5);
   pedals.transform().SetParent(&carRig.transform(), false);
+  pedals.gameObject().SetActive(true);  // shown with its rig
   Canvas& carCanvas = RigCanvas(carRig, "UiHandler Car Canvas");
   Button& carOut = HandlerButton(carCanvas.transform(), "CarOutButton", "CAR OUT", {1, 1}, {-180, -330}, ui, "CarOut", "UiCarOut");
   ui.carObject = GO(carRig);
@@ -230,9 +231,9 @@ void AddGameplayUiHandler(const UiHandlerScene& scene) {
   OnClick(bikeIn, bikeIn.gameObject(), "SetActive", false);
   bikeIn.gameObject().SetActive(false);
   ui.bikeInBtn = GO(bikeIn.gameObject());
-  HandlerButton(canvas, "CallCarButton", "CALL CAR", {0, 1}, {150, -420}, ui, "GetCar", "UiCallCar", 0);
-  HandlerButton(canvas, "CallBikeButton", "CALL BIKE", {0, 1}, {150, -510}, ui, "GetBike", "UiCallBike", 0);
-  HandlerButton(canvas, "CallHeliButton", "CALL HELI", {0, 1}, {150, -600}, ui, "GetHeli", "UiCallHeli", 0);
+  HandlerButton(canvas, "CallCarButton", "CALL CAR", {0.5f, 1}, {130, -60}, ui, "GetCar", "UiCallCar", 0);
+  HandlerButton(canvas, "CallBikeButton", "CALL BIKE", {0.5f, 1}, {345, -60}, ui, "GetBike", "UiCallBike", 0);
+  HandlerButton(canvas, "CallHeliButton", "CALL HELI", {0.5f, 1}, {560, -60}, ui, "GetHeli", "UiCallHeli", 0);
 
   // The advert warning, over everything but the advert.
   Canvas& top = MakeCanvas("UiHandler Canvas", 8);
