@@ -1,6 +1,6 @@
 #pragma once
-// A camera rig that follows a target (a called-up helicopter, a ride) on the physics step, looking
-// along the target's level heading.
+// The helicopter's follow camera: each physics step it eases toward its target and turns to look
+// along the target's heading, ignoring the target's pitch and roll.
 #include "engine/core/GameObject.h"
 
 class FollowTargetCamera : public engine::Behaviour {
@@ -11,4 +11,5 @@ class FollowTargetCamera : public engine::Behaviour {
   float RotationFolowForce = 5;
 
   void FixedUpdate() override;
+  static void Reflect(engine::TypeBuilder<FollowTargetCamera>& t);
 };

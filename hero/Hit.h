@@ -18,7 +18,7 @@ class Hit : public engine::Behaviour {
   float fadeTime = 0.75f; // seconds until it starts to fade
   float fadeSpeed = 0.75f;
   float maxSize = 1;      // no more growing past this scale
-  float speed = 1.5f;     // metres a second upwards
+  float speed = 0;        // metres a second upwards, set where it is used
   std::string text;       // what the hit text shows
 
   void Start() override;

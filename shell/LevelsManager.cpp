@@ -191,7 +191,7 @@ void LevelsManager::PlayerStandUp() {
   if (RQ_HeroPlayerSkinsHandler::Instance) Show(RQ_HeroPlayerSkinsHandler::Instance->PlayerJoystick, true);
   if (playerRb) playerRb->SetIsKinematic(false);
   if (playerAnimator) playerAnimator->SetTrigger("Stand Up");
-  if (IKHandler::Instance) IKHandler::Instance->ikActive = true;
+  if (IKHandler::instance) IKHandler::instance->ikActive = true;
   if (!currentLevel || !currentLevel->patient || !workerParentInPlayer) return;
   Transform& patient = currentLevel->patient->transform();
   patient.SetParent(workerParentInPlayer.get(), true);
@@ -215,7 +215,7 @@ void LevelsManager::StretcherOut() {
 void LevelsManager::PlacedPatientOnStrecher() {
   Show(patientPlacedButton, false);
   if (currentLevel) currentLevel->PlacedPatientOnStrecher(strecherInButton, true);
-  if (IKHandler::Instance) IKHandler::Instance->ikActive = false;
+  if (IKHandler::instance) IKHandler::instance->ikActive = false;
 }
 
 void LevelsManager::StretcherIn() {

@@ -89,9 +89,10 @@ void UiHandler::CarOut() {
     Log::Error("CarOut failed: heroPlayer is NULL");
     return;
   }
-  ShowHeroRig(true);
+  // The car's camera goes first, so one listener hears at a time.
   Show(carObject, false);
   Show(carCamera, false);
+  ShowHeroRig(true);
   MoveTo(*heroPlayer, *settings->exitPosition);
 }
 
@@ -120,8 +121,8 @@ void UiHandler::BikeIn() {
 }
 
 void UiHandler::BikeOut() {
-  ShowHeroRig(true);
   Show(bikeObject, false);
+  ShowHeroRig(true);
   if (bike) {
     if (auto control = bike->GetComponent<BikeControl>()) exitPos = control->exitPosition;
     bike->SetActive(false);
@@ -141,9 +142,9 @@ void UiHandler::GetHeli(int index) {
 }
 
 void UiHandler::ExitHeli() {
-  ShowHeroRig(true);
   Show(heliObject, false);
   for (const Ref<GameObject>& heli : helis) Show(heli, false);
+  ShowHeroRig(true);
 }
 
 void UiHandler::GetCar(int index) {

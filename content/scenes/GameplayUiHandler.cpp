@@ -72,16 +72,18 @@ PlayerDetection& Detection(GameObject& hero) {
   GameObject& go = GameObject::Create("Player Detection");
   go.SetLayer(Layers::PlayerDetection);
   go.transform().SetParent(&hero.transform(), false);
-  go.transform().SetLocalPosition({0, 1, 0});
+  // Small and low, under every ray from the hero's head or over his shoulder: the prepared
+  // vehicles' own triggers give the reach.
+  go.transform().SetLocalPosition({0, 0.5f, 0});
   Rigidbody& rb = go.AddComponent<Rigidbody>();
   rb.SetIsKinematic(true);
   rb.SetUseGravity(false);
   SphereCollider& sphere = go.AddComponent<SphereCollider>();
-  sphere.SetRadius(2.5f);
+  sphere.SetRadius(0.3f);
   sphere.SetIsTrigger(true);
   PlayerDetection& detection = go.AddComponent<PlayerDetection>();
   detection.exitPosition = Ref<Transform>(Point("Exit Position", hero.transform(), {-2, 0, 0}));
-  detection.objectSpawnPosition = Ref<Transform>(Point("Object Spawn Position", hero.transform(), {0, 0.6f, 5}));
+  detection.objectSpawnPosition = Ref<Transform>(Point("Object Spawn Position", hero.transform(), {0, 0.6f, 3.5f}));
   return detection;
 }
 
@@ -94,7 +96,7 @@ GameObject& PreparedCar(int n, const Color& paint, Transform& holder) {
   root.SetTag(std::string(Tags::Untagged));
   for (Ref<Transform> child : root.GetComponentsInChildren<Transform>(true))
     if (child->gameObject().CompareTag(Tags::CPCCarDoor)) child->gameObject().SetActive(false);
-  EnterTrigger(root, Tags::DummyCar, {4, 2, 6.5f});
+  EnterTrigger(root, Tags::DummyCar, {5, 2, 7.5f});
   car.SetEnabled(false);
   root.SetActive(false);
   return root;
@@ -112,7 +114,7 @@ GameObject& PreparedBike(int n, const Color& paint, Transform& holder) {
   placeholder.SetTag(std::string(Tags::MotorCycle));
   placeholder.SetLayer(Layers::PreparedVehicle);
   BoxCollider& box = placeholder.AddComponent<BoxCollider>();
-  box.SetSize({2, 2, 3});
+  box.SetSize({3.5f, 2, 4});
   box.SetCenter({0, 0.8f, 0});
   box.SetIsTrigger(true);
   BikeControl& real = BuildYardBike(("Prepared Bike Ride " + std::to_string(n)).c_str(), {}, Quaternion::identity, paint);

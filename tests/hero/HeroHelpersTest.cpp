@@ -120,6 +120,7 @@ TEST_F(HeroHelpers, AHitRisesFadesAfterItsFadeTimeAndGoesAfterItsLifespan) {
   hit.fadeTime = 0.5f;
   hit.fadeSpeed = 0.5f;
   hit.text = "25";
+  hit.speed = 1.5f;
   Ref<GameObject> alive(report);
   t.Step();
   const float y0 = report.transform().position().y;
