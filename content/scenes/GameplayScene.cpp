@@ -21,6 +21,7 @@
 #include "content/scenes/GameplayMotorcycle.h"
 #include "content/scenes/GameplayHeroManagers.h"
 #include "content/scenes/GameplayWeapons.h"
+#include "content/scenes/GameplayWeaponHelpers.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
@@ -402,6 +403,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddQualityObjects();
 
   BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
+  AddWeaponHelpers(hero, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 
