@@ -102,10 +102,21 @@ TEST(RopeSwingRun, BothScenesFitTheSwingTheHandIKAndTheWeaponManager) {
     EXPECT_EQ(CustomWeaponManager::instance->itemManager.get(), hero->GetComponent<kit::chr::ItemManager>().get());
     auto row = GameObject::Find("Weapon Manager Row");
     EXPECT_FALSE(row) << "inside the closed weapons panel";
-    int buttons = 0;
+    std::vector<Ref<Button>> buttons;
     for (auto& b : FindObjectsOfType<Button>(true))
-      if (b->gameObject().name().rfind("Get Gun ", 0) == 0) ++buttons;
-    EXPECT_EQ(buttons, 6);
+      if (b->gameObject().name().rfind("Get Gun ", 0) == 0) buttons.push_back(b);
+    ASSERT_EQ(buttons.size(), 6u);
+    // The free ends of the row reach the hero's hand.
+    auto items = hero->GetComponent<kit::chr::ItemManager>();
+    for (auto& b : buttons)
+      if (b->gameObject().name() == "Get Gun 0") b->onClick.Invoke();
+    run.Step(1);
+    ASSERT_TRUE(items->GetCurrentEquippedItem(0));
+    EXPECT_EQ(items->GetCurrentEquippedItem(0)->id, 10);
+    for (auto& b : buttons)
+      if (b->gameObject().name() == "Get Gun 5") b->onClick.Invoke();
+    run.Step(1);
+    EXPECT_FALSE(items->GetCurrentEquippedItem(0));
   }
 }
 

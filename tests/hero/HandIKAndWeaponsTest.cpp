@@ -7,7 +7,9 @@
 #include "hero/GunFollowShoulder.h"
 #include "hero/IKHandler.h"
 #include "hero/IKHandlerForAll.h"
+#include "engine/input/Input.h"
 #include "kits/character/ItemManager.h"
+#include "shell/MobilePerformanceMonitor.h"
 #include "support/MathExpect.h"
 #include "support/ServicesTest.h"
 #include "support/TestEngine.h"
@@ -164,6 +166,18 @@ TEST_F(WeaponManager, ThePistolAndEmptyHandsComeAtOnceWithoutAnAdvert) {
   manager->GetGun(5);
   EXPECT_EQ(Held(), -1);
   EXPECT_EQ(CustomWeaponManager::instance.get(), manager);
+}
+
+TEST_F(WeaponManager, ItsPauseKeyWorksOnlyInDebugBuilds) {
+  manager->timeScaleKey = "F2";
+  Input::QueueKey("F2", true);
+  t->Step(1);
+  EXPECT_EQ(Time::timeScale(), MobilePerformanceMonitor::kDebugBuild ? 0 : 1);
+  Input::QueueKey("F2", false);
+  t->Step(1);
+  Input::QueueKey("F2", true);
+  t->Step(1);
+  EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(WeaponManager, TheOtherGunsComeOnlyAfterTheRewardAndAFifteenthOfASecondMore) {
