@@ -7,6 +7,7 @@
 #include "hero/GunFollowShoulder.h"
 #include "hero/IKHandler.h"
 #include "hero/IKHandlerForAll.h"
+#include "hero/PlayerIKController.h"
 #include "engine/input/Input.h"
 #include "kits/character/ItemManager.h"
 #include "shell/MobilePerformanceMonitor.h"
@@ -86,6 +87,15 @@ TEST(HandIK, ASecondHandlerLeavesTheFirstRegisteredAndTheSwitchesFollowTheirEnab
   EXPECT_EQ(IKHandler::instance.get(), first.ik);
   EXPECT_TRUE(first.ik->gameObject().GetComponent<IKHandler>());
   EXPECT_FALSE(second.animator->gameObject().GetComponent<IKHandler>());
+  // The hero put away (a skin change): the body that comes out takes the instance.
+  first.ik->gameObject().SetActive(false);
+  IKHandler* third = MakeRig("Giant").ik;
+  t.Step(1);
+  EXPECT_EQ(IKHandler::instance.get(), third);
+  EXPECT_TRUE(first.animator->gameObject().GetComponent<IKHandler>());
+  third->gameObject().SetActive(false);
+  first.ik->gameObject().SetActive(true);
+  EXPECT_EQ(IKHandler::instance.get(), first.ik);
 
   GameObject& carry = GameObject::Create("Carry");
   carry.SetActive(false);
@@ -109,6 +119,29 @@ TEST(HandIK, ASecondHandlerLeavesTheFirstRegisteredAndTheSwitchesFollowTheirEnab
   all.OnAnimatorIK(0);
   EXPECT_EQ(a.GetIKPositionWeight(Goal::RightHand), 0);
   EXPECT_EQ(a.GetIKPositionWeight(Goal::LeftHand), 1);
+}
+
+TEST(HandIK, PlayerIKControllerPinsHandsAndFeetWithTheirOwnWeights) {
+  engine::testing::TestEngine t;
+  GameObject& go = GameObject::Create("Figure");
+  Animator& a = go.AddComponent<Animator>();
+  auto& pins = go.AddComponent<PlayerIKController>();
+  pins.handIKWeight = 0.7f;
+  pins.footIKWeight = 0.3f;
+  pins.rightHandTarget = Ref<Transform>(Target("RH", {1, 1, 0}));
+  pins.leftHandTarget = Ref<Transform>(Target("LH", {-1, 1, 0}));
+  pins.rightFootTarget = Ref<Transform>(Target("RF", {1, 0, 0}));
+  pins.leftFootTarget = Ref<Transform>(Target("LF", {-1, 0, 0}));
+  t.Step(1);
+  EXPECT_EQ(a.GetIKPositionWeight(Goal::RightHand), 0) << "no animator set: nothing";
+  pins.animator = Ref<Animator>(a);
+  t.Step(1);
+  EXPECT_FLOAT_EQ(a.GetIKPositionWeight(Goal::RightHand), 0.7f);
+  EXPECT_FLOAT_EQ(a.GetIKRotationWeight(Goal::LeftHand), 0.7f);
+  EXPECT_FLOAT_EQ(a.GetIKPositionWeight(Goal::RightFoot), 0.3f);
+  EXPECT_FLOAT_EQ(a.GetIKRotationWeight(Goal::LeftFoot), 0.3f);
+  EXPECT_TRUE(Near(a.GetIKPosition(Goal::LeftFoot), {-1, 0, 0}));
+  EXPECT_TRUE(Near(a.GetIKPosition(Goal::RightHand), {1, 1, 0}));
 }
 
 TEST(GunFollowShoulder, KeepsItsTurnOnTheBodyWhateverTheArmDoes) {
