@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
-#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "engine/core/Engine.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "shell/SavedKeys.h"
-#include "support/KitReset.h"
 #include "support/ShippedRun.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "support/ShippedRun.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -64,6 +66,7 @@ void ShippedRun::Load() {
 }
 
 int ShippedRun::Play(const std::string& name) {
+  if (!std::ifstream(engine::Application::contentPath() + "/input/" + name)) ADD_FAILURE() << "no shipped run " << name;
   engine::InputScript script = ShippedScript(name);
   const int bad = script.badLines();
   engine::InputModule::Get().Play(std::move(script));
