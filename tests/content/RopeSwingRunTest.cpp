@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "abilities/air/qvMultiJump.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/Joint.h"
@@ -26,6 +27,8 @@ struct SwingRun {
   std::vector<Vector3> path;  // the hero's feet while the rope holds him
   Vector3 grab, end;
   float start = 0;  // the street's height under him
+  int pulls = 0;    // frames Space pulled him in
+  int jumps = 0;    // the most jumps the multi-jump counted
 };
 
 SwingRun Play() {
@@ -36,16 +39,19 @@ SwingRun Play() {
   run.Load();
   auto hero = RQ_CharacterController::instance;
   auto swing = hero ? hero->GetComponent<SwingingDone>() : Ref<SwingingDone>();
-  if (!swing) return r;
+  auto jumps = hero ? hero->GetComponent<com::tarvel::games::qvMultiJump>() : Ref<com::tarvel::games::qvMultiJump>();
+  if (!swing || !jumps) return r;
   r.start = hero->transform().position().y;
   EXPECT_EQ(run.Play("rope_swing.txt"), 0);
   run.Step(8 * 50, [&] {
     if (!swing->joint) return;
     r.grab = swing->swingPoint;
     r.path.push_back(hero->transform().position());
+    if (jumps) r.jumps = std::max(r.jumps, jumps->maxJumpCount.current);
   });
   r.end = hero->transform().position();
-  r.lines = run.Lines({"YOloe Swing DOne", "Jumppppp"});
+  r.lines = run.Lines({"YOloe Swing DOne", "Jumppppp", "Enter Draw Rope"}, true);
+  r.pulls = run.log().Count("Enter Draw Rope");
   return r;
 }
 
@@ -64,7 +70,9 @@ float Bulge(const std::vector<Vector3>& path) {
 TEST(RopeSwingRun, TheShippedSwingGrabsTheFacadeArcsUpAndLetsGoTheSameEveryTime) {
   SwingRun runs[2] = {Play(), Play()};
   for (const SwingRun& r : runs) {
-    EXPECT_EQ(r.lines, (std::vector<std::string>{"YOloe Swing DOne", "Jumppppp"}));
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"YOloe Swing DOne", "Jumppppp", "Enter Draw Rope"}));
+    EXPECT_EQ(r.pulls, 15);  // 0.3 s of Space in the boost
+    EXPECT_EQ(r.jumps, 1) << "Space on the rope pulls in; it must not jump again off the air";
     ASSERT_EQ(r.path.size(), 110u);  // held 2.2 s
     const float top = std::max_element(r.path.begin(), r.path.end(), [](auto& a, auto& b) { return a.y < b.y; })->y;
     // Up along a curve under the rope, not a straight pull: the motor's walking would have
