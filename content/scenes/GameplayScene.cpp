@@ -24,6 +24,7 @@
 #include "content/scenes/GameplayUiHandler.h"
 #include "content/scenes/GameplayLevels.h"
 #include "content/scenes/GameplayHeroHelpers.h"
+#include "content/scenes/GameplayWeaponHelpers.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
@@ -408,6 +409,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
   AddLevelsManager(canvas, *hero.root);
   AddHeroHelpers(town, *hero.root);
+  AddWeaponHelpers(hero, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 
