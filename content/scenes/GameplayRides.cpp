@@ -17,6 +17,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -107,26 +108,16 @@ Canvas& RideCanvas(const char* name) {
 void Helicopters(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins) {
   Ref<Transform> spot = town.Place("Spot Helicopter");
   if (!spot) return Log::Error("Gameplay: the town has no place 'Spot Helicopter'");
-  const Vector3 second = spot->position() + spot->rotation() * Vector3(-16, 0, 0);
-  // The first stands on the pad from the craft; the second beside it.
-  GO first = GameObject::Find("Parked Helicopter");
-  if (!first) first = GO(BuildHelicopter("Parked Helicopter", spot->position(), spot->rotation(), false));
-  skins.DummyHelicopter = {first, GO(BuildHelicopter("Parked Helicopter 2", second, spot->rotation(), false))};
-  for (int i = 0; i < 2; ++i) {
-    GameObject& ride = BuildHelicopter(("Ride Helicopter " + std::to_string(i + 1)).c_str(), spot->position(),
-                                       spot->rotation(), true);
-    ride.SetActive(false);
-    skins.Helicopter.emplace_back(ride);
-  }
-  // One free to take, one offered for a video.
-  const Vector3 pad{9, 4, 9};
-  GameObject& free = Marker("Helicopter Marker 1", spot->position(), spot->rotation(), pad, [](DummyRobots& d) {
+  // The one on the pad from the craft is free to take.
+  GO parked = GameObject::Find("Parked Helicopter");
+  if (!parked) parked = GO(BuildHelicopter("Parked Helicopter", spot->position(), spot->rotation(), false));
+  skins.DummyHelicopter = {parked};
+  GameObject& ride = BuildHelicopter("Ride Helicopter", spot->position(), spot->rotation(), true);
+  ride.SetActive(false);
+  skins.Helicopter = {GO(ride)};
+  GameObject& free = Marker("Helicopter Marker", spot->position(), spot->rotation(), {9, 4, 9}, [](DummyRobots& d) {
     d.HelicopterBool = true;
     d.FreeHeliCopter = true;
-  });
-  Marker("Helicopter Marker 2", second, spot->rotation(), pad, [](DummyRobots& d) {
-    d.HelicopterBool = true;
-    d.Count = 1;
   });
   skins.EnviormentHeliCopter = GO(free);
 
@@ -285,6 +276,9 @@ void Ramps(RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager& ui) {
 }  // namespace
 
 void AddRides(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager& ui) {
+  // The craft and cars built here draw from the shared random stream; the town's walkers and
+  // the runs that replay them keep the draws they had.
+  const Random::State random = Random::GetState();
   skins.teleportLocations = town.teleportLocations;
   if (!skins._WarzoneHandler) skins._WarzoneHandler = WarzoneHandler::instance;
   // The car mode's guard asks for the destruction mode's controller; the mode comes with the mini-games.
@@ -298,6 +292,7 @@ void AddRides(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ
   Boats(town, gameplay, skins, ui);
   TankMission(town, skins);
   Ramps(skins, ui);
+  Random::SetState(random);
 }
 
 }  // namespace content

@@ -84,6 +84,10 @@ KeyMap KeyMap::Defaults() {
       {"ExitCar", {"V"}, {"B"}},
       // Out of a summoned creature (robot, dino, bull, gorilla), like off a bike.
       {"ExitCreature", {"Q"}, {"B"}},
+      // Onto a helicopter, water creature or boat; a ramp ahead of the car or bike; the car upright.
+      {"EnterRide", {"E"}, {"X"}},
+      {"Ramp", {"Alpha9"}, {}},
+      {"ResetCar", {"Alpha0"}, {}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.
       {"LockOn", {}, {"RightStickClick"}},
       // The gameplay UI handler's buttons: call-ups, the rigs' ways in and out, the mission

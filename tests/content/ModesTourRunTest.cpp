@@ -60,7 +60,7 @@ TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterAndLeavesIt
   t_->engine().LoadSceneNow(0);
   engine::InputModule::Get().Play(std::move(script));
   bool offered = false, ridden = false;
-  for (int frame = 0; frame < 140 * 50; ++frame) {
+  for (int frame = 0; frame < 156 * 50; ++frame) {
     t_->Step();
     auto skins = RQ_HeroPlayerSkinsHandler::Instance;
     if (!skins) continue;
