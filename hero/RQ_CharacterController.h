@@ -120,20 +120,43 @@ class RQ_CharacterController : public engine::Behaviour {
   virtual void ApplyForForceToNearbyVehiclesButton() {}
   virtual void PickUpStone() {}
   virtual void PicVehicleFollow() {}
-  virtual void PunchBoolFollow() {}
   virtual void DropVehicleWithDrag() {}
   virtual void ThrowVehcileButton() {}
   virtual void CancelVehiclePick() {}
   virtual void DropStoneWithDrag() {}
   virtual void ThrowStone() {}
-  virtual void CancelPunchVehicle() {}
-  virtual void ChekMovmentDelay() {}
   virtual void StopDelayStonePick() {}
   // Contacts relayed by the contact child (colliiondetection). Enter runs the hero's punch,
   // vehicle-pick and throw hits, which come with the hero's mode flows; stay and exit do nothing.
-  virtual void k_OnCollisionEnter(engine::Collider& other) {}
+  virtual void k_OnCollisionEnter(engine::Collider& other) { PunchContact(other); }
   virtual void k_OnCollisionStay(engine::Collider& other) {}
   virtual void k_OnTriggerExit(engine::Collider& other) {}
+
+  // Punch follow (RQ_CharacterController.PunchFollow.cpp): a dash at currentTarget, then the next
+  // step of the combo; RightHandCollider's FootCollider lands the blow after the step's delay.
+  engine::Vector3 direction;  // of the last dash step
+  int index = 0;              // next combo step, 0 to 3
+  float reduceTime = 0.3f;    // taken off every step's hit delay
+  float checkInterval = 2;    // movement watchdog period, seconds
+  engine::Vector3 lastPosition;
+  bool isMovementStopped = false;  // the movement watchdog is idle
+  virtual void PunchBoolFollow();
+  void ForwardToPunch();
+  // The contact that ends a punch dash: the touching collider's object or its parent is the target.
+  void PunchContact(engine::Collider& other);
+  void ChooseAttak();
+  void PushBackPunch();
+  void PushUpPunch();
+  void PushBackKick();
+  void PushupKick();
+  void PushRollPunch();
+  void DisableHandAndFootCollider();
+  virtual void CancelPunchVehicle();
+  virtual void ChekMovmentDelay();
+  void CheckPlayerMovement();
+  void StopPlayerMovement();
+  void DisableWait() {}
+  void Drag() {}
 
   static void Reflect(engine::TypeBuilder<RQ_CharacterController>& t);
 
@@ -152,4 +175,6 @@ class RQ_CharacterController : public engine::Behaviour {
   void SetCameraDistance(float distance, bool behind);
   static void SetOutline(const engine::Ref<engine::GameObject>& object, bool on);
   bool gunsWarned_ = false;
+  void ComboStep(const char* state, float hitDelay);
+  static void ReflectPunchFollow(engine::TypeBuilder<RQ_CharacterController>& t);
 };
