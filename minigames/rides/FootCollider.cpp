@@ -244,7 +244,9 @@ void FootCollider::InstantiateDummyCar() {
     return;
   }
   Log::Info("OriginalCarsName = " + car.name(), this);
-  GameObject& fx = Instantiate(*dead->explosionFx, car.transform().position(), car.transform().rotation());
+  // Where the struck body flew to: a parked car's record stays behind when its body is knocked away.
+  const Transform& struck = otherRigidbody->transform();
+  GameObject& fx = Instantiate(*dead->explosionFx, struck.position(), struck.rotation());
   fx.SetActive(true);
   heldVehicle = Ref<GameObject>(fx);
   OutlineOff(car);
