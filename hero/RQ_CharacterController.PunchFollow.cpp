@@ -55,6 +55,7 @@ void RQ_CharacterController::PunchBoolFollow() {
   SetKinematic(currentTarget, true);
   if (PunchAttackBool || PickVehicleBool) return;
   PunchAttackBool = true;
+  punchLanded_ = false;
   if (RQ_HeroPlayerSkinsHandler* skins = _HeroPlayerSkinsHandler.get()) {
     skins->AbilititesButtonState(false);
     Show(skins->MotorCycleSpwanButton, false);
@@ -67,7 +68,8 @@ void RQ_CharacterController::PunchBoolFollow() {
 }
 
 void RQ_CharacterController::ForwardToPunch() {
-  if (!currentTarget) return;
+  // Stopped on contact, he stays stopped for the blow rather than running on into the car.
+  if (!currentTarget || punchLanded_) return;
   const Vector3 to = currentTarget->transform().position() - transform().position();
   if (to.magnitude() < kNoSmashDistance) attackbool = false;
   SetKinematic(currentTarget, true);
@@ -84,12 +86,14 @@ void RQ_CharacterController::ForwardToPunch() {
 }
 
 void RQ_CharacterController::PunchContact(Collider& other) {
-  if (!PunchAttackBool || !currentTarget) return;
+  // One step per dash: the car's other colliders touching after the first start no second one.
+  if (!PunchAttackBool || !currentTarget || punchLanded_) return;
   GameObject& own = other.gameObject();
   const Ref<Transform> parent = own.transform().parent();
   // Our cars carry their collider on the root the crosshair names, not on a child of it.
   const bool struck = &own == currentTarget.get() || (parent && &parent->gameObject() == currentTarget.get());
   if (!struck) return;
+  punchLanded_ = true;
   attackbool = false;
   if (auto animator = GetComponent<Animator>()) animator->SetFloat("InputMagnitude", 0);
   if (_rigidbody) {

@@ -176,5 +176,6 @@ class RQ_CharacterController : public engine::Behaviour {
   static void SetOutline(const engine::Ref<engine::GameObject>& object, bool on);
   bool gunsWarned_ = false;
   void ComboStep(const char* state, float hitDelay);
+  bool punchLanded_ = false;  // this dash's contact played its step
   static void ReflectPunchFollow(engine::TypeBuilder<RQ_CharacterController>& t);
 };

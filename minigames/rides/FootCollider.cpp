@@ -112,7 +112,8 @@ Routine FootCollider::Punch(float seconds) {
   // Only the car chosen for this blow is struck: a blow into the air strikes nothing.
   if (skins->GorillaAttackBool) {
     Log::Info("Punch: GorillaAttackBool is true", this);
-    otherRigidbody = ui && ui->TraficCarPos ? BodyOf(ui->TraficCarPos->gameObject()) : Ref<Rigidbody>();
+    const Ref<Rigidbody> body = ui && ui->TraficCarPos ? BodyOf(ui->TraficCarPos->gameObject()) : Ref<Rigidbody>();
+    otherRigidbody = body;
     if (otherRigidbody) {
       Log::Info("Punch: otherRigidbody obtained for GorillaAttack", this);
       TrySpawnAttackParticle(skins->attackParticleSystem ? Ref<GameObject>(skins->attackParticleSystem->gameObject())
@@ -125,6 +126,7 @@ Routine FootCollider::Punch(float seconds) {
     }
     co_await WaitForSeconds{kHoldSeconds};
     skins->AttackComplete();
+    otherRigidbody = body;
     if (otherRigidbody) InstantiateDummyCar();
     skins->MotorbikeBool = skins->Flying;
     skins->DisableFootCollider();
@@ -151,7 +153,8 @@ Routine FootCollider::Punch(float seconds) {
         skins->AttackComplete();
         co_return;
       }
-      otherRigidbody = _BuffaloController->SelectedPlayer->GetComponentInParent<Rigidbody>(true);
+      const Ref<Rigidbody> body = _BuffaloController->SelectedPlayer->GetComponentInParent<Rigidbody>(true);
+      otherRigidbody = body;
       if (otherRigidbody) {
         Log::Info("Punch: otherRigidbody obtained for Buffalo", this);
         TrySpawnAttackParticle(_BuffaloController->attackParticleSystem, _BuffaloController->RightHand,
@@ -164,6 +167,7 @@ Routine FootCollider::Punch(float seconds) {
       }
       co_await WaitForSeconds{kHoldSeconds};
       skins->AttackComplete();
+      otherRigidbody = body;
       if (otherRigidbody) InstantiateDummyCar();
       skins->MotorbikeBool = skins->Flying;
       if (_BuffaloController) _BuffaloController->DisableFootCollider();
@@ -182,7 +186,9 @@ Routine FootCollider::Punch(float seconds) {
     Log::Error("Punch: _SuperHeroController is null in default branch.", this);
     co_return;
   }
-  otherRigidbody = hero->currentTarget ? BodyOf(*hero->currentTarget) : Ref<Rigidbody>();
+  // Blows overlap (a kick lands before the punch before it): each keeps its own body.
+  const Ref<Rigidbody> body = hero->currentTarget ? BodyOf(*hero->currentTarget) : Ref<Rigidbody>();
+  otherRigidbody = body;
   heroBody_ = hero->_rigidbody ? hero->_rigidbody : hero->GetComponent<Rigidbody>();
   if (otherRigidbody) {
     StopDriving(*otherRigidbody, "Punch: Manager.StopVehicleDriving failed in default branch.");
@@ -196,6 +202,7 @@ Routine FootCollider::Punch(float seconds) {
   // Frozen in rotation only, whether or not this blow held him.
   if (!heroBody_ && skins->_SuperHeroController) heroBody_ = skins->_SuperHeroController->GetComponent<Rigidbody>();
   HoldHero(false);
+  otherRigidbody = body;
   if (otherRigidbody) InstantiateDummyCar();
   otherRigidbody.reset();
   skins->MotorbikeBool = skins->Flying;

@@ -152,3 +152,21 @@ TEST(PunchFollow, WatchdogLeavesAMovingDashAlone) {
   EXPECT_EQ(s.t.log().Count("Player CheckPlayerMovement Inovke Working."), 2);
   EXPECT_TRUE(s.controller->IsInvoking("CheckPlayerMovement"));
 }
+
+// The car's other colliders (its door trigger) touch right after its body: still one step.
+TEST(PunchFollow, OneDashPlaysOneStepHoweverManyOfTheCarsCollidersTouch) {
+  PunchScene s;
+  GameObject& car = s.Car("Target", {0, 0, 2});
+  GameObject& door = GameObject::Create("Door");
+  door.transform().SetParent(&car.transform(), false);
+  BoxCollider& doorBox = door.AddComponent<BoxCollider>();
+  doorBox.SetIsTrigger(true);
+  s.controller->currentTarget = Ref<GameObject>(car);
+  s.controller->PunchBoolFollow();
+  Contact(s, car);
+  s.controller->PunchContact(doorBox);
+  EXPECT_EQ(s.controller->index, 1);
+  EXPECT_EQ(s.t.log().Count("Punch started"), 1);
+  s.t.Step(3);
+  EXPECT_NEAR(s.HeroBody().velocity().z, 0, 0.01) << "the dash ran on after the contact";
+}

@@ -266,3 +266,19 @@ TEST(FootCollider, EnableControlsInvokeGivesTheHeroBackOrNamesWhatIsMissing) {
   s.Hand().EnableControlsInvoke();
   EXPECT_TRUE(s.t.log().Contains("EnableControlsInvoke: RQ_HeroPlayerSkinsHandler.Instance is null."));
 }
+
+// A quick kick right after a punch: the later blow, finding no target, must not cost the first
+// its explosion.
+TEST(FootCollider, OverlappingBlowsEachFinishTheirOwnCar) {
+  PunchScene s(5);
+  GameObject& car = s.Car("Sedan", {0, 0, 3});
+  Ref<GameObject> carRef(car);
+  s.controller->currentTarget = carRef;
+  s.Hand().EnableThis(0.2f);
+  s.t.StepSeconds(0.1);
+  s.Hand().EnableThis(0.2f);
+  s.t.StepSeconds(1.2);
+  EXPECT_EQ(s.Explosions(), 1);
+  EXPECT_FALSE(carRef);
+  EXPECT_EQ(s.skins->PunchFollowCounter, 3);
+}
