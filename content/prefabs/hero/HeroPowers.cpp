@@ -1,5 +1,6 @@
 #include "content/prefabs/hero/HeroPowers.h"
 
+#include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "hero/RQ_CharacterController.h"
@@ -44,6 +45,9 @@ ParticleSystem& Ring(GameObject& hero, const char* name, const Color& from, cons
 }  // namespace
 
 void AddVehicleAndAreaPowers(Hero& h) {
+  // Each particle system seeds itself from the shared random stream: building these effects
+  // leaves the stream as it was, so the town's walkers and waves play as before.
+  const Random::State before = Random::GetState();
   GameObject& root = *h.root;
   RQ_CharacterController& hero = *h.controller;
   auto glass = Material::Create(ShaderKind::Transparent, {0.55f, 0.8f, 1, 0.35f});
@@ -92,6 +96,7 @@ void AddVehicleAndAreaPowers(Hero& h) {
   column.AddComponent<ParticleSystemRenderer>();
   hero.UpwardParticle = Ref<GameObject>(rush.gameObject());
   hero.UpwardRadius = 6;
+  Random::SetState(before);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -132,6 +133,8 @@ ParticleSystem& Burst(GameObject& parent, const char* name, const Color& from, c
 // The car explosion with what a wreck going up adds: a white flash, a column of black smoke
 // and burnt pieces falling back.
 GameObject& WreckExplosion(GameObject& explosion) {
+  // Its particle systems seed from the shared random stream; the stream is left as it was.
+  const Random::State before = Random::GetState();
   GameObject& full = Instantiate(explosion);
   full.SetActive(false);
   full.SetName("Car Wreck Explosion");
@@ -143,6 +146,7 @@ GameObject& WreckExplosion(GameObject& explosion) {
   debris.main().gravityModifier = 2;
   debris.shape().shapeType = ParticleSystemShapeType::Hemisphere;
   debris.transform().SetLocalEulerAngles({-90, 0, 0});  // thrown up and out
+  Random::SetState(before);
   return full;
 }
 }  // namespace
