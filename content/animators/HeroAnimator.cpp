@@ -573,6 +573,66 @@ void AddFlyingStates(AnimatorControllerLayer& base) {
   base.states.push_back(std::move(landHard));
 }
 
+
+// ---- vehicle and area powers ------------------------------------------------------------------
+// "Pick" lifts the vehicle overhead (the hand takes it at 0.45 s; events are at normalised times) and holds it while the bool
+// "Pick" is set. "AreaRage" is a jump and slam; only its clip carries the jump events, so an
+// ordinary landing never blasts. "Clap" is played by the generic action, "GroundHit" by name.
+AnimationClip PowerClip(const char* name, float length, std::vector<ClipCurve> curves, std::vector<AnimationEvent> events) {
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.curves = std::move(curves);
+  c.events = std::move(events);
+  return c;
+}
+
+void AddVehicleAndAreaPowerStates(AnimatorControllerLayer& base) {
+  AnimatorState pick = State(
+      "Pick", PowerClip("Pick", 0.7f,
+                        {Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.45f, -175}, {0.7f, -175}}),
+                         Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.45f, -175}, {0.7f, -175}}),
+                         Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.2f, kHipsHeight - 0.2f}, {0.45f, kHipsHeight}})},
+                        {{0.64f, "PickUpNearestVehicle", {}}}));
+  pick.transitions = {To("Idle", {IsNot("Pick")}, 0.15f)};
+  base.states.push_back(pick);
+  AnimatorStateTransition toPick = To("Pick", {Is("Pick")}, 0.1f);
+  toPick.canTransitionToSelf = false;
+  base.anyStateTransitions.push_back(toPick);
+
+  AnimatorState rage = State(
+      "AreaRage", PowerClip("AreaRage", 1.1f,
+                            {Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.15f, kHipsHeight - 0.3f}, {0.5f, kHipsHeight + 1.2f},
+                                                                 {0.8f, kHipsHeight - 0.35f}, {1.1f, kHipsHeight}}),
+                             Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.5f, -170}, {0.8f, -20}, {1.1f, 0}}),
+                             Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.5f, -170}, {0.8f, -20}, {1.1f, 0}}),
+                             Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, 0}, {0.5f, -60}, {0.8f, -30}, {1.1f, 0}}),
+                             Ease(kHeroRightLeg, "localEulerAngles.x", {{0, 0}, {0.5f, -60}, {0.8f, -30}, {1.1f, 0}})},
+                            {{0.14f, "StartJumpEvent", {}}, {0.73f, "StopJumpEvent", {}}}));
+  rage.transitions = {AtEnd("Idle", 0.1f)};
+  base.states.push_back(rage);
+
+  AnimatorState clap = State(
+      "Clap", PowerClip("Clap", 0.7f,
+                        {Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.2f, -90}, {0.35f, -90}, {0.7f, 0}}),
+                         Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.2f, -90}, {0.35f, -90}, {0.7f, 0}}),
+                         Ease(kHeroRightArm, "localEulerAngles.y", {{0, 0}, {0.2f, -50}, {0.35f, 0}, {0.7f, 0}}),
+                         Ease(kHeroLeftArm, "localEulerAngles.y", {{0, 0}, {0.2f, 50}, {0.35f, 0}, {0.7f, 0}})},
+                        {{0.5f, "ApplyForwardForceToObjectsInArea", {}}}),
+      "CustomAction");
+  clap.transitions = {AtEnd("Idle", 0.1f)};
+  base.states.push_back(clap);
+
+  AnimatorState ground = State(
+      "GroundHit", PowerClip("GroundHit", 0.9f,
+                             {Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.3f, kHipsHeight + 0.3f}, {0.45f, 0.55f},
+                                                                  {0.9f, kHipsHeight}}),
+                              Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.3f, -170}, {0.45f, 30}, {0.9f, 0}}),
+                              Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.45f, 35}, {0.9f, 0}})},
+                             {{0.5f, "ForceAppliedUpwardDirection", {}}, {0.56f, "StartGroundHitParticle", {}}}));
+  ground.transitions = {AtEnd("Idle", 0.1f)};
+  base.states.push_back(ground);
+}
 }  // namespace
 
 ControllerPtr HeroAnimatorController() {
@@ -722,6 +782,7 @@ ControllerPtr HeroAnimatorController() {
     AddGrapplingStates(base);
     AddPunchFollowStates(base);
     AddFlyingStates(base);
+    AddVehicleAndAreaPowerStates(base);
     AddLandingRollAndWallRunStates(*c, base);
     c->layers.push_back(base);
     return ControllerPtr(c);
