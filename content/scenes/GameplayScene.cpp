@@ -342,6 +342,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   }
   std::vector<std::shared_ptr<const Sprite>> carPictures;
   GameObject& wreck = TrafficTargets(town, start, facing, fx, carPictures);
+  skins.DummyVehicle = BuildDummyVehicleTemplates(wreck);
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
