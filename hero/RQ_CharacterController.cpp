@@ -30,6 +30,7 @@ void RQ_CharacterController::Reflect(TypeBuilder<RQ_CharacterController>& t) {
       .Lambda("CharaceterSelectState", ArgKind::Int, [](RQ_CharacterController& c, const OpArg& a) {
         if (auto* v = std::get_if<int>(&a)) c.CharaceterSelectState(static_cast<CharacterState>(*v));
       });
+  ReflectStones(t);
 }
 
 bool RQ_CharacterController::IsInLayerMask(const GameObject& object, int mask) {

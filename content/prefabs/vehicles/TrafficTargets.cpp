@@ -1,6 +1,7 @@
 #include "content/prefabs/vehicles/TrafficTargets.h"
 
 #include "abilities/ai/qvControlAIMelee.h"
+#include "hero/StonePhysics.h"
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "engine/physics/BoxCollider.h"
@@ -112,6 +113,7 @@ GameObject& BuildCarWreckTemplate(GameObject& explosion) {
   wreck.SetActive(false);
   wreck.SetTag(std::string(Tags::DummyCar));
   wreck.AddComponent<com::tarvel::games::qvVWDeadExplosion>().explosionFx = Ref<GameObject>(explosion);
+  wreck.AddComponent<StonePhysics>();  // a thrown wreck hits what it lands on
   Rigidbody& rb = wreck.AddComponent<Rigidbody>();
   rb.SetMass(1000);
   BoxCollider& box = wreck.AddComponent<BoxCollider>();
