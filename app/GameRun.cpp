@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/BikeReport.h"
+#include "app/PowersReport.h"
 #include "app/SkidMarkReport.h"
 
 #include <cstdio>
@@ -205,6 +206,7 @@ int Run(const GameOptions& game) {
     ReportBike();
     ReportSkidMarks();
     ReportGrappleAndLockOn();
+    ReportStonesAndTornado();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

@@ -31,6 +31,7 @@ void TornadoAbility::Forget(const Ref<Rigidbody>& body) {
 
 Routine TornadoAbility::HandleCar(Ref<Rigidbody> body) {
   vehicles.push_back(body);
+  ++caught;
   if (auto traffic = FindObjectOfType<kit::traffic::System>()) traffic->StopDriving(body->gameObject());
   auto held = [&] { return body && !body->gameObject().IsPendingDestroy() && !body->isKinematic(); };
   while (held() && Vector3::Distance(body->position(), transform().position()) > 1) {

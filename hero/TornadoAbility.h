@@ -21,6 +21,7 @@ class TornadoAbility : public engine::Behaviour {
   float maxHeight = 20;  // of the spin point above the tornado at the end of the spin
   std::string TrafficCarTag = "TrafficCar";
   std::vector<engine::Ref<engine::Rigidbody>> vehicles;  // cars being handled, each once
+  int caught = 0;  // cars caught since the start, for the run's report
 
   void Update() override;
   // One catch pass (the body of Update).

@@ -21,6 +21,7 @@
 #include "content/scenes/GameplayMotorcycle.h"
 #include "content/scenes/GameplayHeroManagers.h"
 #include "content/scenes/GameplayWeapons.h"
+#include "content/scenes/GameplayTornado.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
@@ -339,6 +340,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   std::vector<std::shared_ptr<const Sprite>> carPictures;
   GameObject& wreck = TrafficTargets(town, start, facing, fx, carPictures);
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
+  AddTornado(town, start);
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);

@@ -1,6 +1,7 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/hero/HeroGrapple.h"
 #include "content/prefabs/hero/HeroLockOn.h"
+#include "content/prefabs/hero/HeroStones.h"
 
 #include "content/prefabs/hero/Hero.Walls.h"
 
@@ -515,6 +516,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddMotorcycleRider(h);
   AddJumpsRollAndWallRun(h);
   AddLockOn(h);
+  AddStones(h);
   return h;
 }
 
