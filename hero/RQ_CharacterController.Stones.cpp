@@ -110,6 +110,8 @@ void RQ_CharacterController::StoneReleased() {
 }
 
 void RQ_CharacterController::ThrowStone() {
+  // A stone spent in the hand by a contact leaves the hero holding nothing: give the powers back.
+  if (!currentStone && isStonePickedUp) StoneReleased();
   if (!currentStone || !handTransform) return;
   auto body = currentStone->GetComponent<Rigidbody>();
   if (!body) return;
@@ -136,6 +138,7 @@ Routine RQ_CharacterController::DelayedThrowStone() {
 }
 
 void RQ_CharacterController::DropStoneWithDrag() {
+  if (!currentStone && isStonePickedUp) StoneReleased();
   if (!currentStone) return;
   currentStone->transform().SetParent(nullptr);
   if (auto body = currentStone->GetComponent<Rigidbody>()) {

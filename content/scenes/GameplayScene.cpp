@@ -340,7 +340,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   std::vector<std::shared_ptr<const Sprite>> carPictures;
   GameObject& wreck = TrafficTargets(town, start, facing, fx, carPictures);
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
-  AddTornado(town, start);
+  AddTornado(town);
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include "content/scenes/GameplayTornado.h"
 
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
@@ -18,21 +20,30 @@ using namespace engine;
 
 namespace {
 
-// The street it stands by: a lane of at least 60 m outside the junctions, the nearest to the start
-// among those 30 m or more away (the hero walks there; the start itself stays calm).
-bool PickStreet(Town& town, const Vector3& start, Vector3& at, Vector3& along) {
+// The street it stands by: of the lanes of 60 m or more outside the junctions, the one nearest
+// the town's north-west corner, far from the start and the other sights, so that the traffic
+// round them is never its.
+bool PickStreet(Town& town, Vector3& at, Vector3& along) {
   if (!town.lanes) return false;
-  float best = std::numeric_limits<float>::max();
+  std::vector<const kit::traffic::Lane*> streets;
+  Vector3 corner(std::numeric_limits<float>::max(), 0, -std::numeric_limits<float>::max());
   for (const auto& lane : town.lanes->lanes) {
     if (!lane || lane->junction || lane->length() < 60) continue;
+    streets.push_back(lane.get());
     const Vector3 middle = lane->PointAt(lane->length() * 0.5f);
-    const float d = Vector3::Distance(middle, start);
-    if (d < 30 || d >= best) continue;
+    corner.x = std::min(corner.x, middle.x);
+    corner.z = std::max(corner.z, middle.z);
+  }
+  float best = std::numeric_limits<float>::max();
+  for (const kit::traffic::Lane* lane : streets) {
+    const Vector3 middle = lane->PointAt(lane->length() * 0.5f);
+    const float d = Vector3::Distance(Vector3(middle.x, 0, middle.z), corner);
+    if (d >= best) continue;
     best = d;
     at = middle;
     along = (lane->end() - lane->start()).normalized();
   }
-  return best < std::numeric_limits<float>::max();
+  return !streets.empty();
 }
 
 ParticleSystem& Layer(GameObject& go, const Color& from, const Color& to, float lifetime, float speed, float size,
@@ -51,10 +62,10 @@ ParticleSystem& Layer(GameObject& go, const Color& from, const Color& to, float 
 
 }  // namespace
 
-GameObject* AddTornado(Town& town, const Vector3& start) {
+GameObject* AddTornado(Town& town) {
   Vector3 at, along;
-  if (!PickStreet(town, start, at, along)) {
-    Log::Warning("Tornado: no through street near the start; none placed");
+  if (!PickStreet(town, at, along)) {
+    Log::Warning("Tornado: the town has no through street; none placed");
     return nullptr;
   }
   // At the right-hand edge of the lane, where its cars drive into the reach; on the kerb the
@@ -103,6 +114,10 @@ GameObject* AddTornado(Town& town, const Vector3& start) {
   wind.SetSpatialBlend(1);
   wind.SetMaxDistance(90);
   tornado.SetActive(true);
+
+  // Where to watch it from: the pavement a little before it, looking up the street at it.
+  GameObject& watch = GameObject::Create("Tornado Watch");
+  watch.transform().SetPositionAndRotation(at + side * 6.5f - along * 14, Quaternion::LookRotation(along));
   const Vector3 p = tornado.transform().position();
   char line[96];
   std::snprintf(line, sizeof line, "Tornado at (%.1f, %.1f, %.1f)", p.x, p.y, p.z);

@@ -211,11 +211,10 @@ void BuildHeroManagersHud(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins, Game
     b.gameObject().SetActive(false);
     *h.field = Handle(b.gameObject());
   }
-  // The stone's throw and drop on keys as well (the pad throws with the power's own button,
-  // which is hidden while a stone is held).
-  for (const auto& [field, key] : {std::pair{&skins.ThrowStoneButton, "ThrowStone"}, std::pair{&skins.DragStoneButton, "DropStone"}})
-    if (*field)
-      if (auto b = (*field)->GetComponent<Button>()) Key(*b, key);
+  // The stone's throw on a key as well (the pad throws with the power's own button, which is
+  // hidden while a stone is held).
+  if (skins.ThrowStoneButton)
+    if (auto b = skins.ThrowStoneButton->GetComponent<Button>()) Key(*b, "ThrowStone");
   if (Ref<Transform> jump = root.Find("JumpButton")) skins.JumpButton = GO(jump->gameObject());
   if (hud.joystick) skins.PlayerJoystick = GO(*hud.joystick);
   skins.PlayerCanvas = GO(canvas.gameObject());

@@ -66,6 +66,7 @@ KeyMap KeyMap::Defaults() {
       // The hero's power and weapon buttons, and the choices and offers of their panels.
       {"PowerButton", {"B"}, {"DPadUp"}},
       {"PowersPanel", {"P"}, {"DPadLeft"}},
+      {"ThrowStone", {"Alpha1"}, {"DPadUp"}},  // the stone in hand; the power button is hidden then
       {"AttackPanel", {"K"}, {"DPadRight"}},
       {"GunsPanel", {"G"}, {"DPadDown"}},
       {"Holster", {"H"}, {}},

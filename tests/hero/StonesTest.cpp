@@ -161,6 +161,20 @@ TEST(Stones, AThrowWithoutTargetFliesSeventyAlongTheCameraAndThePickButtonComesB
   EXPECT_FALSE(s.pickButton->activeSelf());
 }
 
+TEST(Stones, AStoneSpentInTheHandLeavesTheHeroFreeAtTheNextThrowOrPick) {
+  StoneScene s;
+  s.controller.PickUpStone();
+  Destroy(*s.controller.currentStone);  // its impact removed it while held
+  s.t.Step(1);
+  s.controller.ThrowStone();
+  EXPECT_FALSE(s.controller.isStonePickedUp);
+  EXPECT_FALSE(s.controller.VehicleFocus);
+  EXPECT_FALSE(s.throwButton->activeSelf());
+  s.controller.PickUpStone();
+  EXPECT_TRUE(s.controller.currentStone);
+  EXPECT_EQ(s.skins->ThrowStoneCounter, 3);
+}
+
 TEST(Stones, ThrowsAimAtTheTargetOrTheHitPoint) {
   struct Case {
     bool target;

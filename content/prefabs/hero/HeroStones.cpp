@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
@@ -66,6 +67,8 @@ void AddStones(Hero& h) {
   stone.AddComponent<SphereCollider>().SetRadius(0.25f);
   stone.AddComponent<Rigidbody>().SetMass(0.5f);
   stone.AddComponent<StonePhysics>();
+  // Held above the head it must not touch the hero: a contact would spend it in his hand.
+  stone.SetLayer(Layers::IgnoreRaycast);
   hero.stonePrefab = Ref<GameObject>(stone);
   auto material = std::make_shared<PhysicMaterial>("Stone");
   material->dynamicFriction = 0.8f;
