@@ -3,6 +3,7 @@
 #include "app/BikeReport.h"
 #include "app/PowersReport.h"
 #include "app/SkidMarkReport.h"
+#include "app/UiHandlerReport.h"
 
 #include <cstdio>
 #include <string>
@@ -206,6 +207,7 @@ int Run(const GameOptions& game) {
     ReportBike();
     ReportSkidMarks();
     ReportGrappleAndLockOn();
+    ReportUiHandler();
     ReportStonesAndTornado();
   };
   const int code = engine::RunGame(game.run, hooks);
