@@ -136,7 +136,6 @@ class RQ_CharacterController : public engine::Behaviour {
   // Stones and rope pull (RQ_CharacterController.Stones.cpp).
   engine::Ref<engine::GameObject> stonePrefab;  // rigid body, collider and StonePhysics
   std::shared_ptr<engine::PhysicMaterial> stonePhysicsMaterial;
-  float dragSpeed = 2, StoneupwardForce = 2, StoneForwardForce = 2;  // a drop's speeds: side, up, forward
   float throwDelay = 1.5f;
   float pullSpeed = 5;   // rope pull, m/s
   float throwForce = 10;  // speed of a flung vehicle
