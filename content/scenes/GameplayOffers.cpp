@@ -353,6 +353,17 @@ void Tram(Town& town, Transform& root, Skins& s) {
   OnClick(leave, ride, "ExitJhula");
 }
 
+// The gorilla's attack button: a punch, or a kick for the fourth attack, arming the hand or foot.
+void GorillaAttack(Skins& s) {
+  s.attackAnimations = {"Punch", "Punch", "Punch", "Kick", "Punch"};
+  if (!s.GorillaCanvas) return;
+  Button& attack = MakeButton(s.GorillaCanvas->transform(), "GorillaAttackButton", "SMASH", {1, 0}, {-110, 290},
+                              {170, 170}, kPrimary);
+  OnClick(attack, s, "GorillaAttack");
+  Key(attack, "PowerButton");
+  s.GorillaAttackButton = GO(attack.gameObject());
+}
+
 }  // namespace
 
 void AddOffersContent(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins) {
@@ -364,6 +375,7 @@ void AddOffersContent(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& s
   SpawnMenu(root, skins);
   PauseAndMusic(root, skins);
   Tram(town, gameplay.transform(), skins);
+  GorillaAttack(skins);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/TagsAndLayers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "minigames/rides/JhulaRide.h"
 #include "missions/levels/DummyRobots.h"
@@ -66,6 +67,24 @@ TEST_F(HeroInTown, OfferPadsThePhoneAndTheTramWorkOnTheScenesContent) {
   ASSERT_TRUE(s->TramExitPosition);
   EXPECT_LT((position() - s->TramExitPosition->position()).magnitude(), 0.05f);
   EXPECT_FALSE(s->TramEnter->activeSelf());
+  t->Step(2);
+
+  // The gorilla's blow arms the hit collider of its body's hand or foot.
+  s->RewardVideo_SpawnGorilla = true;
+  s->SpawnGorilla();
+  t->StepSeconds(1);
+  ASSERT_TRUE(s->GorillaAttackButton);
+  s->GorillaAttack();
+  EXPECT_TRUE(s->GorillaAttackBool);
+  EXPECT_FALSE(log.Contains("❌")) << log.Dump();
+  auto body = s->_SuperHeroController;
+  ASSERT_TRUE(body && body->RightHandCollider && body->RightFootCollider);
+  GameObject& armed = s->randomIndex == 3 ? *body->RightFootCollider : *body->RightHandCollider;
+  EXPECT_TRUE(armed.GetComponent<BoxCollider>()->enabled());
+  s->DisableFootCollider();
+  EXPECT_FALSE(armed.GetComponent<BoxCollider>()->enabled());
+  s->AttackComplete();
+  s->DisableSpwanGorilla();
   t->Step(2);
   EXPECT_FALSE(log.Contains("FAILED")) << log.Dump();
   for (const LogEntry& e : log.entries()) EXPECT_NE(e.level, LogLevel::Exception) << e.text;
