@@ -1,5 +1,5 @@
 // What the offers use in scenes 2 and 3: the reward and mission panels with their watch buttons,
-// the town's offer markers, the phone-style spawn menu, the pause and loading panels with the mute
+// the phone-style spawn menu, the pause and loading panels with the mute
 // button and the gameplay music, and the tram's rider, camera and buttons.
 #include "content/scenes/GameplayOffers.h"
 
@@ -21,7 +21,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/ScrollRect.h"
 #include "minigames/rides/JhulaRide.h"
-#include "missions/levels/DummyRobots.h"
 #include "shell/CanvasSortOrderToggle.h"
 
 namespace content {
@@ -121,42 +120,6 @@ void RewardCarWatchButton(Skins& s) {
       MakeButton(s.VehicleRewardPannel->transform(), "WatchButton", "WATCH VIDEO", {0.5f, 0}, {0, -60}, {360, 80}, kGood);
   OnClick(watch, s, "WatchVideoReward");
   Key(watch, "AcceptOffer");
-}
-
-// One offer marker of the town: a trigger on "Triggers" tagged "Robot" with its kind set.
-void Marker(Town& town, const char* place, const Vector3& offset, const char* name, void (*kind)(DummyRobots&)) {
-  Ref<Transform> at = town.Place(place);
-  if (!at) {
-    Log::Warning(std::string("Offers: the town has no \"") + place + "\"; no " + name);
-    return;
-  }
-  GameObject& marker = GameObject::Create(name);
-  marker.transform().SetPosition(at->TransformPoint(offset));
-  marker.SetTag(std::string(Tags::Robot));
-  marker.SetLayer(Layers::Triggers);
-  auto& box = marker.AddComponent<BoxCollider>();
-  box.SetIsTrigger(true);
-  box.SetSize({4, 3, 4});
-  box.SetCenter({0, 1.5f, 0});
-  // A glowing pad shows where the offer is.
-  GameObject& pad = PrimitivePart(PrimitiveType::Cylinder, "Pad", marker.transform(), {0, 0.05f, 0}, {3, 0.05f, 3},
-                                  Material::Create(ShaderKind::Unlit, {1, 0.75f, 0.2f, 0.8f}));
-  if (auto c = pad.GetComponent<Collider>()) Destroy(*c);
-  kind(marker.AddComponent<DummyRobots>());
-}
-
-void Markers(Town& town) {
-  Marker(town, "MiniGame BottleShooting", {0, 0, 3}, "Bottle Shooting Offer", [](DummyRobots& d) { d.BottleModeBool = true; });
-  Marker(town, "MiniGame DuckShooting", {6, 0, 6}, "Duck Shooting Offer", [](DummyRobots& d) { d.DuckModeBool = true; });
-  Marker(town, "MiniGame MegaRamp", {0, 0, -8}, "Mega Ramp Offer", [](DummyRobots& d) { d.MegaRampModeBool = true; });
-  Marker(town, "MiniGame CarParking", {0, 0, -8}, "Car Parking Offer", [](DummyRobots& d) { d.CarParkingModeBool = true; });
-  Marker(town, "MiniGame JungleStunt Car", {0, 0, 8}, "Car Mission Offer", [](DummyRobots& d) { d.CarMissionBool = true; });
-  Marker(town, "Spot Crocodile", {0, 0, 10}, "Fish Hunt Offer", [](DummyRobots& d) { d.CrocodileMissionBool = true; });
-  Marker(town, "Spot Helicopter", {8, 0, 0}, "Helicopter Mission Offer",
-         [](DummyRobots& d) { d.HeliCopterMissionBool = true; });
-  Marker(town, "Spot Boat", {0, 0, 12}, "Boat Mission Offer", [](DummyRobots& d) { d.BoatMissionBool = true; });
-  Marker(town, std::string(places::kWarzoneTarget).c_str(), {0, 0, 8}, "Warzone Offer",
-         [](DummyRobots& d) { d.WarZoneModeBool = true; });
 }
 
 // --- The spawn menu.
@@ -371,7 +334,6 @@ void AddOffersContent(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& s
   Transform& root = canvas.transform();
   RewardAndMissionPanels(root, skins);
   RewardCarWatchButton(skins);
-  Markers(town);
   SpawnMenu(root, skins);
   PauseAndMusic(root, skins);
   Tram(town, gameplay.transform(), skins);

@@ -1,4 +1,4 @@
-// The offers in the real boy's scene: walking onto an offer pad opens its panel, the phone calls
+// The offers in the real boy's scene: walking onto a marker opens its panel, the phone calls
 // up a car, and the tram is boarded at its station and left at its exit.
 #include <gtest/gtest.h>
 
@@ -25,25 +25,17 @@ TEST_F(HeroInTown, OfferPadsThePhoneAndTheTramWorkOnTheScenesContent) {
   ASSERT_TRUE(s);
   LogCapture log;
 
-  for (const char* name : {"Bottle Shooting Offer", "Duck Shooting Offer", "Mega Ramp Offer", "Car Parking Offer",
-                           "Car Mission Offer", "Fish Hunt Offer", "Helicopter Mission Offer", "Boat Mission Offer",
-                           "Warzone Offer"}) {
-    Ref<GameObject> pad = GameObject::Find(name);
-    ASSERT_TRUE(pad) << name;
-    EXPECT_TRUE(pad->GetComponent<DummyRobots>()) << name;
-    EXPECT_EQ(pad->layer(), content::Layers::Triggers) << name;
-  }
-
-  // Onto the mega ramp's pad and off it again.
-  Ref<GameObject> pad = GameObject::Find("Mega Ramp Offer");
+  // Onto the parked robot's marker and off it again.
+  Ref<GameObject> pad = GameObject::Find("Parked Robot");
+  ASSERT_TRUE(pad);
   const Vector3 away = position();
   hero->transform().SetPosition(pad->transform().position() + Vector3{0, 1, 0});
   t->Step(5);
-  EXPECT_TRUE(s->MegaRampPannel->activeSelf());
-  EXPECT_EQ(s->RewardCount, 21);
+  EXPECT_TRUE(s->RobotRewardPannel->activeSelf());
+  EXPECT_EQ(s->RewardCount, 2);
   hero->transform().SetPosition(away);
   t->Step(5);
-  EXPECT_FALSE(s->MegaRampPannel->activeSelf());
+  EXPECT_FALSE(s->RobotRewardPannel->activeSelf());
 
   const std::size_t cars = FindObjectsOfType<CarHandler>().size();
   s->ActiveMobilePannel();
