@@ -221,6 +221,9 @@ void RQ_CharacterController::OnTriggerEnter(Collider& other) {
       s.RewardCount = 0;
       break;
     case PromptTag::Home:
+      // The contact child answers the same home: going in twice would save the home's jump as
+      // the one to give back.
+      if (s.EnterHomeBool) break;
       s.EnterHomeBool = true;
       s.EnterHome();
       break;
@@ -251,6 +254,7 @@ void RQ_CharacterController::OnTriggerExit(Collider& other) {
       Show(s.MotorCycleSpwanButton, false);
       break;
     case PromptTag::Home:
+      if (!s.EnterHomeBool) break;
       s.EnterHomeBool = false;
       s.EnterHome_Exit();
       break;

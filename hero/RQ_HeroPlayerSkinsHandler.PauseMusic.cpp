@@ -92,6 +92,8 @@ void Self::MainMenu() {
 }
 
 void Self::RestartGame() {
+  // Pressed while frozen, the timed call below would never come.
+  Time::SetTimeScale(1);
   Show(LoadingPannel, true);
   PauseMediumBanner = false;
   Invoke("RestartLoading", kRestartDelay);

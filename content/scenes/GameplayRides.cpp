@@ -12,7 +12,6 @@
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "content/town/Town.h"
 #include "content/ui/ButtonOperation.h"
-#include "content/ui/HeroManagersHud.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -83,22 +82,6 @@ GameObject& Marker(const char* name, const Vector3& at, const Quaternion& facing
   return go;
 }
 
-// A ride's offer: the watch button grants it (the handler's reward choice says which), close hides it.
-GO RewardPanel(Canvas& gameplay, const char* name, const char* title, RQ_HeroPlayerSkinsHandler& skins) {
-  RectTransform& panel = Rect(gameplay.transform(), name, {0.5f, 0.5f}, {0, 0}, {760, 440});
-  Panel(panel, {0.08f, 0.1f, 0.16f, 0.95f}).raycastTarget = true;
-  Label(panel, "Title", title, 44, {0.5f, 1}, {0, -60}, {700, 60}).fontStyle = FontStyle::Bold;
-  Label(panel, "Text", "Watch a video to ride it", 30, {0.5f, 0.5f}, {0, 20}, {700, 50});
-  Button& watch = MakeButton(panel, "WatchButton", "WATCH VIDEO", {0.5f, 0}, {0, 60}, {420, 90}, kGood);
-  OnClick(watch, skins, "WatchVideoReward");
-  watch.gameObject().AddComponent<ButtonKey>().name = "AcceptOffer";
-  Button& close = MakeButton(panel, "CloseButton", "CLOSE", {1, 1}, {-30, -30}, {170, 70}, kQuiet);
-  OnClick(close, panel.gameObject(), "SetActive", false);
-  close.gameObject().AddComponent<ButtonKey>().name = "CloseOffer";
-  panel.gameObject().SetActive(false);
-  return GO(panel.gameObject());
-}
-
 Canvas& RideCanvas(const char* name) {
   Canvas& canvas = MakeCanvas(name, 4);
   canvas.gameObject().SetActive(false);
@@ -138,7 +121,6 @@ void Helicopters(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins)
                                 {-670, 420}, skins, "SpawnHelicopter");
   take.SetActive(false);
   skins.HelicopterButton = GO(take);
-  skins.HelicopterRewardPannel = RewardPanel(gameplay, "HelicopterRewardPannel", "HELICOPTER", skins);
 }
 
 // A swimmer drawn from primitives until the creatures come with their rides.
@@ -199,7 +181,6 @@ void Creatures(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins) {
                                 skins, "SpawnCrocodile");
   take.SetActive(false);
   skins.CrocodileButton = GO(take);
-  skins.CrocodileRewardPannel = RewardPanel(gameplay, "CrocodileRewardPannel", "WATER RIDE", skins);
 }
 
 void Boats(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager& ui) {
@@ -224,7 +205,6 @@ void Boats(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_He
       RideButton(gameplay.transform(), "BoatButton", "BOAT", "EnterRide", {1, 0}, {-670, 420}, skins, "SpawnBoat");
   take.SetActive(false);
   skins.BoatButton = GO(take);
-  skins.BoatRewardPannel = RewardPanel(gameplay, "BoatRewardPannel", "BOAT", skins);
 }
 
 void TankMission(Town& town, RQ_HeroPlayerSkinsHandler& skins) {

@@ -65,13 +65,19 @@ KeyMap KeyMap::Defaults() {
       {"BikeRockets", {}, {"RB"}},
       // The hero's power and weapon buttons, and the choices and offers of their panels.
       {"PowerButton", {"B"}, {"DPadUp"}},
+      {"ThrowHeld", {"B"}, {"DPadUp"}},
+      {"DropHeld", {"Alpha2"}, {"DPadDown"}},
+      {"CancelPower", {"Alpha3"}, {"B"}},
       {"PowersPanel", {"P"}, {"DPadLeft"}},
+      {"ThrowStone", {"Alpha1"}, {"DPadUp"}},  // the stone in hand; the power button is hidden then
       {"AttackPanel", {"K"}, {"DPadRight"}},
       {"GunsPanel", {"G"}, {"DPadDown"}},
       {"Holster", {"H"}, {}},
       {"Phone", {"M"}, {"Start"}},  // Back throws the hook
       {"AcceptOffer", {"Return"}, {}},
       {"CloseOffer", {"Backspace"}, {}},
+      {"Pause", {"Escape"}, {}},
+      {"Mute", {"F2"}, {}},
       {"Choice0", {"U"}, {}},
       {"Choice1", {"I"}, {}},
       {"Choice2", {"O"}, {}},

@@ -2,6 +2,8 @@
 #include "content/prefabs/hero/HeroGrapple.h"
 #include "content/prefabs/hero/HeroLockOn.h"
 #include "content/prefabs/hero/HeroSwing.h"
+#include "content/prefabs/hero/HeroPowers.h"
+#include "content/prefabs/hero/HeroStones.h"
 
 #include "content/prefabs/hero/Hero.Walls.h"
 
@@ -518,6 +520,8 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddJumpsRollAndWallRun(h);
   AddLockOn(h);
   AddSwing(h);
+  AddVehicleAndAreaPowers(h);
+  AddStones(h);
   return h;
 }
 
