@@ -38,6 +38,7 @@ void RQ_CharacterController::Reflect(TypeBuilder<RQ_CharacterController>& t) {
       .Lambda("CharaceterSelectState", ArgKind::Int, [](RQ_CharacterController& c, const OpArg& a) {
         if (auto* v = std::get_if<int>(&a)) c.CharaceterSelectState(static_cast<CharacterState>(*v));
       });
+  ReflectPunchFollow(t);
 }
 
 bool RQ_CharacterController::IsInLayerMask(const GameObject& object, int mask) {
@@ -108,6 +109,7 @@ void RQ_CharacterController::Update() {
   FireGuns();
   LaserInput();
   if (PickVehicleBool) MoveTowardVehicle();
+  if (!PickVehicleBool && PunchAttackBool) ForwardToPunch();
   if (!PickVehicleBool && !PunchAttackBool && !attackbool) CrosshairTargeting();
   if (_CharacterState == CharacterState::Giant) HeavyHeroCamera();
   if (handTransform) throwDirection = handTransform->forward();

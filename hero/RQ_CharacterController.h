@@ -92,7 +92,6 @@ class RQ_CharacterController : public engine::Behaviour {
   float StoneupwardForce = 2;   // upward m/s of a drop
   float StoneForwardForce = 2;  // forward m/s of a drop
   float CollisonAttackForce = 10;
-  bool isMovementStopped = false;  // the movement watchdog is off
 
   // Area powers: area rage, thunder clap, atomic rush.
   float BlastForce = 10;
@@ -156,22 +155,17 @@ class RQ_CharacterController : public engine::Behaviour {
   virtual void ApplyForForceToNearbyVehiclesButton();
   virtual void PickUpStone() {}
   virtual void PicVehicleFollow();
-  virtual void PunchBoolFollow() {}
   virtual void DropVehicleWithDrag();
   virtual void ThrowVehcileButton();
   virtual void CancelVehiclePick();
   virtual void DropStoneWithDrag() {}
   virtual void ThrowStone() {}
-  virtual void CancelPunchVehicle() {}
-  virtual void ChekMovmentDelay() {}
   virtual void StopDelayStonePick() {}
   // Contacts relayed by the contact child (colliiondetection). Enter runs the hero's punch,
   // vehicle-pick and throw hits, which come with the hero's mode flows; stay and exit do nothing.
   virtual void k_OnCollisionEnter(engine::Collider& other);
   virtual void k_OnCollisionStay(engine::Collider& other) {}
   virtual void k_OnTriggerExit(engine::Collider& other) {}
-  // The punch dash's contact; the punch power fills it in.
-  virtual void PunchDashContact(engine::Collider& other) {}
 
   // Vehicle pick-up, hold, throw and drop.
   void MoveTowardVehicle();
@@ -195,6 +189,32 @@ class RQ_CharacterController : public engine::Behaviour {
   engine::Routine DelayParticle();
   engine::Routine DisableCameraRotate();
   engine::Routine DisableAroundParticle();
+
+  // Punch follow (RQ_CharacterController.PunchFollow.cpp): a dash at currentTarget, then the next
+  // step of the combo; RightHandCollider's FootCollider lands the blow after the step's delay.
+  engine::Vector3 direction;  // of the last dash step
+  int index = 0;              // next combo step, 0 to 3
+  float reduceTime = 0.3f;    // taken off every step's hit delay
+  float checkInterval = 2;    // movement watchdog period, seconds
+  engine::Vector3 lastPosition;
+  bool isMovementStopped = false;  // the movement watchdog is idle
+  virtual void PunchBoolFollow();
+  void ForwardToPunch();
+  // The contact that ends a punch dash: the touching collider's object or its parent is the target.
+  void PunchContact(engine::Collider& other);
+  void ChooseAttak();
+  void PushBackPunch();
+  void PushUpPunch();
+  void PushBackKick();
+  void PushupKick();
+  void PushRollPunch();
+  void DisableHandAndFootCollider();
+  virtual void CancelPunchVehicle();
+  virtual void ChekMovmentDelay();
+  void CheckPlayerMovement();
+  void StopPlayerMovement();
+  void DisableWait() {}
+  void Drag() {}
 
   static void Reflect(engine::TypeBuilder<RQ_CharacterController>& t);
 
@@ -243,4 +263,7 @@ class RQ_CharacterController : public engine::Behaviour {
   int heroCullingLayer_ = 1;  // the camera's wall mask before a pick
   bool savedCulling_ = false;
   bool gunsWarned_ = false;
+  void ComboStep(const char* state, float hitDelay);
+  bool punchLanded_ = false;  // this dash's contact played its step
+  static void ReflectPunchFollow(engine::TypeBuilder<RQ_CharacterController>& t);
 };

@@ -436,6 +436,36 @@ void AddGrapplingStates(AnimatorControllerLayer& base) {
   }
 }
 
+// ---- punch follow -------------------------------------------------------------------------------
+// The combo's blows, played by name on contact with the dashed-at car. Each lands at its hit delay
+// (the hand collider's routine does the damage) and lasts long enough for it, then hands the
+// controls back through DisableHandAndFootCollider before fading to Idle.
+void AddPunchFollowStates(AnimatorControllerLayer& base) {
+  struct Blow {
+    const char* name;
+    float length, hitAt;  // seconds; hitAt is the default hit delay
+    const char* limb;
+    float reach, hipsPitch, hipsYaw;
+  };
+  for (const Blow& b : {Blow{"PushBackPunch", 0.9f, 0.56f, kHeroRightArm, -95, 5, -30},
+                        Blow{"PushUpPunch", 1.0f, 0.66f, kHeroRightArm, -170, -10, -15},
+                        Blow{"PushBackKick", 0.6f, 0.195f, kHeroRightLeg, -90, -15, 0},
+                        Blow{"PushupKick", 0.8f, 0.45f, kHeroRightLeg, -130, -25, 10},
+                        Blow{"PushRollPunch", 1.0f, 0.6f, kHeroRightArm, -110, 40, -20}}) {
+    AnimationClip c;
+    c.name = b.name;
+    c.length = b.length;
+    const float wind = b.hitAt * 0.6f, rest = std::min(b.length * 0.92f, b.hitAt + 0.25f);
+    c.curves = {Ease(b.limb, "localEulerAngles.x", {{0, 0}, {wind, 25}, {b.hitAt, b.reach}, {rest, b.reach}, {b.length, 0}}),
+                Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {b.hitAt, b.hipsPitch}, {b.length, 0}}),
+                Ease(kHeroHips, "localEulerAngles.y", {{0, 0}, {wind, -b.hipsYaw}, {b.hitAt, b.hipsYaw}, {b.length, 0}})};
+    c.events = {{0.95f, "DisableHandAndFootCollider", {}}};
+    AnimatorState s = State(b.name, c, "Attack");
+    s.transitions = {AtEnd("Idle", 0.1f)};
+    base.states.push_back(std::move(s));
+  }
+}
+
 // The motorcycle: a swing of the leg over the saddle from either side (near from beside the
 // bike, far with a few steps and a hop first), the riding crouch over the tank, and the way off.
 // Each get-on runs past the rider's end time (0.9) before it fades into the ride.
@@ -750,6 +780,7 @@ ControllerPtr HeroAnimatorController() {
     base.anyStateTransitions = {toPunch, toKick};
     AddWaterStates(base);
     AddGrapplingStates(base);
+    AddPunchFollowStates(base);
     AddFlyingStates(base);
     AddVehicleAndAreaPowerStates(base);
     AddLandingRollAndWallRunStates(*c, base);

@@ -43,6 +43,7 @@ const struct {
                     {12, "SHOTGUN", {0.7f, 0.45f, 0.2f, 1}},
                     {15, "RIFLE", {0.4f, 0.6f, 0.35f, 1}},
                     {16, "BLASTER", {0.3f, 0.6f, 1, 1}}};
+constexpr int kPunchFollowPower = 5;
 const char* const kChoiceKeys[6] = {"Choice0", "Choice1", "Choice2", "Choice3", "Choice4", "Choice5"};
 
 // A round icon: a ring with a bolt (powers) or a bar (guns), in the given colour.
@@ -173,6 +174,7 @@ void BuildHeroManagersHud(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins, Game
     *counterTexts[i] = engine::Ref<Text>(uses);
     *powerObjects[i] = Handle(b.gameObject());
     Key(b, "PowerButton");
+    if (i == kPunchFollowPower) OnClick(b, skins, "ChekMovmentDelay");  // the watchdog ends a stuck dash
     b.gameObject().SetActive(i == skins.AbilityCounter);
     powerButtons.push_back(Handle(b.gameObject()));
   }
