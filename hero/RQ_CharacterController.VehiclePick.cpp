@@ -107,10 +107,12 @@ GameObject* RQ_CharacterController::ReplaceByWreck(GameObject& hit, bool shove) 
   if (shove) heldVehicles.push_back(heldVehicle);
   SetOutline(Ref<GameObject>(car), false);
   SetOutline(Ref<GameObject>(hit), false);
+  // The scene search is costly and a blast replaces many cars in one frame: found once.
+  if (vehicle && !traffic_) traffic_ = FindObjectOfType<kit::traffic::System>();
   if (!vehicle)
     Destroy(car);
-  else if (auto traffic = FindObjectOfType<kit::traffic::System>())
-    traffic->RemoveVehicle(car);
+  else if (traffic_)
+    traffic_->RemoveVehicle(car);
   return &copy;
 }
 
