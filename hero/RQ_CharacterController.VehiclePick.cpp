@@ -103,8 +103,14 @@ GameObject* RQ_CharacterController::ReplaceByWreck(GameObject& hit, bool shove) 
   if (!spawner || !spawner->DummyCar) return nullptr;
   GameObject& copy = Instantiate(*spawner->DummyCar, car.transform().position(), car.transform().rotation());
   copy.SetActive(true);
-  heldVehicle = Ref<GameObject>(copy);
-  if (shove) heldVehicles.push_back(heldVehicle);
+  // The hand's vehicle changes only on pick-up and release; a smashed or blasted car's copy is
+  // remembered apart, so a car in the hand is never swapped for it.
+  if (shove) {
+    lastWreck_ = Ref<GameObject>(copy);
+    heldVehicles.push_back(lastWreck_);
+  } else {
+    heldVehicle = Ref<GameObject>(copy);
+  }
   SetOutline(Ref<GameObject>(car), false);
   SetOutline(Ref<GameObject>(hit), false);
   // The scene search is costly and a blast replaces many cars in one frame: found once.
@@ -195,7 +201,7 @@ void RQ_CharacterController::k_OnCollisionEnter(Collider& c) {
         body->AddForce(Vector3::up * kSmashUp + side * CollisonAttackForce, ForceMode::Impulse);
       }
   }
-  if (heldVehicle) StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, 1));
+  if (lastWreck_) StartRoutine(DestroyHeldVehicleAfterSeconds(lastWreck_, 1));
 }
 
 // ---- taking the vehicle ---------------------------------------------------------------------

@@ -264,6 +264,7 @@ class RQ_CharacterController : public engine::Behaviour {
   bool HeroGrounded() const;
   bool DashRunning() const;
   float rushCapsuleHeight_ = -1;  // the hero's capsule before the ground hit crouched it
+  engine::Ref<engine::GameObject> lastWreck_;  // the last smashed or blasted car's copy
   engine::Ref<kit::traffic::System> traffic_;  // the scene's traffic, found on first use
   int heroCullingLayer_ = 1;  // the camera's wall mask before a pick
   bool savedCulling_ = false;
