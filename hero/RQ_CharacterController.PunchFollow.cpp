@@ -85,7 +85,7 @@ void RQ_CharacterController::ForwardToPunch() {
   if (cc) cc->SetEnabled(false);
 }
 
-void RQ_CharacterController::PunchContact(Collider& other) {
+void RQ_CharacterController::PunchDashContact(Collider& other) {
   // One step per dash: the car's other colliders touching after the first start no second one.
   if (!PunchAttackBool || !currentTarget || punchLanded_) return;
   GameObject& own = other.gameObject();

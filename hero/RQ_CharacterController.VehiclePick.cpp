@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "hero/RQ_CharacterController.h"
+#include "hero/StonePhysics.h"
 #include "kits/traffic/Traffic.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
@@ -371,6 +372,8 @@ void RQ_CharacterController::ReleaseCommon(Rigidbody* body, float seconds) {
   SetOutline(heldVehicle, true);
   StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, seconds));
   car.transform().SetParent(nullptr, true);
+  // Armed again: what it lands on is hit once more.
+  if (auto stone = car.GetComponent<StonePhysics>()) stone->hasHitCar = false;
   if (body) body->SetInterpolation(RigidbodyInterpolation::Interpolate);
   heldVehicle.reset();
   isVehiclePickedUp = false;

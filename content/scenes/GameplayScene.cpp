@@ -21,9 +21,11 @@
 #include "content/scenes/GameplayMotorcycle.h"
 #include "content/scenes/GameplayHeroManagers.h"
 #include "content/scenes/GameplayWeapons.h"
+#include "content/scenes/GameplayTornado.h"
 #include "content/scenes/GameplayUiHandler.h"
 #include "content/scenes/GameplayLevels.h"
 #include "content/scenes/GameplayHeroHelpers.h"
+#include "content/scenes/GameplayWeaponHelpers.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
@@ -343,6 +345,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   GameObject& wreck = TrafficTargets(town, start, facing, fx, carPictures);
   skins.DummyVehicle = BuildDummyVehicleTemplates(wreck);
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
+  AddTornado(town);
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);
@@ -409,6 +412,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
   AddLevelsManager(canvas, *hero.root);
   AddHeroHelpers(town, *hero.root);
+  AddWeaponHelpers(hero, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 

@@ -101,13 +101,14 @@ void FootCollider::Push(Rigidbody& body) {
 Routine FootCollider::Punch(float seconds) {
   Log::Info("Punch started", this);
   co_await WaitForSeconds{seconds};
-  RQ_HeroPlayerSkinsHandler* skins = RQ_HeroPlayerSkinsHandler::Instance.get();
+  // Handles, not pointers: the handler or the hero may go while the blow waits.
+  const Ref<RQ_HeroPlayerSkinsHandler> skins = RQ_HeroPlayerSkinsHandler::Instance;
   if (!skins) {
     Log::Error("Punch: RQ_HeroPlayerSkinsHandler.Instance is null, aborting punch.", this);
     co_return;
   }
-  RQ_HeroUIManager* ui = RQ_HeroUIManager::instance.get();
-  RQ_CharacterController* hero = skins->_SuperHeroController.get();
+  const Ref<RQ_HeroUIManager> ui = RQ_HeroUIManager::instance;
+  Ref<RQ_CharacterController> hero = skins->_SuperHeroController;
 
   // Only the car chosen for this blow is struck: a blow into the air strikes nothing.
   if (skins->GorillaAttackBool) {
@@ -125,6 +126,7 @@ Routine FootCollider::Punch(float seconds) {
       Push(*otherRigidbody);
     }
     co_await WaitForSeconds{kHoldSeconds};
+    if (!skins) co_return;
     skins->AttackComplete();
     otherRigidbody = body;
     if (otherRigidbody) InstantiateDummyCar();
@@ -150,7 +152,7 @@ Routine FootCollider::Punch(float seconds) {
     if (_BuffaloController->GorillaBool) {
       if (!_BuffaloController->SelectedPlayer) {
         co_await NextFrame{};
-        skins->AttackComplete();
+        if (skins) skins->AttackComplete();
         co_return;
       }
       const Ref<Rigidbody> body = _BuffaloController->SelectedPlayer->GetComponentInParent<Rigidbody>(true);
@@ -166,6 +168,7 @@ Routine FootCollider::Punch(float seconds) {
         otherRigidbody->SetIsKinematic(false);
       }
       co_await WaitForSeconds{kHoldSeconds};
+      if (!skins) co_return;
       skins->AttackComplete();
       otherRigidbody = body;
       if (otherRigidbody) InstantiateDummyCar();
@@ -181,7 +184,8 @@ Routine FootCollider::Punch(float seconds) {
     co_return;
   }
   if (!hero->currentTarget) co_await NextFrame{};
-  hero = skins->_SuperHeroController.get();
+  if (!skins) co_return;
+  hero = skins->_SuperHeroController;
   if (!hero) {
     Log::Error("Punch: _SuperHeroController is null in default branch.", this);
     co_return;
@@ -200,8 +204,8 @@ Routine FootCollider::Punch(float seconds) {
   }
   co_await WaitForSeconds{kHoldSeconds};
   // Frozen in rotation only, whether or not this blow held him.
-  if (!heroBody_ && skins->_SuperHeroController) heroBody_ = skins->_SuperHeroController->GetComponent<Rigidbody>();
   HoldHero(false);
+  if (!skins) co_return;
   otherRigidbody = body;
   if (otherRigidbody) InstantiateDummyCar();
   otherRigidbody.reset();

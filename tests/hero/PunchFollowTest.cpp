@@ -10,7 +10,7 @@ using punchtest::PunchScene;
 
 namespace {
 
-void Contact(PunchScene& s, GameObject& car) { s.controller->PunchContact(*car.GetComponent<BoxCollider>()); }
+void Contact(PunchScene& s, GameObject& car) { s.controller->PunchDashContact(*car.GetComponent<BoxCollider>()); }
 
 }  // namespace
 
@@ -164,7 +164,7 @@ TEST(PunchFollow, OneDashPlaysOneStepHoweverManyOfTheCarsCollidersTouch) {
   s.controller->currentTarget = Ref<GameObject>(car);
   s.controller->PunchBoolFollow();
   Contact(s, car);
-  s.controller->PunchContact(doorBox);
+  s.controller->PunchDashContact(doorBox);
   EXPECT_EQ(s.controller->index, 1);
   EXPECT_EQ(s.t.log().Count("Punch started"), 1);
   s.t.Step(3);

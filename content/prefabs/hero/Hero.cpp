@@ -1,7 +1,9 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/hero/HeroGrapple.h"
 #include "content/prefabs/hero/HeroLockOn.h"
+#include "content/prefabs/hero/HeroSwing.h"
 #include "content/prefabs/hero/HeroPowers.h"
+#include "content/prefabs/hero/HeroStones.h"
 
 #include "content/prefabs/hero/Hero.Walls.h"
 
@@ -501,6 +503,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddModel(h, girl);
   AddBody(h);
   AddMotor(h);
+  AddHandIK(h);  // before the riders, whose hand pins must come after its release
   AddInput(h);
   AddGenericActions(h);
   AddLadder(h);
@@ -516,7 +519,9 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddMotorcycleRider(h);
   AddJumpsRollAndWallRun(h);
   AddLockOn(h);
+  AddSwing(h);
   AddVehicleAndAreaPowers(h);
+  AddStones(h);
   return h;
 }
 

@@ -282,3 +282,16 @@ TEST(FootCollider, OverlappingBlowsEachFinishTheirOwnCar) {
   EXPECT_FALSE(carRef);
   EXPECT_EQ(s.skins->PunchFollowCounter, 3);
 }
+
+TEST(FootCollider, HandlerGoneWhileTheBlowHoldsTheHeroStillFreesHim) {
+  PunchScene s;
+  GameObject& car = s.Car("Sedan", {0, 0, 3});
+  s.controller->currentTarget = Ref<GameObject>(car);
+  s.Hand().EnableThis(kDelay);
+  s.t.StepSeconds(kDelay + 0.1);
+  ASSERT_TRUE(s.HeroHeld());
+  Destroy(s.skins->gameObject());
+  s.t.StepSeconds(0.6);
+  EXPECT_FALSE(s.HeroHeld());
+  EXPECT_EQ(s.t.log().Count(LogLevel::Exception), 0) << s.t.log().Dump();
+}
