@@ -168,7 +168,7 @@ void RQ_CharacterController::MoveTowardVehicle() {
 void RQ_CharacterController::k_OnCollisionEnter(Collider& c) {
   if (c.IsPendingDestroy() || c.gameObject().IsPendingDestroy()) return;
   const Lineage from(c);
-  if (PunchAttackBool) PunchContact(c);
+  if (PunchAttackBool) PunchDashContact(c);
   if (PickVehicleBool && from.Has(currentTarget.get())) {
     attackbool = false;
     PickVehicleBool = false;

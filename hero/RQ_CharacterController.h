@@ -97,6 +97,7 @@ class RQ_CharacterController : public engine::Behaviour {
   float StoneupwardForce = 2;   // upward m/s of a drop
   float StoneForwardForce = 2;  // forward m/s of a drop
   float CollisonAttackForce = 10;
+  bool isMovementStopped = false;  // the movement watchdog is off
 
   // Area powers: area rage, thunder clap, atomic rush.
   float BlastForce = 10;
@@ -139,7 +140,7 @@ class RQ_CharacterController : public engine::Behaviour {
   // Stones and rope pull (RQ_CharacterController.Stones.cpp).
   engine::Ref<engine::GameObject> stonePrefab;  // rigid body, collider and StonePhysics
   std::shared_ptr<engine::PhysicMaterial> stonePhysicsMaterial;
-  float dragSpeed = 2, StoneupwardForce = 2, StoneForwardForce = 2;  // a drop's speeds: side, up, forward
+  // A drop's speeds: dragSpeed, StoneupwardForce, StoneForwardForce (with the vehicle fields).
   float throwDelay = 1.5f;
   float pullSpeed = 5;   // rope pull, m/s
   float throwForce = 10;  // speed of a flung vehicle
