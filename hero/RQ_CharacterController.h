@@ -1,6 +1,6 @@
 #pragma once
 // One file per theme: RQ_CharacterController.<Theme>.cpp (Targeting, Laser, Sprint, VehiclePick,
-// AreaForce); a new theme gets its own.
+// AreaForce, PunchFollow, Stones, Triggers); a new theme gets its own.
 // The hero's own component: set-up of its hit colliders, the per-frame control of its built-in
 // guns, laser eye and crosshair targeting, the heavy hero's camera rule and the sprint power.
 // The other powers (vehicle pick-up and throw, punches, area pushes, stones and rope) build on
@@ -140,7 +140,6 @@ class RQ_CharacterController : public engine::Behaviour {
   // Stones and rope pull (RQ_CharacterController.Stones.cpp).
   engine::Ref<engine::GameObject> stonePrefab;  // rigid body, collider and StonePhysics
   std::shared_ptr<engine::PhysicMaterial> stonePhysicsMaterial;
-  // A drop's speeds: dragSpeed, StoneupwardForce, StoneForwardForce (with the vehicle fields).
   float throwDelay = 1.5f;
   float pullSpeed = 5;   // rope pull, m/s
   float throwForce = 10;  // speed of a flung vehicle
@@ -194,6 +193,10 @@ class RQ_CharacterController : public engine::Behaviour {
   virtual void k_OnCollisionEnter(engine::Collider& other);
   virtual void k_OnCollisionStay(engine::Collider& other) {}
   virtual void k_OnTriggerExit(engine::Collider& other) {}
+  // What the hero walks into offers itself: parked cars, doors, bikes, the home and the world
+  // markers (RQ_CharacterController.Triggers.cpp).
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
 
   // Vehicle pick-up, hold, throw and drop.
   void MoveTowardVehicle();

@@ -265,7 +265,8 @@ void Self::LoadingPannelDIsable() {
   Show(LoadingPannel, false);
   AdWaiting();
   if (auto ads = Ads_Manager::Instance) {
-    ads->HideMediumBanner();
+    // The pause panel keeps its medium banner.
+    if (!PauseMediumBanner) ads->HideMediumBanner();
     ads->LoadInterstitial();
   }
 }

@@ -13,4 +13,8 @@ void RQ_HeroPlayerSkinsHandler::Reflect(engine::TypeBuilder<RQ_HeroPlayerSkinsHa
   ReflectFlyingHome(t);
   ReflectCreatures(t);
   ReflectModeFlows(t);
+  ReflectRewards(t);
+  ReflectSpawnMenu(t);
+  ReflectPauseMusic(t);
+  ReflectGorillaTram(t);
 }

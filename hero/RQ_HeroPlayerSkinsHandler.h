@@ -4,7 +4,8 @@
 // between, and the handlers of the on-screen buttons (powers, weapons, motorbike, adverts,
 // flying and home, creatures, rewards, modes, rides, spawn menu, pause and music).
 // One header, one file per theme: RQ_HeroPlayerSkinsHandler.<Theme>.cpp (Setup, PowerButtons,
-// Weapons, Motorbike, AdvertTimer, FlyingHome, Creatures, ModeFlows), each registering its own
+// Weapons, Motorbike, AdvertTimer, FlyingHome, Creatures, ModeFlows, Rewards, SpawnMenu, PauseMusic,
+// GorillaTram), each registering its own
 // operations. Fields are set by the scene builder; operations are bound by name.
 #include <memory>
 #include <string>
@@ -614,6 +615,10 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   static void ReflectFlyingHome(Builder& t);
   static void ReflectCreatures(Builder& t);
   static void ReflectModeFlows(Builder& t);
+  static void ReflectRewards(Builder& t);
+  static void ReflectSpawnMenu(Builder& t);
+  static void ReflectPauseMusic(Builder& t);
+  static void ReflectGorillaTram(Builder& t);
 
   void UseCountedPower(int index);  // by power index
   void ReloadAbilityPrices();

@@ -7,6 +7,7 @@
 #include "content/scenes/GameplayLockOn.h"
 #include "content/prefabs/hero/Hero.h"
 #include "content/scenes/GameplayHeroRides.h"
+#include "content/scenes/GameplayOffers.h"
 #include "content/prefabs/hero/HeroFlight.h"
 #include "content/prefabs/town/HarbourSwimming.h"
 #include "content/prefabs/world/TownPopulation.h"
@@ -55,7 +56,6 @@
 #include "vehicles/game/VehicleNavigation.h"
 #include "vehicles/game/VehicleSpawner.h"
 #include "vehicles/seated/qvCarAssistant.h"
-#include "shell/LoadingBarWithScene.h"
 
 #include <algorithm>
 
@@ -355,19 +355,6 @@ void BuildGameplay(bool girl, const GameOptions& options) {
 
   Canvas& canvas = MakeCanvas("Gameplay Canvas", 0);
 
-  // Back to the menu through a short loading bar.
-  Canvas& loading = MakeCanvas("Back To Menu", 10);
-  Panel(Fill(loading.transform(), "Backdrop"), {0.04f, 0.06f, 0.12f, 0.9f}, "Background").raycastTarget = true;
-  RectTransform& bar = Rect(loading.transform(), "Bar", {0.5f, 0.5f}, {0, 0}, {900, 36});
-  Panel(bar, {0.12f, 0.14f, 0.22f, 1});
-  Image& fill = Panel(Fill(bar, "Fill", 5), {1, 0.7f, 0.2f, 1}, "Background");
-  fill.type = Image::Type::Filled;
-  fill.fillMethod = Image::FillMethod::Horizontal;
-  LoadingBarWithScene& back = loading.gameObject().AddComponent<LoadingBarWithScene>();
-  back.loadingImage = Ref<Image>(fill);
-  back.sceneToLoad = "MainMenu";
-  loading.gameObject().SetActive(false);
-
   GameplayHud hud = BuildGameplayHud(canvas, *hero.controller);
   BuildLockOn(hud);
   VehicleHud vehicleHud = BuildVehicleHud(canvas, hud);
@@ -403,9 +390,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildTownPopulation(town, *hero.root);
   AddHeroRideContent(town, canvas, uiManager, skins);
 
-  Button& menu = MakeButton(canvas.transform(), "Menu Button", "MENU", {1, 1}, {-50, -80}, {240, 90}, kQuiet);
-  OnClick(menu, loading.gameObject(), "SetActive", true);
-  GameObject::Create("EventSystem").AddComponent<EventSystem>().firstSelectedGameObject = Ref<GameObject>(menu.gameObject());
+  GameObject::Create("EventSystem").AddComponent<EventSystem>();
   AddQualityObjects();
 
   BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
@@ -413,6 +398,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddLevelsManager(canvas, *hero.root);
   AddHeroHelpers(town, *hero.root);
   AddWeaponHelpers(hero, skins);
+  AddOffersContent(town, canvas, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 

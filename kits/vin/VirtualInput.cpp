@@ -76,6 +76,8 @@ KeyMap KeyMap::Defaults() {
       {"Phone", {"M"}, {"Start"}},  // Back throws the hook
       {"AcceptOffer", {"Return"}, {}},
       {"CloseOffer", {"Backspace"}, {}},
+      {"Pause", {"Escape"}, {}},
+      {"Mute", {"F2"}, {}},
       {"Choice0", {"U"}, {}},
       {"Choice1", {"I"}, {}},
       {"Choice2", {"O"}, {}},

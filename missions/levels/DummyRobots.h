@@ -8,6 +8,10 @@ class DummyRobots : public engine::Behaviour {
  public:
   bool RobotBool = false, DinoBool = false, BullBool = false, GorillaBool = false, HelicopterBool = false,
        CrocodileBool = false, BoatBool = false, TramBool = false;
+  // Mission and mode offers.
+  bool CarMissionBool = false, CrocodileMissionBool = false, BottleModeBool = false, CarParkingModeBool = false,
+       MegaRampModeBool = false, HeliCopterMissionBool = false, BoatMissionBool = false, DuckModeBool = false,
+       WarZoneModeBool = false;
   int Count = 0;          // the kind's number, for its picture and its copy
   bool PickedUp = false;  // the hero has taken it
 };

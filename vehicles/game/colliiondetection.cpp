@@ -72,6 +72,7 @@ void colliiondetection::OnTriggerEnter(Collider& other) {
         EnterRobot(go);
       break;
     case PromptTag::None:
+    case PromptTag::ParkedCar:
       break;
   }
 }
@@ -202,6 +203,7 @@ void colliiondetection::OnTriggerExit(Collider& other) {
       if (!skins.SpwanRobotBool && !skins.MotorbikeBool && !skins.GorillaSpawnBool) ExitRobot(go);
       break;
     case PromptTag::None:
+    case PromptTag::ParkedCar:
       break;
   }
 }

@@ -74,7 +74,8 @@ TEST(PromptTags, OneTableForDoorsBikesHomesAndOffersAndNoEntryOnAWreck) {
   EXPECT_EQ(PromptTagOf("MotorCycle"), PromptTag::MotorCycle);
   EXPECT_EQ(PromptTagOf("Home"), PromptTag::Home);
   EXPECT_EQ(PromptTagOf("Robot"), PromptTag::Robot);
-  EXPECT_EQ(PromptTagOf("DummyCar"), PromptTag::None);
+  // The hero controller's alone; the contact child offers nothing for it.
+  EXPECT_EQ(PromptTagOf("DummyCar"), PromptTag::ParkedCar);
 }
 
 TEST(ProximityPrompts, EachTagShowsItsPromptOnlyWhenTheHeroIsFreeAndHidesItOnLeaving) {
