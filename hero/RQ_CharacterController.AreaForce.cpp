@@ -119,7 +119,7 @@ void RQ_CharacterController::ApplyForceToNearbyVehicles() {
     const float d = away.magnitude();
     body->AddForce(away.normalized() * (BlastForce * attackForceMultipier / (d + 1)) + Vector3::up * upwardForce,
                    ForceMode::Impulse);
-    if (heldVehicle) StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, 1));
+    if (lastWreck_) StartRoutine(DestroyHeldVehicleAfterSeconds(lastWreck_, 1));
   }
   StartRoutine(DisableCameraRotate());
   StartRoutine(DisableAroundParticle());
@@ -166,7 +166,7 @@ void RQ_CharacterController::ApplyForwardForceToObjectsInArea() {
     const float lift = std::abs(Vector3::Dot(v.normalized(), up));
     if (angle <= triangleAngle && lift <= triangleHeight && body)
       body->AddForce(v.normalized() * forceMagnitude, ForceMode::Impulse);
-    if (heldVehicle) StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, 1));
+    if (lastWreck_) StartRoutine(DestroyHeldVehicleAfterSeconds(lastWreck_, 1));
     if (c) AreaDamage(*c, false, true);
   }
   if (_HeroPlayerSkinsHandler) Show(_HeroPlayerSkinsHandler->ThunderClapButton, true);
@@ -208,7 +208,7 @@ void RQ_CharacterController::ForceAppliedUpwardDirection() {
     Rigidbody* body = ReplacedBody(AreaBody(*c));
     if (!body) continue;
     body->AddForce(Vector3::up * kRushUp, ForceMode::Impulse);
-    if (heldVehicle) StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, 2));
+    if (lastWreck_) StartRoutine(DestroyHeldVehicleAfterSeconds(lastWreck_, 2));
   }
   StartRoutine(DisableCameraRotate());
   EndAreaPower();

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "hero/RQ_CharacterController.h"
+#include "hero/StonePhysics.h"
 #include "kits/traffic/Traffic.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
@@ -103,14 +104,22 @@ GameObject* RQ_CharacterController::ReplaceByWreck(GameObject& hit, bool shove) 
   if (!spawner || !spawner->DummyCar) return nullptr;
   GameObject& copy = Instantiate(*spawner->DummyCar, car.transform().position(), car.transform().rotation());
   copy.SetActive(true);
-  heldVehicle = Ref<GameObject>(copy);
-  if (shove) heldVehicles.push_back(heldVehicle);
+  // The hand's vehicle changes only on pick-up and release; a smashed or blasted car's copy is
+  // remembered apart, so a car in the hand is never swapped for it.
+  if (shove) {
+    lastWreck_ = Ref<GameObject>(copy);
+    heldVehicles.push_back(lastWreck_);
+  } else {
+    heldVehicle = Ref<GameObject>(copy);
+  }
   SetOutline(Ref<GameObject>(car), false);
   SetOutline(Ref<GameObject>(hit), false);
+  // The scene search is costly and a blast replaces many cars in one frame: found once.
+  if (vehicle && !traffic_) traffic_ = FindObjectOfType<kit::traffic::System>();
   if (!vehicle)
     Destroy(car);
-  else if (auto traffic = FindObjectOfType<kit::traffic::System>())
-    traffic->RemoveVehicle(car);
+  else if (traffic_)
+    traffic_->RemoveVehicle(car);
   return &copy;
 }
 
@@ -193,7 +202,7 @@ void RQ_CharacterController::k_OnCollisionEnter(Collider& c) {
         body->AddForce(Vector3::up * kSmashUp + side * CollisonAttackForce, ForceMode::Impulse);
       }
   }
-  if (heldVehicle) StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, 1));
+  if (lastWreck_) StartRoutine(DestroyHeldVehicleAfterSeconds(lastWreck_, 1));
 }
 
 // ---- taking the vehicle ---------------------------------------------------------------------
@@ -363,6 +372,8 @@ void RQ_CharacterController::ReleaseCommon(Rigidbody* body, float seconds) {
   SetOutline(heldVehicle, true);
   StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, seconds));
   car.transform().SetParent(nullptr, true);
+  // Armed again: what it lands on is hit once more.
+  if (auto stone = car.GetComponent<StonePhysics>()) stone->hasHitCar = false;
   if (body) body->SetInterpolation(RigidbodyInterpolation::Interpolate);
   heldVehicle.reset();
   isVehiclePickedUp = false;

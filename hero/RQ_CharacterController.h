@@ -27,6 +27,10 @@
 #include "hero/qvThirdPersonController.h"
 #include "kits/character/GenericAction.h"
 
+namespace kit::traffic {
+class System;
+}
+
 enum class CharacterState : int { None = 0, Giant = 1 };
 
 class RQ_CharacterController : public engine::Behaviour {
@@ -287,6 +291,8 @@ class RQ_CharacterController : public engine::Behaviour {
   bool HeroGrounded() const;
   bool DashRunning() const;
   float rushCapsuleHeight_ = -1;  // the hero's capsule before the ground hit crouched it
+  engine::Ref<engine::GameObject> lastWreck_;  // the last smashed or blasted car's copy
+  engine::Ref<kit::traffic::System> traffic_;  // the scene's traffic, found on first use
   int heroCullingLayer_ = 1;  // the camera's wall mask before a pick
   bool savedCulling_ = false;
   bool gunsWarned_ = false;

@@ -267,7 +267,8 @@ TEST(VehiclePick, ASprintingBrushSmashesATrafficCarUpward) {
   GameObject& car = s.Car({1, 0, 0});
   s.controller.attackbool = true;  // what the sprint power sets
   s.controller.k_OnCollisionEnter(*car.GetComponent<BoxCollider>());
-  Ref<GameObject> copy = s.controller.heldVehicle;
+  ASSERT_FALSE(s.controller.heldVehicles.empty());
+  Ref<GameObject> copy = s.controller.heldVehicles.back();
   ASSERT_TRUE(copy);
   s.t.Step();
   const Vector3 v = s.VelocityOf(copy);
@@ -275,6 +276,21 @@ TEST(VehiclePick, ASprintingBrushSmashesATrafficCarUpward) {
   EXPECT_NEAR(v.x, 10, 1);  // CollisonAttackForce along the side it was touched
   s.t.StepSeconds(1.1);
   EXPECT_FALSE(copy);
+  EXPECT_EQ(PowerScene::Explosions(), 1);
+}
+
+TEST(VehiclePick, ASmashWhileHoldingKeepsTheCarInTheHand) {
+  PowerScene s;
+  s.Car({0, 0, 6});
+  s.controller.PickNearestVehicleOnStand();
+  s.controller.PickUpNearestVehicle();
+  Ref<GameObject> held = s.controller.heldVehicle;
+  GameObject& other = s.Car({1, 0, 0});
+  s.controller.attackbool = true;  // sprinting with the car overhead
+  s.controller.k_OnCollisionEnter(*other.GetComponent<BoxCollider>());
+  EXPECT_EQ(s.controller.heldVehicle, held);
+  s.t.StepSeconds(1.2);
+  EXPECT_TRUE(held) << "the smash's fuse is for the smashed car's copy only";
   EXPECT_EQ(PowerScene::Explosions(), 1);
 }
 
@@ -299,7 +315,8 @@ TEST(AreaPowers, BlastsPushTheirWrecksAsTheirRulesSay) {
     PowerScene s;
     s.Car(c.car);
     (s.controller.*c.blast)();
-    Ref<GameObject> copy = s.controller.heldVehicle;
+    ASSERT_EQ(s.controller.heldVehicles.size(), 1u);
+    Ref<GameObject> copy = s.controller.heldVehicles.back();
     ASSERT_TRUE(copy);  // every traffic car in reach becomes its wreck, pushed or not
     s.t.Step();
     const Vector3 v = s.VelocityOf(copy);

@@ -179,6 +179,7 @@ std::vector<Ref<GameObject>> BuildDummyVehicleTemplates(GameObject& wreck) {
     GameObject& car = GameObject::Create(("Dummy Vehicle " + std::to_string(++n)).c_str());
     car.SetActive(false);
     car.AddComponent<com::tarvel::games::qvVWDeadExplosion>().explosionFx = dead ? dead->explosionFx : Ref<GameObject>();
+    car.AddComponent<StonePhysics>();
     car.AddComponent<Rigidbody>().SetMass(1000);
     BoxCollider& box = car.AddComponent<BoxCollider>();
     box.SetSize({1.8f, 1.3f, 4.2f});
