@@ -12,6 +12,7 @@
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/scenes/GameplayScene.Craft.h"
+#include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
@@ -402,6 +403,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddQualityObjects();
 
   BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
+  BuildWarzone(town, canvas, skins, camera, fx.explosion);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 

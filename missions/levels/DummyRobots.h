@@ -8,6 +8,7 @@ class DummyRobots : public engine::Behaviour {
  public:
   bool RobotBool = false, DinoBool = false, BullBool = false, GorillaBool = false, HelicopterBool = false,
        CrocodileBool = false, BoatBool = false, TramBool = false;
+  bool WarZoneModeBool = false;  // the warzone's entrance marker
   int Count = 0;          // the kind's number, for its picture and its copy
   bool PickedUp = false;  // the hero has taken it
 };
