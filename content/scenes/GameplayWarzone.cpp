@@ -62,10 +62,10 @@ void WarzoneDebugEntry::ExitFallback() {
   auto skins = RQ_HeroPlayerSkinsHandler::Instance;
   auto handler = WarzoneHandler::instance;
   if (!handler || !handler->isPlaying()) return;
+  handler->ExitMission();  // first, so the post's camera and listener are off before the hero's return
   if (skins && skins->SelectedPlayer) skins->SelectedPlayer->SetActive(true);
   if (skins && skins->PlayerCanvas) skins->PlayerCanvas->SetActive(true);
   if (heroCamera) heroCamera->SetActive(true);
-  handler->ExitMission();
 }
 
 namespace {
@@ -144,10 +144,10 @@ GameObject& Post(const Vector3& at, const Quaternion& facing, GameObject* explos
   cam.AddComponent<AudioListener>();
   auto& rig = cam.AddComponent<kit::chr::ThirdPersonCamera>();
   kit::chr::CameraState view("default");
-  view.defaultDistance = 16;
-  view.minDistance = 8;
-  view.maxDistance = 24;
-  view.height = 5;
+  view.defaultDistance = 22;  // high and back enough to see over the bunkers to the water's edge
+  view.minDistance = 10;
+  view.maxDistance = 30;
+  view.height = 10;
   view.yMinLimit = -5;
   view.yMaxLimit = 45;
   rig.states.push_back(view);
