@@ -84,6 +84,9 @@ KeyMap KeyMap::Defaults() {
       {"ExitCar", {"V"}, {"B"}},
       // Out of a summoned creature (robot, dino, bull, gorilla), like off a bike.
       {"ExitCreature", {"Q"}, {"B"}},
+      // The warzone post: the next launcher, and F8 into the warzone until the spawn menu has it.
+      {"NextWeapon", {}, {"Y"}},
+      {"WarzoneDebugEnter", {"F8"}, {}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.
       {"LockOn", {}, {"RightStickClick"}},
   };

@@ -8,6 +8,7 @@
 #include "missions/warzone/LandingBoat.h"
 #include "missions/warzone/LandingHelicopter.h"
 #include "missions/warzone/LandingShip.h"
+#include "missions/warzone/LandingVehicleSpawner.h"
 #include "missions/warzone/WarzoneHandler.h"
 #include "vehicles/game/VehicleMovement.h"
 
@@ -37,6 +38,11 @@ void LandingShipSpawner::OnDestroy() {
 void LandingShipSpawner::SetLevel(int newLevel) {
   StopSpawning();
   RemoveAllVehicles();
+  // A new level's jeeps find every destination free.
+  if (auto destinations = LandingVehicleSpawner::instance) {
+    const auto held = destinations->occupiedDestinations;
+    for (const auto& d : held) destinations->FreeDestination(d.get());
+  }
   level = newLevel;
   InitializeLevel(level);
   StartSpawning();

@@ -12,6 +12,7 @@
 #include "missions/warzone/LandingHelicopter.h"
 #include "missions/warzone/LandingShip.h"
 #include "missions/warzone/LandingShipSpawner.h"
+#include "missions/warzone/LandingVehicleSpawner.h"
 #include "missions/warzone/SoldierBehavior.h"
 #include "missions/warzone/WarzoneHandler.h"
 #include "shell/SavedKeys.h"
@@ -228,6 +229,18 @@ TEST(WarzoneSpawner, ASinglePointComesBackAfterTheCycleAndAfterDestroyAtOnce) {
   f.handler->RemoveAllEntities();
   f.t.StepSeconds(1);
   EXPECT_EQ(f.Live(false), 1);
+}
+
+TEST(WarzoneSpawner, JeepDestinationsRunOutWithAWarningAndAllComeBackAtANewLevel) {
+  Field f;
+  auto& destinations = GameObject::Create("Jeep Destinations").AddComponent<LandingVehicleSpawner>();
+  for (const char* name : {"Dest A", "Dest B"}) destinations.vehicleDestinations.emplace_back(Point(name, {}));
+  EXPECT_TRUE(destinations.GetRandomFreeDestination());
+  EXPECT_TRUE(destinations.GetRandomFreeDestination());
+  EXPECT_FALSE(destinations.GetRandomFreeDestination());
+  EXPECT_TRUE(f.t.log().Contains(LogLevel::Warning, "No free destination points available!"));
+  f.spawner->SetLevel(0);
+  EXPECT_TRUE(destinations.occupiedDestinations.empty());
 }
 
 // --- Craft.
