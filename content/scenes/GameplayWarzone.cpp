@@ -18,6 +18,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "abilities/lockon/qvIndicator.h"
+#include "abilities/lockon/qvLockOn.h"
+#include "abilities/lockon/qvTargetManager.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "kits/character/ThirdPersonCamera.h"
 #include "kits/vin/OnScreenControls.h"
@@ -66,6 +68,25 @@ void WarzoneDebugEntry::ExitFallback() {
   if (skins && skins->SelectedPlayer) skins->SelectedPlayer->SetActive(true);
   if (skins && skins->PlayerCanvas) skins->PlayerCanvas->SetActive(true);
   if (heroCamera) heroCamera->SetActive(true);
+}
+
+void WarzonePostView::OnEnable() {
+  auto manager = com::tarvel::games::qvTargetManager::Instance();
+  if (!manager) return;
+  savedPlayer_ = manager->playerTransform;
+  savedOffset_ = manager->playerOffset;
+  savedCamera_ = manager->LockOnCamera();
+  manager->ClearAllTargetList();
+  manager->SetPlayer(Ref<Transform>(transform()), eye);
+  manager->SetLockOnCamera(postCamera);
+}
+
+void WarzonePostView::OnDisable() {
+  auto manager = com::tarvel::games::qvTargetManager::Instance();
+  if (!manager) return;
+  manager->ClearAllTargetList();
+  if (savedPlayer_) manager->SetPlayer(savedPlayer_, savedOffset_);
+  manager->SetLockOnCamera(savedCamera_);
 }
 
 namespace {
@@ -164,6 +185,13 @@ GameObject& Post(const Vector3& at, const Quaternion& facing, GameObject* explos
   confetti.AddComponent<ParticleSystemRenderer>();
   confetti.SetActive(false);
 
+  // A non-player lock-on, so the launchers turn to the soldier locked with the LOCK button.
+  auto& lockOn = post.AddComponent<com::tarvel::games::qvLockOn>();
+  lockOn.isPlayer = false;
+  lockOn.nonPlayerCharacterOffset = {0, 2, 0};
+  lockOn.lockOnInput = {"Mouse2", "", "LockOn"};
+  post.AddComponent<WarzonePostView>().postCamera = Ref<Camera>(lens);
+
   auto& demo = post.AddComponent<qvVWDemoTrigger>();
   demo.launchInput = {"Mouse1", "", "Shoot"};
   demo.toggleLauncherInput = {"Tab", "", "NextWeapon"};
@@ -171,11 +199,15 @@ GameObject& Post(const Vector3& at, const Quaternion& facing, GameObject* explos
   demo.ccCamera = Ref<kit::chr::ThirdPersonCamera>(rig);
   GameObject& blast = BuildWeaponBlast("Warzone Rocket Blast", explosion, 60);
   auto launcher = [](GameObject& go) { return go.GetComponent<qvVWLauncher>(); };
-  demo.gunLauncher = launcher(BuildGunTurret(t, {-1.2f, 1, 1}, false));
-  demo.groupingGunLauncher = launcher(BuildGunTurret(t, {1.2f, 1, 1}, true));
-  demo.rocketLauncher = launcher(BuildRocketPod(t, {-1.5f, 1.2f, -0.8f}, blast, 0, 5));
-  demo.homingRocketLauncher = launcher(BuildRocketPod(t, {0, 1.6f, -1.2f}, blast, 1, 5));
-  demo.predictionHomingRocketLauncher = launcher(BuildRocketPod(t, {1.5f, 1.2f, -0.8f}, blast, 2, 5));
+  // On a deck above the bunkers' roofs, so they reach the water's edge.
+  PrimitivePart(PrimitiveType::Cube, "Gun Deck", t, {0, 3.8f, 0}, {5, 0.3f, 4}, wood);
+  for (float x : {-2.2f, 2.2f})
+    for (float z : {-1.7f, 1.7f}) PrimitivePart(PrimitiveType::Cube, "Deck Leg", t, {x, 1.9f, z}, {0.25f, 3.8f, 0.25f}, wood);
+  demo.gunLauncher = launcher(BuildGunTurret(t, {-1.2f, 4, 1}, false));
+  demo.groupingGunLauncher = launcher(BuildGunTurret(t, {1.2f, 4, 1}, true));
+  demo.rocketLauncher = launcher(BuildRocketPod(t, {-1.6f, 4.2f, -0.8f}, blast, 0, 10));
+  demo.homingRocketLauncher = launcher(BuildRocketPod(t, {0, 4.6f, -1.2f}, blast, 1, 10));
+  demo.predictionHomingRocketLauncher = launcher(BuildRocketPod(t, {1.6f, 4.2f, -0.8f}, blast, 2, 10));
   const char* names[] = {"MACHINE GUN", "GROUPING GUN", "ROCKETS", "HOMING ROCKETS", "PREDICTION ROCKETS"};
   int i = 0;
   for (auto* l : {&demo.gunLauncher, &demo.groupingGunLauncher, &demo.rocketLauncher, &demo.homingRocketLauncher,
@@ -235,6 +267,7 @@ void BuildPanels(WarzoneHandler& handler, qvVWDemoTrigger& demo, RQ_HeroPlayerSk
   pad.gameObject().AddComponent<kit::vin::TouchPad>().image = Ref<Image>(padImage);
   FireButton(controls.transform(), "WarzoneFireButton", "FIRE", "Shoot", {-150, 150}, 200);
   FireButton(controls.transform(), "WarzoneNextWeaponButton", "NEXT", "NextWeapon", {-380, 110}, 140);
+  FireButton(controls.transform(), "WarzoneLockButton", "LOCK", "LockOn", {-380, 290}, 140);
   Button& leave = MakeButton(controls.transform(), "WarzoneExitButton", "EXIT", {1, 1}, {-140, -80}, {220, 90}, kQuiet);
   OnClick(leave, skins, "EndWarZone");
   OnClick(leave, debug, "ExitFallback");

@@ -6,8 +6,9 @@
 
 class RQ_HeroPlayerSkinsHandler;
 namespace engine {
+class Camera;
 class Canvas;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -24,6 +25,23 @@ class WarzoneDebugEntry : public engine::Behaviour {
   // After the hero's EndWarZone: leaves the mode only if that did not.
   void ExitFallback();
   static void Reflect(engine::TypeBuilder<WarzoneDebugEntry>& t);
+};
+
+// The post's view for the lock-on while it shows: the target manager looks from the post through
+// its camera, and back from the hero through his when it hides.
+class WarzonePostView : public engine::Behaviour {
+  ENGINE_COMPONENT(WarzonePostView, engine::Behaviour)
+ public:
+  engine::Ref<engine::Camera> postCamera;
+  engine::Vector3 eye{0, 2, 0};
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Ref<engine::Transform> savedPlayer_;
+  engine::Vector3 savedOffset_;
+  engine::Ref<engine::Camera> savedCamera_;
 };
 
 // `hud`: the gameplay canvas whose controls the warzone hides; `explosion`: the rockets' look.

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "kits/character/Damage.h"
+#include "kits/vin/VirtualInput.h"
 #include "missions/warzone/LandingBoat.h"
 #include "missions/warzone/LandingHelicopter.h"
 #include "missions/warzone/LandingShip.h"
@@ -93,6 +94,23 @@ TEST_F(WarzoneInTown, ALevelPlayedToItsQuotaCompletesOnceTheSameFrameForTheSameS
     EXPECT_EQ(SavedKeys::CurrentWarzoneLevel.Get(), 0);
   }
   EXPECT_EQ(last[0], last[1]);
+}
+
+TEST_F(WarzoneInTown, ThePostsLaunchersLockedOnTheSoldiersPlayALevelToItsQuota) {
+  Open();
+  entry->Enter();
+  kit::vin::SetButtonDown("Shoot");
+  int frame = 0;
+  for (; frame < 6000 && !handler->levelCompleted(); ++frame) {
+    // A fresh lock every second, on the soldier the manager offers next.
+    if (frame % 50 == 0) kit::vin::SetButtonDown("LockOn");
+    if (frame % 50 == 1) kit::vin::SetButtonUp("LockOn");
+    t->Step();
+  }
+  kit::vin::SetButtonUp("Shoot");
+  EXPECT_TRUE(handler->levelCompleted()) << handler->soldiersKilled << " killed in " << frame << " frames";
+  t->StepSeconds(5.1);
+  EXPECT_EQ(t->log().Count("Level 0 completed successfully!"), 1);
 }
 
 }  // namespace
