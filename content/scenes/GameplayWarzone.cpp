@@ -246,12 +246,12 @@ void BuildPanels(WarzoneHandler& handler, qvVWDemoTrigger& demo, RQ_HeroPlayerSk
 
   RectTransform& success = Rect(root, "WarzoneSuccessPanel", {0.5f, 0.5f}, {0, 0}, {900, 560});
   Panel(success, {0.08f, 0.12f, 0.2f, 0.95f});
-  Label(success, "Title", "SHORE HELD!", 72, {0.5f, 1}, {0, -90}, {860, 110}).fontStyle = FontStyle::Bold;
-  Button& next = MakeButton(success, "NextButton", "NEXT", {0.5f, 0}, {0, 300}, {360, 100}, kGood);
+  Label(success, "Title", "SHORE HELD!", 64, {0.5f, 1}, {0, -40}, {860, 90}).fontStyle = FontStyle::Bold;
+  Button& next = MakeButton(success, "NextButton", "NEXT", {0.5f, 0}, {0, 270}, {360, 100}, kGood);
   OnClick(next, handler, "NextLevel");
-  Button& restart = MakeButton(success, "RestartButton", "RESTART", {0.5f, 0}, {0, 185}, {360, 100}, kSecondary);
+  Button& restart = MakeButton(success, "RestartButton", "RESTART", {0.5f, 0}, {0, 160}, {360, 100}, kSecondary);
   OnClick(restart, handler, "RestartLevel");
-  Button& exit = MakeButton(success, "ExitButton", "EXIT", {0.5f, 0}, {0, 70}, {360, 100}, kQuiet);
+  Button& exit = MakeButton(success, "ExitButton", "EXIT", {0.5f, 0}, {0, 50}, {360, 100}, kQuiet);
   OnClick(exit, skins, "EndWarZone");
   OnClick(exit, debug, "ExitFallback");
   success.gameObject().SetActive(false);
