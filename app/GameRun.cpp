@@ -2,6 +2,7 @@
 
 #include "app/BikeReport.h"
 #include "app/SkidMarkReport.h"
+#include "app/UiHandlerReport.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -232,6 +233,7 @@ int Run(const GameOptions& game) {
     ReportBike();
     ReportSkidMarks();
     ReportGrappleAndLockOn();
+    ReportUiHandler();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

@@ -22,6 +22,8 @@ struct Layers {
   static constexpr int BoatWheels = 14;  // the player's boat's wheel colliders: the only ones the boat floor holds
   static constexpr int BoatFloor = 15;   // the hidden floor under the harbour's surface the boat drives on
   static constexpr int Traffic = 17;     // traffic vehicles
+  static constexpr int PlayerDetection = 18;  // the hero's trigger for the gameplay UI handler's vehicles
+  static constexpr int PreparedVehicle = 19;  // those vehicles' enter triggers: met by that trigger, never by "Player"
   static constexpr int Door = 29;        // vehicle door colliders found by the rider's door probe
   static constexpr int Vehicle = 30;     // the player's vehicles and rides
 
@@ -29,7 +31,7 @@ struct Layers {
     int layer;
     std::string_view name;
   };
-  static constexpr std::array<Entry, 16> kNames{{
+  static constexpr std::array<Entry, 18> kNames{{
       {Default, "Default"},
       {TransparentFX, "TransparentFX"},
       {IgnoreRaycast, "Ignore Raycast"},
@@ -44,6 +46,8 @@ struct Layers {
       {BoatWheels, "Boat Wheels"},
       {BoatFloor, "Boat Floor"},
       {Traffic, "Traffic"},
+      {PlayerDetection, "Player Detection"},
+      {PreparedVehicle, "Prepared Vehicle"},
       {Door, "Door"},
       {Vehicle, "Vehicle"},
   }};
@@ -52,8 +56,9 @@ struct Layers {
   struct Pair {
     int a, b;
   };
-  static constexpr std::array<Pair, 1> kIgnoredPairs{{
+  static constexpr std::array<Pair, 2> kIgnoredPairs{{
       {IgnoreRaycast, Player},  // the vehicle in the hero's hand must not shove the hero
+      {PreparedVehicle, Player},  // the hero controller's offers stay off the prepared vehicles
   }};
   // Layers that collide with nothing but the listed ones.
   static constexpr int kUIMask = 0;              // UI never touches the world
@@ -61,6 +66,8 @@ struct Layers {
   // The boat floor meets only the boats' wheels: the jet ski, swimmers and a car off the quay
   // pass through it into the water.
   static constexpr int kBoatFloorMask = 1 << BoatWheels;
+  // The prepared vehicles' enter button comes from the hero's detection trigger alone.
+  static constexpr int kPlayerDetectionMask = 1 << PreparedVehicle;
 
   // Names the layers and sets the matrix in the current engine's physics world.
   static void Apply();

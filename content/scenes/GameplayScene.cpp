@@ -22,6 +22,9 @@
 #include "content/scenes/GameplayMotorcycle.h"
 #include "content/scenes/GameplayHeroManagers.h"
 #include "content/scenes/GameplayWeapons.h"
+#include "content/scenes/GameplayUiHandler.h"
+#include "content/scenes/GameplayLevels.h"
+#include "content/scenes/GameplayHeroHelpers.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
@@ -403,6 +406,9 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddQualityObjects();
 
   BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
+  AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
+  AddLevelsManager(canvas, *hero.root);
+  AddHeroHelpers(town, *hero.root);
   BuildWarzone(town, canvas, skins, camera, fx.explosion);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};

@@ -194,7 +194,7 @@ GameObject& Post(const Vector3& at, const Quaternion& facing, GameObject* explos
 
   auto& demo = post.AddComponent<qvVWDemoTrigger>();
   demo.launchInput = {"Mouse1", "", "Shoot"};
-  demo.toggleLauncherInput = {"Tab", "", "NextWeapon"};
+  demo.toggleLauncherInput = {"Z", "", "NextWeapon"};  // Tab pauses the game
   demo.lockCursor = false;  // the panels' buttons stay clickable
   demo.ccCamera = Ref<kit::chr::ThirdPersonCamera>(rig);
   GameObject& blast = BuildWeaponBlast("Warzone Rocket Blast", explosion, 60);

@@ -84,11 +84,32 @@ KeyMap KeyMap::Defaults() {
       {"ExitCar", {"V"}, {"B"}},
       // Out of a summoned creature (robot, dino, bull, gorilla), like off a bike.
       {"ExitCreature", {"Q"}, {"B"}},
-      // The warzone post: the next launcher, and F8 into the warzone until the spawn menu has it.
+      // The warzone post: the next launcher, and F4 into the warzone until the spawn menu has it.
       {"NextWeapon", {}, {"Y"}},
-      {"WarzoneDebugEnter", {"F8"}, {}},
+      {"WarzoneDebugEnter", {"F4"}, {}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.
       {"LockOn", {}, {"RightStickClick"}},
+      // The gameplay UI handler's buttons: call-ups, the rigs' ways in and out, the mission
+      // offer, the tab window, the fail panel and the story levels' panels.
+      {"UiCarIn", {"Alpha4"}, {"X"}},
+      {"UiCarOut", {"Alpha4"}, {"B"}},
+      {"UiBikeIn", {"Alpha5"}, {"X"}},
+      {"UiBikeOut", {"Alpha5"}, {"B"}},
+      {"UiHeliOut", {"Alpha6"}, {"B"}},
+      {"UiCallCar", {"Alpha1"}, {}},
+      {"UiCallBike", {"Alpha2"}, {}},
+      {"UiCallHeli", {"Alpha3"}, {}},
+      {"UiTab", {"Tab"}, {}},
+      {"UiAcceptMission", {"Alpha7"}, {}},
+      {"UiCancelMission", {"Alpha8"}, {}},
+      {"UiRestart", {"F5"}, {}},
+      {"UiHome", {"F6"}, {}},
+      {"UiLevels", {"F7"}, {}},
+      {"UiSkip", {"F8"}, {}},
+      {"UiStartLevel", {"F9"}, {}},
+      {"UiLevelOk", {"F10"}, {}},
+      {"UiNextLevel", {"F11"}, {}},
+      {"UiLevelStep", {"F12"}, {}},
   };
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},

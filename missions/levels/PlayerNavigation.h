@@ -8,6 +8,7 @@ class PlayerNavigation : public engine::Behaviour {
  public:
   static inline engine::Ref<PlayerNavigation> instance;
   engine::Vector3 posOnVehicle{0, 3, 0}, posOnGround{0, 2.4f, 0};  // local places over the car or the hero
+  engine::Ref<engine::Transform> target;  // what the arrow points at
 
   void Awake() override { instance = engine::Ref<PlayerNavigation>(*this); }
   // Under `parent`, at the in-car or on-foot local place.

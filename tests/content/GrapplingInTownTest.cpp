@@ -1,6 +1,7 @@
 // The grappling hook and rope in the real gameplay scenes: the animator and camera states they
 // name, the roof anchors, the hero's colliders against the hook's sight, the shipped hook run,
 // and the rope's ray on a bare facade and on a wall-run slab.
+#include "content/TagsAndLayers.h"
 #include <algorithm>
 
 #include "HeroInTownFixture.h"
@@ -81,9 +82,15 @@ TEST_F(GrapplingInTown, EveryAnchorCanBeSeenAndLandsTheHeroOnItsRoof) {
     ASSERT_TRUE(Physics::Raycast(landing + Vector3(0, 1, 0), Vector3::down, roof, 2));
     EXPECT_TRUE(roof.collider->gameObject().CompareTag("Buildings"));
   }
-  // Nothing of the hero's stops the sight ray from his head.
-  for (const auto& c : hero->GetComponentsInChildren<Collider>(true))
+  // Nothing of the hero's stops the sight ray from his head. His small vehicle-detection trigger
+  // sits at his hips, below any ray from the head up to a roof.
+  for (const auto& c : hero->GetComponentsInChildren<Collider>(true)) {
+    if (c->gameObject().layer() == content::Layers::PlayerDetection) {
+      EXPECT_LT(c->bounds().max().y, hero->transform().position().y + 1) << c->gameObject().name();
+      continue;
+    }
     EXPECT_EQ(mask & (1 << c->gameObject().layer()), 0) << c->gameObject().name();
+  }
 }
 
 struct HookRun {

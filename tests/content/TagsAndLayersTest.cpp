@@ -42,3 +42,12 @@ TEST(TagsAndLayers, TheMatrixKeepsHeldVehiclesOffTheHeroUIOutOfTheWorldAndDoorsF
   for (int body : {Layers::Player, Layers::Vehicle, Layers::Traffic, Layers::Pedestrian, Layers::Enemy, Layers::Default})
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(Layers::WorldBounds, body)) << body;  // the edge stops them all
 }
+
+TEST(TagsAndLayers, TheHerosDetectionTriggerMeetsOnlyThePreparedVehiclesAndTheyNeverMeetTheHero) {
+  engine::testing::TestEngine t;
+  Layers::Apply();
+  for (int layer = 0; layer < 32; ++layer)
+    EXPECT_EQ(Physics::GetIgnoreLayerCollision(Layers::PlayerDetection, layer), layer != Layers::PreparedVehicle) << layer;
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layers::PreparedVehicle, Layers::Player));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(Layers::PreparedVehicle, Layers::Default));
+}
