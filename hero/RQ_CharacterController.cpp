@@ -27,9 +27,18 @@ void RQ_CharacterController::Reflect(TypeBuilder<RQ_CharacterController>& t) {
       .Op("StartSprint", &RQ_CharacterController::StartSprint)
       .Op("StopSprint", &RQ_CharacterController::StopSprint)
       .Op("FixSprintConditionsAfterUnequip", &RQ_CharacterController::FixSprintConditionsAfterUnequip)
+      .Op("PickUpNearestVehicle", &RQ_CharacterController::PickUpNearestVehicle)
+      .Op("PickUpNearestVehicleOnStand", &RQ_CharacterController::PickUpNearestVehicleOnStand)
+      .Op("ApplyForwardForceToObjectsInArea", &RQ_CharacterController::ApplyForwardForceToObjectsInArea)
+      .Op("ForceAppliedUpwardDirection", &RQ_CharacterController::ForceAppliedUpwardDirection)
+      .Op("StartJumpEvent", &RQ_CharacterController::StartJumpEvent)
+      .Op("StopJumpEvent", &RQ_CharacterController::StopJumpEvent)
+      .Op("StartGroundHitParticle", &RQ_CharacterController::StartGroundHitParticle)
+      .Op("DisbaleRotateCamera", &RQ_CharacterController::DisbaleRotateCamera)
       .Lambda("CharaceterSelectState", ArgKind::Int, [](RQ_CharacterController& c, const OpArg& a) {
         if (auto* v = std::get_if<int>(&a)) c.CharaceterSelectState(static_cast<CharacterState>(*v));
       });
+  ReflectPunchFollow(t);
 }
 
 bool RQ_CharacterController::IsInLayerMask(const GameObject& object, int mask) {
@@ -99,6 +108,8 @@ void RQ_CharacterController::CameraSetDelay() {
 void RQ_CharacterController::Update() {
   FireGuns();
   LaserInput();
+  if (PickVehicleBool) MoveTowardVehicle();
+  if (!PickVehicleBool && PunchAttackBool) ForwardToPunch();
   if (!PickVehicleBool && !PunchAttackBool && !attackbool) CrosshairTargeting();
   if (_CharacterState == CharacterState::Giant) HeavyHeroCamera();
   if (handTransform) throwDirection = handTransform->forward();

@@ -1,5 +1,6 @@
 #pragma once
-// One file per theme: RQ_CharacterController.<Theme>.cpp (Targeting, Laser, Sprint); a new theme gets its own.
+// One file per theme: RQ_CharacterController.<Theme>.cpp (Targeting, Laser, Sprint, VehiclePick,
+// AreaForce); a new theme gets its own.
 // The hero's own component: set-up of its hit colliders, the per-frame control of its built-in
 // guns, laser eye and crosshair targeting, the heavy hero's camera rule and the sprint power.
 // The other powers (vehicle pick-up and throw, punches, area pushes, stones and rope) build on
@@ -9,6 +10,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "shell/SavedKeys.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -75,6 +81,36 @@ class RQ_CharacterController : public engine::Behaviour {
   engine::Ref<engine::Transform> handTransform;
   engine::Ref<engine::Transform> player;
 
+  // Vehicle pick-up, hold, throw and drop.
+  std::vector<engine::Ref<engine::Collider>> colliders;  // the last stand query
+  std::vector<engine::Ref<engine::Renderer>> renderers;  // the held copy's, swapped to see-through
+  std::shared_ptr<engine::Material> TranparentMaterial;
+  float VehicleThrowForce = 10;
+  float PickVehicleDistance = 5;
+  bool PickNearestVehicleBool = false;
+  float dragSpeed = 2;          // sideways m/s of a drop
+  float StoneupwardForce = 2;   // upward m/s of a drop
+  float StoneForwardForce = 2;  // forward m/s of a drop
+  float CollisonAttackForce = 10;
+  bool isMovementStopped = false;  // the movement watchdog is off
+
+  // Area powers: area rage, thunder clap, atomic rush.
+  float BlastForce = 10;
+  float attackForceMultipier = 10;
+  float upwardForce = 2;
+  float radius = 5;
+  engine::Ref<engine::GameObject> AreaDamageParticle;
+  float forceMagnitude = 10;
+  float triangleDistance = 3;
+  float triangleHeight = 5;  // bound on |cos| to the hero's up; 1 or more excludes nothing
+  float triangleAngle = 45;
+  std::vector<engine::Ref<engine::Collider>> hitColliders;
+  engine::Ref<engine::GameObject> ClapParticle;
+  float UpwardRadius = 5;
+  engine::Ref<engine::GameObject> UpwardParticle;
+  std::vector<engine::Ref<engine::Collider>> PedistiansColliders, collidersNew;
+  int UpwardAdForce = 0, backwardForce = 0;
+
   // Laser eye.
   engine::Ref<engine::GameObject> laserPrefab;
   engine::Ref<engine::GameObject> fireEffectPrefab;
@@ -115,25 +151,70 @@ class RQ_CharacterController : public engine::Behaviour {
   static bool IsInLayerMask(const engine::GameObject& object, int mask);
   // The powers the skins handler's buttons forward to; they come with the hero's powers and do
   // nothing until then.
-  virtual void ApplyForwardForceToNearbyVehiclesButton() {}
-  virtual void ForceAppliedUpwardDirectionButton() {}
-  virtual void ApplyForForceToNearbyVehiclesButton() {}
+  virtual void ApplyForwardForceToNearbyVehiclesButton();
+  virtual void ForceAppliedUpwardDirectionButton();
+  virtual void ApplyForForceToNearbyVehiclesButton();
   virtual void PickUpStone() {}
-  virtual void PicVehicleFollow() {}
-  virtual void PunchBoolFollow() {}
-  virtual void DropVehicleWithDrag() {}
-  virtual void ThrowVehcileButton() {}
-  virtual void CancelVehiclePick() {}
+  virtual void PicVehicleFollow();
+  virtual void DropVehicleWithDrag();
+  virtual void ThrowVehcileButton();
+  virtual void CancelVehiclePick();
   virtual void DropStoneWithDrag() {}
   virtual void ThrowStone() {}
-  virtual void CancelPunchVehicle() {}
-  virtual void ChekMovmentDelay() {}
   virtual void StopDelayStonePick() {}
   // Contacts relayed by the contact child (colliiondetection). Enter runs the hero's punch,
   // vehicle-pick and throw hits, which come with the hero's mode flows; stay and exit do nothing.
-  virtual void k_OnCollisionEnter(engine::Collider& other) {}
+  virtual void k_OnCollisionEnter(engine::Collider& other);
   virtual void k_OnCollisionStay(engine::Collider& other) {}
   virtual void k_OnTriggerExit(engine::Collider& other) {}
+
+  // Vehicle pick-up, hold, throw and drop.
+  void MoveTowardVehicle();
+  void PickNearestVehicle();
+  void PickNearestVehicleOnStand();
+  void PickUpNearestVehicle() { PickUpNearestVehicleAreaCheck(); }
+  void PickUpNearestVehicleAreaCheck();
+  void PickUpNearestVehicleOnStand();
+  void ThrowHeldVehicle();
+  engine::Routine DestroyHeldVehicleAfterSeconds(engine::Ref<engine::GameObject> vehicle, float seconds);
+  void Vehilceinhand() {}
+
+  // Area powers.
+  void ApplyForceToNearbyVehicles();
+  void ApplyForwardForceToObjectsInArea();
+  void ForceAppliedUpwardDirection();
+  void StartJumpEvent();
+  void StopJumpEvent();
+  void StartGroundHitParticle();
+  void DisbaleRotateCamera();
+  engine::Routine DelayParticle();
+  engine::Routine DisableCameraRotate();
+  engine::Routine DisableAroundParticle();
+
+  // Punch follow (RQ_CharacterController.PunchFollow.cpp): a dash at currentTarget, then the next
+  // step of the combo; RightHandCollider's FootCollider lands the blow after the step's delay.
+  engine::Vector3 direction;  // of the last dash step
+  int index = 0;              // next combo step, 0 to 3
+  float reduceTime = 0.3f;    // taken off every step's hit delay
+  float checkInterval = 2;    // movement watchdog period, seconds
+  engine::Vector3 lastPosition;  // the hero at the last watchdog tick
+  virtual void PunchBoolFollow();
+  void ForwardToPunch();
+  // The contact that ends a punch dash: the touching collider's object or its parent is the target.
+  void PunchDashContact(engine::Collider& other);
+  void ChooseAttak();
+  void PushBackPunch();
+  void PushUpPunch();
+  void PushBackKick();
+  void PushupKick();
+  void PushRollPunch();
+  void DisableHandAndFootCollider();
+  virtual void CancelPunchVehicle();
+  virtual void ChekMovmentDelay();
+  void CheckPlayerMovement();
+  void StopPlayerMovement();
+  void DisableWait() {}
+  void Drag() {}
 
   static void Reflect(engine::TypeBuilder<RQ_CharacterController>& t);
 
@@ -151,5 +232,38 @@ class RQ_CharacterController : public engine::Behaviour {
   void HeavyHeroCamera();
   void SetCameraDistance(float distance, bool behind);
   static void SetOutline(const engine::Ref<engine::GameObject>& object, bool on);
+  // Vehicle pick-up helpers.
+  void SetDashOwnsHero(bool owns);
+  void SetRotateWithCamera(bool on);
+  void SetInputMagnitude(float value);
+  void SetPick(bool on);
+  void SetTargetKinematic(bool on);
+  void HoldCamera();
+  void RestoreMaterials();
+  void ReleaseCommon(engine::Rigidbody* body, float seconds);
+  void ShowVehicleButtons(bool holding);
+  void ResetPitch();
+  // A traffic or parked car behind `hit` swapped for its wreck copy (null when it is neither or
+  // has no wreck); `shove` marks the copy as one that explodes.
+  engine::GameObject* ReplaceByWreck(engine::GameObject& hit, bool shove);
+  static bool IsCar(const engine::GameObject& hit);  // a traffic or parked car
+  void SpendPowerUse(int RQ_HeroPlayerSkinsHandler::*counter, const IntKey& key,
+                     engine::Ref<engine::Text> RQ_HeroPlayerSkinsHandler::*label);
+  // Area power helpers.
+  bool AreaTarget(const engine::Collider& c) const;
+  static engine::Rigidbody* AreaBody(engine::Collider& c);
+  void AreaDamage(engine::Collider& c, bool melee, bool shooter);
+  void EndAreaPower();
+  void BlockPowers();
+  engine::Rigidbody* ReplacedBody(engine::Rigidbody* body);
+  void SetAreaCameraDistance(float distance);
+  bool HeroGrounded() const;
+  bool DashRunning() const;
+  float rushCapsuleHeight_ = -1;  // the hero's capsule before the ground hit crouched it
+  int heroCullingLayer_ = 1;  // the camera's wall mask before a pick
+  bool savedCulling_ = false;
   bool gunsWarned_ = false;
+  void ComboStep(const char* state, float hitDelay);
+  bool punchLanded_ = false;  // this dash's contact played its step
+  static void ReflectPunchFollow(engine::TypeBuilder<RQ_CharacterController>& t);
 };

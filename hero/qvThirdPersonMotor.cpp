@@ -8,6 +8,7 @@
 #include "abilities/lockon/qvLockOn.h"
 #include "abilities/swimming/qvSwimming.h"
 #include "abilities/walls/qvWallRun.h"
+#include "hero/SwingingDone.h"
 #include "vehicles/motorcycle/qvMotorcycleRider.h"
 #include "vehicles/seated/qvVehicleRider.h"
 #include "engine/math/Mathf.h"
@@ -32,6 +33,7 @@ void qvThirdPersonMotor::Start() {
   kvxSoftFlying = GetComponent<qvSoftFlying>();
   kvxSwimming = GetComponent<qvSwimming>();
   kvxWallRun = GetComponent<qvWallRun>();
+  swingingDone = GetComponent<::SwingingDone>();
 }
 
 // Action flags: "available" is present and IsAvailable; "on action" also needs its flag.
@@ -57,6 +59,10 @@ bool qvThirdPersonMotor::IsSwimOnAction() const { return IsSwimAvailable() && kv
 bool qvThirdPersonMotor::IsSwimOn() const { return IsSwimAvailable() && kvxSwimming->SwimMode() != SwimModeAnimatorState::None; }
 bool qvThirdPersonMotor::IsWallRunAvailable() const { return kvxWallRun && kvxWallRun->IsAvailable(); }
 bool qvThirdPersonMotor::IsWallRunOnAction() const { return IsWallRunAvailable() && kvxWallRun->isOnAction; }
+// The spring rope carries the body: walking speed written over it would cancel the arc.
+bool qvThirdPersonMotor::IsSwingingOnAction() const {
+  return swingingDone && swingingDone->isActiveAndEnabled() && swingingDone->joint;
+}
 
 qvVehicleType qvThirdPersonMotor::RidingVehicleType() const {
   if (!IsVehicleRiderOnAction() || !kvxVehicleRider->vehicleAssistant) return qvVehicleType::None;
@@ -121,7 +127,7 @@ void qvThirdPersonMotor::ControlCapsuleHeight() {
 
 bool qvThirdPersonMotor::AbilityOwnsBody() {
   return IsSwimOnAction() || IsSoftFlyingOnAction() || IsWallRunOnAction() || IsGrapplingHookOnMoveAction() ||
-         IsGrapplingRopeOnMoveAction();
+         IsGrapplingRopeOnMoveAction() || IsSwingingOnAction();
 }
 
 void qvThirdPersonMotor::ResetStamina() { currentStamina = maxStamina; }

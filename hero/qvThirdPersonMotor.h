@@ -8,6 +8,8 @@
 
 extern template class kit::chr::MotorLayer<com::tarvel::games::qvCharacter>;
 
+class SwingingDone;  // the rope swing, on the same body
+
 namespace com::tarvel::games {
 
 // The abilities and riders live above the hero; the motor only holds handles to them.
@@ -38,6 +40,7 @@ class qvThirdPersonMotor : public kit::chr::MotorLayer<qvCharacter> {
   engine::Ref<qvSoftFlying> kvxSoftFlying;
   engine::Ref<qvSwimming> kvxSwimming;
   engine::Ref<qvWallRun> kvxWallRun;
+  engine::Ref<::SwingingDone> swingingDone;
 
   // Action flags: "available" is present and IsAvailable; "on action" also needs its flag.
   bool IsVehicleRiderAvailable() const;
@@ -63,6 +66,8 @@ class qvThirdPersonMotor : public kit::chr::MotorLayer<qvCharacter> {
   bool IsSwimOn() const;
   bool IsWallRunAvailable() const;
   bool IsWallRunOnAction() const;
+  // Hanging on the swing's rope.
+  bool IsSwingingOnAction() const;
 
   void Start() override;
   void ChangeMaxHealth(int value) override;
@@ -70,7 +75,7 @@ class qvThirdPersonMotor : public kit::chr::MotorLayer<qvCharacter> {
   void AirControl() override;
   void CheckGround() override;
   void ControlCapsuleHeight() override;
-  // Swimming, soft flying, the wall run and the hook's and the rope's pulls move the body.
+  // Swimming, soft flying, the wall run, the hook's and the rope's pulls and the swing move the body.
   bool AbilityOwnsBody() override;
 
   virtual bool IgnoreDamageLandingRoll();

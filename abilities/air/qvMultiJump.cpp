@@ -57,7 +57,7 @@ bool qvMultiJump::MultiJumpConditions() {
   const bool wallRunCanStart = m->IsWallRunAvailable() && m->kvxWallRun->WallRunStartCondition();
   canStartAction = m->GroundAngle() < m->slopeLimit && m->currentStamina >= m->jumpStamina && !m->isRolling &&
                    !m->IsVehicleRiderOnAction() && !m->IsRiderOnAction() && !m->IsSoftFlyingOnAction() &&
-                   !wallRunCanStart && !m->IsWallRunOnAction();
+                   !wallRunCanStart && !m->IsWallRunOnAction() && !m->IsSwingingOnAction();
   return canStartAction;
 }
 

@@ -436,6 +436,36 @@ void AddGrapplingStates(AnimatorControllerLayer& base) {
   }
 }
 
+// ---- punch follow -------------------------------------------------------------------------------
+// The combo's blows, played by name on contact with the dashed-at car. Each lands at its hit delay
+// (the hand collider's routine does the damage) and lasts long enough for it, then hands the
+// controls back through DisableHandAndFootCollider before fading to Idle.
+void AddPunchFollowStates(AnimatorControllerLayer& base) {
+  struct Blow {
+    const char* name;
+    float length, hitAt;  // seconds; hitAt is the default hit delay
+    const char* limb;
+    float reach, hipsPitch, hipsYaw;
+  };
+  for (const Blow& b : {Blow{"PushBackPunch", 0.9f, 0.56f, kHeroRightArm, -95, 5, -30},
+                        Blow{"PushUpPunch", 1.0f, 0.66f, kHeroRightArm, -170, -10, -15},
+                        Blow{"PushBackKick", 0.6f, 0.195f, kHeroRightLeg, -90, -15, 0},
+                        Blow{"PushupKick", 0.8f, 0.45f, kHeroRightLeg, -130, -25, 10},
+                        Blow{"PushRollPunch", 1.0f, 0.6f, kHeroRightArm, -110, 40, -20}}) {
+    AnimationClip c;
+    c.name = b.name;
+    c.length = b.length;
+    const float wind = b.hitAt * 0.6f, rest = std::min(b.length * 0.92f, b.hitAt + 0.25f);
+    c.curves = {Ease(b.limb, "localEulerAngles.x", {{0, 0}, {wind, 25}, {b.hitAt, b.reach}, {rest, b.reach}, {b.length, 0}}),
+                Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {b.hitAt, b.hipsPitch}, {b.length, 0}}),
+                Ease(kHeroHips, "localEulerAngles.y", {{0, 0}, {wind, -b.hipsYaw}, {b.hitAt, b.hipsYaw}, {b.length, 0}})};
+    c.events = {{0.95f, "DisableHandAndFootCollider", {}}};
+    AnimatorState s = State(b.name, c, "Attack");
+    s.transitions = {AtEnd("Idle", 0.1f)};
+    base.states.push_back(std::move(s));
+  }
+}
+
 // The motorcycle: a swing of the leg over the saddle from either side (near from beside the
 // bike, far with a few steps and a hop first), the riding crouch over the tank, and the way off.
 // Each get-on runs past the rider's end time (0.9) before it fades into the ride.
@@ -543,6 +573,66 @@ void AddFlyingStates(AnimatorControllerLayer& base) {
   base.states.push_back(std::move(landHard));
 }
 
+
+// ---- vehicle and area powers ------------------------------------------------------------------
+// "Pick" lifts the vehicle overhead (the hand takes it at 0.45 s; events are at normalised times) and holds it while the bool
+// "Pick" is set. "AreaRage" is a jump and slam; only its clip carries the jump events, so an
+// ordinary landing never blasts. "Clap" is played by the generic action, "GroundHit" by name.
+AnimationClip PowerClip(const char* name, float length, std::vector<ClipCurve> curves, std::vector<AnimationEvent> events) {
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.curves = std::move(curves);
+  c.events = std::move(events);
+  return c;
+}
+
+void AddVehicleAndAreaPowerStates(AnimatorControllerLayer& base) {
+  AnimatorState pick = State(
+      "Pick", PowerClip("Pick", 0.7f,
+                        {Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.45f, -175}, {0.7f, -175}}),
+                         Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.45f, -175}, {0.7f, -175}}),
+                         Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.2f, kHipsHeight - 0.2f}, {0.45f, kHipsHeight}})},
+                        {{0.64f, "PickUpNearestVehicle", {}}}));
+  pick.transitions = {To("Idle", {IsNot("Pick")}, 0.15f)};
+  base.states.push_back(pick);
+  AnimatorStateTransition toPick = To("Pick", {Is("Pick")}, 0.1f);
+  toPick.canTransitionToSelf = false;
+  base.anyStateTransitions.push_back(toPick);
+
+  AnimatorState rage = State(
+      "AreaRage", PowerClip("AreaRage", 1.1f,
+                            {Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.15f, kHipsHeight - 0.3f}, {0.5f, kHipsHeight + 1.2f},
+                                                                 {0.8f, kHipsHeight - 0.35f}, {1.1f, kHipsHeight}}),
+                             Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.5f, -170}, {0.8f, -20}, {1.1f, 0}}),
+                             Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.5f, -170}, {0.8f, -20}, {1.1f, 0}}),
+                             Ease(kHeroLeftLeg, "localEulerAngles.x", {{0, 0}, {0.5f, -60}, {0.8f, -30}, {1.1f, 0}}),
+                             Ease(kHeroRightLeg, "localEulerAngles.x", {{0, 0}, {0.5f, -60}, {0.8f, -30}, {1.1f, 0}})},
+                            {{0.14f, "StartJumpEvent", {}}, {0.73f, "StopJumpEvent", {}}}));
+  rage.transitions = {AtEnd("Idle", 0.1f)};
+  base.states.push_back(rage);
+
+  AnimatorState clap = State(
+      "Clap", PowerClip("Clap", 0.7f,
+                        {Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.2f, -90}, {0.35f, -90}, {0.7f, 0}}),
+                         Ease(kHeroLeftArm, "localEulerAngles.x", {{0, 0}, {0.2f, -90}, {0.35f, -90}, {0.7f, 0}}),
+                         Ease(kHeroRightArm, "localEulerAngles.y", {{0, 0}, {0.2f, -50}, {0.35f, 0}, {0.7f, 0}}),
+                         Ease(kHeroLeftArm, "localEulerAngles.y", {{0, 0}, {0.2f, 50}, {0.35f, 0}, {0.7f, 0}})},
+                        {{0.5f, "ApplyForwardForceToObjectsInArea", {}}}),
+      "CustomAction");
+  clap.transitions = {AtEnd("Idle", 0.1f)};
+  base.states.push_back(clap);
+
+  AnimatorState ground = State(
+      "GroundHit", PowerClip("GroundHit", 0.9f,
+                             {Ease(kHeroHips, "localPosition.y", {{0, kHipsHeight}, {0.3f, kHipsHeight + 0.3f}, {0.45f, 0.55f},
+                                                                  {0.9f, kHipsHeight}}),
+                              Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.3f, -170}, {0.45f, 30}, {0.9f, 0}}),
+                              Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.45f, 35}, {0.9f, 0}})},
+                             {{0.5f, "ForceAppliedUpwardDirection", {}}, {0.56f, "StartGroundHitParticle", {}}}));
+  ground.transitions = {AtEnd("Idle", 0.1f)};
+  base.states.push_back(ground);
+}
 }  // namespace
 
 ControllerPtr HeroAnimatorController() {
@@ -690,7 +780,9 @@ ControllerPtr HeroAnimatorController() {
     base.anyStateTransitions = {toPunch, toKick};
     AddWaterStates(base);
     AddGrapplingStates(base);
+    AddPunchFollowStates(base);
     AddFlyingStates(base);
+    AddVehicleAndAreaPowerStates(base);
     AddLandingRollAndWallRunStates(*c, base);
     c->layers.push_back(base);
     return ControllerPtr(c);

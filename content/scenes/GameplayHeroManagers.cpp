@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/hero/HeroPunch.h"
 #include "content/ui/HeroManagersHud.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Log.h"
@@ -176,6 +177,7 @@ void BuildHeroManagers(const HeroManagersScene& scene) {
     skins.crouchSpeed = free.crouchSpeed;
   }
   Seed(skins);
+  skins.attackParticleSystem = Ref<ParticleSystem>(BuildPunchHitParticle());
 
   // Who follows the hero.
   if (Ref<GameObject> traffic = GameObject::Find("Traffic")) skins.TrafficComponenet = traffic->GetComponent<kit::traffic::System>();

@@ -25,6 +25,7 @@
 #include "content/scenes/GameplayUiHandler.h"
 #include "content/scenes/GameplayLevels.h"
 #include "content/scenes/GameplayHeroHelpers.h"
+#include "content/scenes/GameplayWeaponHelpers.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
@@ -342,6 +343,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   }
   std::vector<std::shared_ptr<const Sprite>> carPictures;
   GameObject& wreck = TrafficTargets(town, start, facing, fx, carPictures);
+  skins.DummyVehicle = BuildDummyVehicleTemplates(wreck);
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
@@ -409,6 +411,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
   AddLevelsManager(canvas, *hero.root);
   AddHeroHelpers(town, *hero.root);
+  AddWeaponHelpers(hero, skins);
   BuildWarzone(town, canvas, skins, camera, fx.explosion);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ui/MenuWidgets.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/EventTrigger.h"
 #include "kits/vin/OnScreenControls.h"
@@ -42,6 +43,7 @@ const struct {
                     {12, "SHOTGUN", {0.7f, 0.45f, 0.2f, 1}},
                     {15, "RIFLE", {0.4f, 0.6f, 0.35f, 1}},
                     {16, "BLASTER", {0.3f, 0.6f, 1, 1}}};
+constexpr int kPunchFollowPower = 5;
 const char* const kChoiceKeys[6] = {"Choice0", "Choice1", "Choice2", "Choice3", "Choice4", "Choice5"};
 
 // A round icon: a ring with a bolt (powers) or a bar (guns), in the given colour.
@@ -128,7 +130,11 @@ void ShootingSet(RectTransform& shooting, RQ_HeroPlayerSkinsHandler& skins) {
 
 }  // namespace
 
+void ButtonKey::OnEnable() { shownAt_ = Time::frameCount(); }
+
 void ButtonKey::Update() {
+  // A button a press has just shown waits for the next press.
+  if (Time::frameCount() == shownAt_) return;
   if (name.empty() || !kit::vin::GetButtonDown(name)) return;
   if (auto button = GetComponent<Button>(); button && button->interactable()) button->Press();
 }
@@ -168,6 +174,7 @@ void BuildHeroManagersHud(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins, Game
     *counterTexts[i] = engine::Ref<Text>(uses);
     *powerObjects[i] = Handle(b.gameObject());
     Key(b, "PowerButton");
+    if (i == kPunchFollowPower) OnClick(b, skins, "ChekMovmentDelay");  // the watchdog ends a stuck dash
     b.gameObject().SetActive(i == skins.AbilityCounter);
     powerButtons.push_back(Handle(b.gameObject()));
   }
@@ -184,6 +191,17 @@ void BuildHeroManagersHud(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins, Game
                              "EnableWeaponsPannel");
   Key(guns, "GunsPanel");
   skins.PlayerGunsButton = Handle(guns.gameObject());
+
+  // The buttons a running power makes non-interactable.
+  const auto buttonOf = [](const GO& go) { return go ? go->GetComponent<Button>() : Ref<Button>(); };
+  skins.ThunderClap_Button = buttonOf(skins.ThunderClapButton);
+  skins.AtomicRush_Button = buttonOf(skins.AtomicRushButton);
+  skins.AreaDamage_Button = buttonOf(skins.AreaDamage);
+  skins.PickStone_Button = buttonOf(skins.PickStoneButton);
+  skins.PickVehicle_Button = buttonOf(skins.PickVehicleButton);
+  skins.PunchFollow_Button = buttonOf(skins.PunchFollowButton);
+  skins.PlayerAbilitites_Button = Ref<Button>(powers);
+  skins.PlayerGuns_Button = Ref<Button>(guns);
 
   // The attacks: the laser eye (the HUD's) or the rope, one at a time in the laser's place.
   Button& rope = RoundButton(melee, "ThrowRopeButton", "ROPE", {1, 0}, {-300, 260}, 130, skins, "ThrowRope");
@@ -211,6 +229,12 @@ void BuildHeroManagersHud(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins, Game
     b.gameObject().SetActive(false);
     *h.field = Handle(b.gameObject());
   }
+  // The held vehicle's buttons on keys too (only one set of throw, drop and cancel shows at a time).
+  for (const auto& [field, key] : {std::pair{&skins.ThrowVehicleButton, "ThrowHeld"},
+                                   std::pair{&skins.DropVehicleButton, "DropHeld"},
+                                   std::pair{&skins.CancelVehicleButton, "CancelPower"}})
+    if (*field)
+      if (auto b = (*field)->GetComponent<Button>()) Key(*b, key);
   if (Ref<Transform> jump = root.Find("JumpButton")) skins.JumpButton = GO(jump->gameObject());
   if (hud.joystick) skins.PlayerJoystick = GO(*hud.joystick);
   skins.PlayerCanvas = GO(canvas.gameObject());

@@ -16,7 +16,11 @@ class ButtonKey : public engine::Behaviour {
   ENGINE_COMPONENT(ButtonKey, engine::Behaviour)
  public:
   std::string name;
+  void OnEnable() override;
   void Update() override;
+
+ private:
+  int shownAt_ = -1;
 };
 
 // Builds the controls on `canvas`, fills the handler's references and binds the buttons; the

@@ -65,6 +65,9 @@ KeyMap KeyMap::Defaults() {
       {"BikeRockets", {}, {"RB"}},
       // The hero's power and weapon buttons, and the choices and offers of their panels.
       {"PowerButton", {"B"}, {"DPadUp"}},
+      {"ThrowHeld", {"B"}, {"DPadUp"}},
+      {"DropHeld", {"Alpha2"}, {"DPadDown"}},
+      {"CancelPower", {"Alpha3"}, {"B"}},
       {"PowersPanel", {"P"}, {"DPadLeft"}},
       {"AttackPanel", {"K"}, {"DPadRight"}},
       {"GunsPanel", {"G"}, {"DPadDown"}},

@@ -2,19 +2,10 @@
 // stops and gets out, the same way every time.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "content/Game.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/input/InputModule.h"
-#include "engine/input/InputScript.h"
 #include "hero/RQ_CharacterController.h"
 #include "kits/traffic/Traffic.h"
-#include "kits/vin/VirtualInput.h"
-#include "support/TestEngine.h"
+#include "support/ShippedRun.h"
 #include "vehicles/seated/qvCarAssistant.h"
 #include "vehicles/seated/qvVehicleRider.h"
 
@@ -32,19 +23,12 @@ struct DriveRun {
 };
 
 DriveRun Play(std::uint32_t seed) {
-  std::ifstream in(Application::contentPath() + "/input/car_drive.txt");
-  std::stringstream text;
-  text << in.rdbuf();
   DriveRun r;
-  LogCapture log;
-  engine::testing::TestEngineOptions o;
+  testsupport::ShippedRunOptions o;
   o.seed = seed;
-  engine::testing::TestEngine t(o);
   // The shipped key map sends W/S and Space to the virtual axes and buttons the car reads.
-  kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
-  content::RegisterGame(t.engine());
-  t.engine().LoadSceneNow(2);
-  t.Step(1);
+  testsupport::ShippedRun run(o);
+  run.Load();
   auto hero = RQ_CharacterController::instance;
   auto rider = hero ? hero->GetComponent<qvVehicleRider>() : Ref<qvVehicleRider>();
   auto cars = FindObjectsOfType<qvCarAssistant>(false);
@@ -52,19 +36,16 @@ DriveRun Play(std::uint32_t seed) {
   Ref<qvCarAssistant> car = cars.front();
   r.start = hero->transform().position();
   r.carStart = car->transform().position();
-  InputModule::Get().Play(InputScript::Parse(text.str(), "car_drive.txt"));
+  run.Play("car_drive.txt");
   VehicleRidingState last = rider->VehicleRiderState();
-  for (int i = 0; i < 40 * 50; ++i) {
-    t.Step(1);
+  run.Step(40 * 50, [&] {
     if (rider->VehicleRiderState() != last) r.states.push_back(last = rider->VehicleRiderState());
-  }
+  });
   r.car = car->transform().position();
   r.hero = hero->transform().position();
   r.drove = (r.car - r.carStart).magnitude();
   for (auto& v : FindObjectsOfType<kit::traffic::Vehicle>(false)) r.traffic.push_back(v->transform().position());
-  for (auto& e : log.entries())
-    for (const char* want : {"Scene loaded: GameplayBoy (2)", " Entry COndition Match", " Entry Found", " Start Entring"})
-      if (e.text == want) r.lines.push_back(e.text);
+  r.lines = run.Lines({"Scene loaded: GameplayBoy (2)", " Entry COndition Match", " Entry Found", " Start Entring"});
   return r;
 }
 

@@ -9,61 +9,32 @@
 #include <sstream>
 #include <string>
 
-#include "content/Game.h"
-#include "engine/core/Application.h"
-#include "engine/input/InputModule.h"
-#include "engine/input/InputScript.h"
-#include "kits/vin/VirtualInput.h"
-#include "sdk/kit/EngineBridge.h"
-#include "sdk/kit/Env.h"
-#include "sdk/wd/Watchdog.h"
+#include "engine/core/Engine.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "shell/SavedKeys.h"
-#include "support/KitReset.h"
-#include "support/TempDir.h"
-#include "support/TestEngine.h"
+#include "support/ShippedRun.h"
 
 namespace {
 
 class HeroManagersRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    kit::Env::Reset();
-    testsupport::ResetKits();
-    t_ = std::make_unique<engine::testing::TestEngine>();
-    t_->SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    kit::BridgeOptions bridge;
-    bridge.dataDir = dataDir_.str();
-    bridge.installCrashHandlers = false;
-    bridge.virtualTime = true;
-    bridge.unattended = true;
-    kit::AttachToEngine(t_->engine(), bridge);
-    kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
-    content::RegisterGame(t_->engine());
+    testsupport::ShippedRunOptions o;
+    o.scene = 0;
+    o.attachKits = true;
+    o.framesAfterLoad = 0;
+    run_ = std::make_unique<testsupport::ShippedRun>(o);
+    t_ = &run_->t();
   }
-  void TearDown() override {
-    testsupport::ResetKits();
-    t_.reset();
-    kit::Env::Reset();
-    kit::wd::Shutdown();
-  }
-  static engine::InputScript Shipped(const char* name) {
-    std::ifstream file(engine::Application::contentPath() + "/input/" + name);
-    EXPECT_TRUE(file) << name;
-    std::stringstream text;
-    text << file.rdbuf();
-    return engine::InputScript::Parse(text.str(), name);
-  }
+  void TearDown() override { run_.reset(); }
 
-  testsupport::TempDir dataDir_{"herotown-managers"};
-  std::unique_ptr<engine::testing::TestEngine> t_;
+  std::unique_ptr<testsupport::ShippedRun> run_;
+  engine::testing::TestEngine* t_ = nullptr;
 };
 
 TEST_F(HeroManagersRun, ChoosesAPowerMeetsItsRefillOfferTakesAGunAndWalksIntoTheHome) {
-  engine::InputScript script = Shipped("hero_managers.txt");
-  EXPECT_EQ(script.badLines(), 0);
-  t_->engine().LoadSceneNow(0);
-  engine::InputModule::Get().Play(std::move(script));
+  run_->Load();
+  EXPECT_EQ(run_->Play("hero_managers.txt"), 0);
   RQ_HeroPlayerSkinsHandler* skins = nullptr;
   bool refillShown = false, gunOut = false;
   const auto scene = [] { return engine::SceneManager::GetActiveScene().buildIndex; };
@@ -97,7 +68,7 @@ TEST_F(HeroManagersRun, ChoosesAPowerMeetsItsRefillOfferTakesAGunAndWalksIntoThe
   EXPECT_TRUE(skins->EnterHomeControls->activeSelf());
   EXPECT_FALSE(skins->ThirdPersonControls->activeSelf());
   // The events reach the analytics file too.
-  std::ifstream events(dataDir_.str() + "/analytics/analytics_a.jsonl");
+  std::ifstream events(run_->dataDir() + "/analytics/analytics_a.jsonl");
   std::stringstream lines;
   lines << events.rdbuf();
   EXPECT_NE(lines.str().find("FB_AbilititesButton2"), std::string::npos);

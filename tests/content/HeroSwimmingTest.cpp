@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "abilities/swimming/qvMSwimmingDivingTrigger.h"
 #include "abilities/swimming/qvMSwimmingExitWaterTrigger.h"
@@ -24,8 +22,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
-#include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Slider.h"
@@ -39,7 +35,7 @@
 #include "shell/toolkit/qvParticleSizeAdjust.h"
 #include "kits/vin/VirtualInput.h"
 #include "engine/render/device/Device.h"
-#include "support/TestEngine.h"
+#include "support/ShippedRun.h"
 #include "stb_image.h"  // its body is in the runner's test
 
 using namespace engine;
@@ -48,25 +44,20 @@ using M = SwimModeAnimatorState;
 
 namespace {
 
-std::string ShippedScript(const char* name) {
-  std::ifstream in(Application::contentPath() + "/input/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class HeroSwimming : public ::testing::Test {
  protected:
   void Load(int scene, const std::string& startAt = "", std::uint32_t seed = 0) {
-    engine::testing::TestEngineOptions o;
+    t = nullptr;
+    game.reset();  // one engine at a time
+    testsupport::ShippedRunOptions o;
+    o.scene = scene;
+    o.startAt = startAt;
     o.seed = seed;
-    t.reset();  // one engine at a time
-    t = std::make_unique<engine::testing::TestEngine>(o);
-    content::GameOptions options;
-    options.startAt = startAt;
-    content::RegisterGame(t->engine(), options);
-    t->engine().LoadSceneNow(scene);
-    t->Step(1);
+    o.shippedKeys = false;
+    game = std::make_unique<testsupport::ShippedRun>(o);
+    t = &game->t();
+    game->Load();
     hero = RQ_CharacterController::instance;
     ASSERT_TRUE(hero);
     swim = hero->GetComponent<qvSwimmingMelee>();
@@ -75,7 +66,8 @@ class HeroSwimming : public ::testing::Test {
   }
   Vector3 position() const { return hero->transform().position(); }
 
-  std::unique_ptr<engine::testing::TestEngine> t;
+  std::unique_ptr<testsupport::ShippedRun> game;
+  engine::testing::TestEngine* t = nullptr;
   Ref<RQ_CharacterController> hero;
   Ref<qvSwimmingMelee> swim;
   Ref<qvThirdPersonMotor> motor;
@@ -91,14 +83,14 @@ struct SwimRun {
 
 // The shipped run of the scripted headless play, as herotown --headless plays it.
 TEST_F(HeroSwimming, TheShippedSwimRunGoesInUnderAndOutAndEndsTheSameEveryTime) {
-  const std::string script = ShippedScript("swim_harbour.txt");
+  const std::string script = testsupport::ShippedScriptText("swim_harbour.txt");
   ASSERT_FALSE(script.empty());
   SwimRun runs[3];
   const int scenes[3] = {2, 2, 3};
   for (int r = 0; r < 3; ++r) {
     SwimRun& run = runs[r];
     Load(scenes[r], "Teleport Beach");
-    InputModule::Get().Play(InputScript::Parse(script, "swim_harbour.txt"));
+    game->Play("swim_harbour.txt");
     run.modes.push_back(swim->SwimMode());
     for (int f = 0; f < 75 * 50; ++f) {
       t->Step(1);
@@ -318,7 +310,8 @@ TEST_F(HeroSwimming, StartAtTakesAPlaceOrANamedObjectAndAnUnknownNameIsABadFlag)
   EXPECT_NEAR((position() - content::Town::Find()->Place("Teleport Beach")->position()).magnitude(), 0, 0.05f);
   Load(2, "Diving Ladder Step On");
   EXPECT_NEAR((position() - GameObject::Find("Diving Ladder Step On")->transform().position()).magnitude(), 0, 0.05f);
-  t.reset();
+  t = nullptr;
+  game.reset();
 
   std::string error;
   const auto dir = std::filesystem::temp_directory_path() / ("herotown-startat-" + std::to_string(::getpid()));

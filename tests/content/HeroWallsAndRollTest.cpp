@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "abilities/air/qvLandingRoll.h"
 #include "abilities/air/qvMultiJump.h"
@@ -18,39 +16,32 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
-#include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/qvThirdPersonCamera.h"
 #include "hero/qvThirdPersonInput.h"
-#include "support/TestEngine.h"
+#include "support/ShippedRun.h"
 
 using namespace engine;
 using namespace com::tarvel::games;
 
 namespace {
 
-std::string Shipped(const char* name) {
-  std::ifstream in(Application::contentPath() + "/input/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class HeroWallsAndRoll : public ::testing::Test {
  protected:
   void Load(int scene, const std::string& startAt = "", std::uint32_t seed = 0) {
-    engine::testing::TestEngineOptions o;
+    t = nullptr;
+    game.reset();  // one engine at a time
+    testsupport::ShippedRunOptions o;
+    o.scene = scene;
+    o.startAt = startAt;
     o.seed = seed;
-    t.reset();  // one engine at a time
-    t = std::make_unique<engine::testing::TestEngine>(o);
-    content::GameOptions options;
-    options.startAt = startAt;
-    content::RegisterGame(t->engine(), options);
-    t->engine().LoadSceneNow(scene);
-    t->Step(1);
+    o.shippedKeys = false;
+    game = std::make_unique<testsupport::ShippedRun>(o);
+    t = &game->t();
+    game->Load();
     hero = RQ_CharacterController::instance;
     ASSERT_TRUE(hero);
     motor = hero->_qvThirdPersonMotor;
@@ -61,7 +52,8 @@ class HeroWallsAndRoll : public ::testing::Test {
   }
   Vector3 position() const { return hero->transform().position(); }
 
-  std::unique_ptr<engine::testing::TestEngine> t;
+  std::unique_ptr<testsupport::ShippedRun> game;
+  engine::testing::TestEngine* t = nullptr;
   Ref<RQ_CharacterController> hero;
   Ref<qvThirdPersonMotor> motor;
   Ref<qvMultiJump> jumps;
@@ -142,7 +134,7 @@ struct WallRunRecord {
 // The shipped wall run: from "WallRun Start" at the wall, along it to its end, handed back and
 // on past the end; the same every time.
 TEST_F(HeroWallsAndRoll, TheShippedWallRunRunsToTheWallsEndAndEndsTheSameEveryTime) {
-  const std::string script = Shipped("wall_run.txt");
+  const std::string script = testsupport::ShippedScriptText("wall_run.txt");
   ASSERT_FALSE(script.empty());
   WallRunRecord runs[3];
   const int scenes[3] = {2, 2, 3};
@@ -151,7 +143,7 @@ TEST_F(HeroWallsAndRoll, TheShippedWallRunRunsToTheWallsEndAndEndsTheSameEveryTi
     Load(scenes[r], "WallRun Start");
     run->OnStartAction.AddListener([&w] { ++w.starts; });
     LogCapture log;
-    InputModule::Get().Play(InputScript::Parse(script, "wall_run.txt"));
+    game->Play("wall_run.txt");
     Vector3 along;
     bool was = false;
     for (int f = 0; f < 12 * 50; ++f) {
@@ -196,13 +188,13 @@ TEST_F(HeroWallsAndRoll, TheShippedWallRunRunsToTheWallsEndAndEndsTheSameEveryTi
 // The shipped drop: up the lookout tower's ladder, off its platform, a roll on landing and not
 // a point of damage.
 TEST_F(HeroWallsAndRoll, TheShippedDropFromTheLookoutTowerRollsWithoutDamage) {
-  const std::string script = Shipped("landing_roll.txt");
+  const std::string script = testsupport::ShippedScriptText("landing_roll.txt");
   ASSERT_FALSE(script.empty());
   for (int scene : {2, 3}) {
     Load(scene);
     int rolls = 0;
     roll->OnStartAction.AddListener([&rolls] { ++rolls; });
-    InputModule::Get().Play(InputScript::Parse(script, "landing_roll.txt"));
+    game->Play("landing_roll.txt");
     const float ground = position().y;
     float top = ground;
     for (int f = 0; f < 25 * 50; ++f) {

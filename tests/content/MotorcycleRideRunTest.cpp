@@ -2,20 +2,13 @@
 // boost, a jump and a skid, stops and gets off, the same way every time.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
-#include "content/Game.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/input/InputModule.h"
-#include "engine/input/InputScript.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvThirdPersonController.h"
-#include "kits/vin/VirtualInput.h"
-#include "support/TestEngine.h"
+#include "support/ShippedRun.h"
 #include "vehicles/motorcycle/qvMotorcycle.h"
 #include "vehicles/motorcycle/qvMotorcycleRider.h"
 #include "vehicles/motorcycle/qvMotorcycleWheel.h"
@@ -35,18 +28,11 @@ struct Ride {
 };
 
 Ride Play(std::uint32_t seed) {
-  std::ifstream in(Application::contentPath() + "/input/motorcycle_ride.txt");
-  std::stringstream text;
-  text << in.rdbuf();
   Ride r;
-  LogCapture log;
-  engine::testing::TestEngineOptions o;
+  testsupport::ShippedRunOptions o;
   o.seed = seed;
-  engine::testing::TestEngine t(o);
-  kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
-  content::RegisterGame(t.engine());
-  t.engine().LoadSceneNow(2);
-  t.Step(1);
+  testsupport::ShippedRun run(o);
+  run.Load();
   auto hero = RQ_CharacterController::instance;
   auto rider = hero ? hero->GetComponent<qvMotorcycleRider>() : Ref<qvMotorcycleRider>();
   auto skins = RQ_HeroPlayerSkinsHandler::Instance;
@@ -54,10 +40,9 @@ Ride Play(std::uint32_t seed) {
   auto bike = skins->MotorbikePrefab->GetComponent<qvMotorcycle>();
   if (!bike) return r;
   r.bikeStart = bike->transform().position();
-  InputModule::Get().Play(InputScript::Parse(text.str(), "motorcycle_ride.txt"));
+  run.Play("motorcycle_ride.txt");
   MotorcycleRidingState last = rider->RiderState();
-  for (int i = 0; i < 22 * 50; ++i) {
-    t.Step(1);
+  run.Step(22 * 50, [&] {
     if (rider->RiderState() != last) r.states.push_back(last = rider->RiderState());
     if (last == MotorcycleRidingState::Riding) ++r.ridingFrames;
     r.topSpeed = std::max(r.topSpeed, bike->Speed());
@@ -65,18 +50,16 @@ Ride Play(std::uint32_t seed) {
     r.jumped |= bike->isJumping;
     r.boosted |= bike->boostInput;
     for (auto& w : bike->wheelList) r.skidded |= w->lastSkidmark >= 0;
-  }
+  });
   r.bike = bike->transform().position();
   r.hero = hero->transform().position();
   r.parkedKinematic = bike->rb->isKinematic() && !bike->isEngineOn;
   auto body = hero->GetComponent<qvThirdPersonController>();
   r.heroFree = !hero->transform().parentRaw() && !body->rigidbody->isKinematic() && !body->lockMovement;
-  for (auto& e : log.entries()) {
-    if (e.text == "Exit Game MotorBike") ++r.exitLines;
-    for (const char* want : {"Scene loaded: GameplayBoy (2)", "EnterEntryCondition Input Point", "EnterEntry Point",
-                             "MotorcycleRidingState Point", "Exit Game MotorBike"})
-      if (e.text == want && std::find(r.lines.begin(), r.lines.end(), e.text) == r.lines.end()) r.lines.push_back(e.text);
-  }
+  r.exitLines = run.log().Count("Exit Game MotorBike");
+  r.lines = run.Lines({"Scene loaded: GameplayBoy (2)", "EnterEntryCondition Input Point", "EnterEntry Point",
+                       "MotorcycleRidingState Point", "Exit Game MotorBike"},
+                      true);
   return r;
 }
 

@@ -1,6 +1,8 @@
 // The reward tank's drivable copy: its cannon is armed and blows up with the cars' explosion.
 #include <gtest/gtest.h>
 
+#include "vehicles/weapons/qvVWDeadExplosion.h"
+
 #include "content/prefabs/vehicles/TrafficTargets.h"
 #include "engine/core/Engine.h"
 #include "kits/launcher/Launcher.h"
@@ -26,7 +28,8 @@ TEST(ParkedTank, TheDrivableTankCarriesACannonWithAShellAndTheExplosion) {
   EXPECT_TRUE(handler->weapon->transform().IsChildOf(record->NewTrafficCar->transform()));
   ASSERT_TRUE(handler->weapon->projectilePrefab);
   EXPECT_FALSE(handler->weapon->projectilePrefab->activeSelf()) << "the shell is a template";
-  EXPECT_EQ(handler->weapon->explosionEffect.get(), &boom);
+  EXPECT_EQ(handler->weapon->explosionEffect, wreck.GetComponent<com::tarvel::games::qvVWDeadExplosion>()->explosionFx)
+      << "the wreck's explosion";
   // A plain reward car has no cannon.
   content::ParkedCar plain{"Reward Car", {10, 0, 0}, Quaternion::identity, {0.1f, 0.35f, 0.8f, 1},
                            content::ParkedKind::Reward};

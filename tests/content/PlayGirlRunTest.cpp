@@ -6,62 +6,33 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
 
-#include "content/Game.h"
-#include "engine/core/Application.h"
-#include "engine/input/InputModule.h"
-#include "engine/input/InputScript.h"
-#include "kits/vin/VirtualInput.h"
-#include "sdk/kit/EngineBridge.h"
-#include "sdk/kit/Env.h"
-#include "sdk/wd/Watchdog.h"
+#include "engine/core/Engine.h"
 #include "shell/SavedKeys.h"
 #include "support/KitReset.h"
-#include "support/TempDir.h"
-#include "support/TestEngine.h"
+#include "support/ShippedRun.h"
 
 namespace {
 
 class PlayGirlRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    kit::Env::Reset();
-    testsupport::ResetKits();
-    t_ = std::make_unique<engine::testing::TestEngine>();
-    t_->SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    kit::BridgeOptions bridge;
-    bridge.dataDir = dataDir_.str();
-    bridge.installCrashHandlers = false;
-    bridge.virtualTime = true;
-    bridge.unattended = true;
-    kit::AttachToEngine(t_->engine(), bridge);
-    kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
-    content::RegisterGame(t_->engine());
+    testsupport::ShippedRunOptions o;
+    o.scene = 0;
+    o.attachKits = true;
+    o.framesAfterLoad = 0;
+    run_ = std::make_unique<testsupport::ShippedRun>(o);
+    t_ = &run_->t();
   }
-  void TearDown() override {
-    testsupport::ResetKits();
-    t_.reset();
-    kit::Env::Reset();
-    kit::wd::Shutdown();
-  }
-  static engine::InputScript Shipped(const char* name) {
-    std::ifstream file(engine::Application::contentPath() + "/input/" + name);
-    EXPECT_TRUE(file) << name;
-    std::stringstream text;
-    text << file.rdbuf();
-    return engine::InputScript::Parse(text.str(), name);
-  }
+  void TearDown() override { run_.reset(); }
 
-  testsupport::TempDir dataDir_{"herotown-girl"};
-  std::unique_ptr<engine::testing::TestEngine> t_;
+  std::unique_ptr<testsupport::ShippedRun> run_;
+  engine::testing::TestEngine* t_ = nullptr;
 };
 
 TEST_F(PlayGirlRun, UnlocksGirlOneByVideoAndPlaysHerScene) {
-  engine::InputScript script = Shipped("play_girl.txt");
-  EXPECT_EQ(script.badLines(), 0);
-  t_->engine().LoadSceneNow(0);
-  engine::InputModule::Get().Play(std::move(script));
+  run_->Load();
+  EXPECT_EQ(run_->Play("play_girl.txt"), 0);
   bool rewardedShown = false;
   const auto scene = [] { return engine::SceneManager::GetActiveScene().buildIndex; };
   ASSERT_TRUE(t_->RunUntil(

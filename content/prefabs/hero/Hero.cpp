@@ -1,6 +1,8 @@
 #include "content/prefabs/hero/Hero.h"
 #include "content/prefabs/hero/HeroGrapple.h"
 #include "content/prefabs/hero/HeroLockOn.h"
+#include "content/prefabs/hero/HeroSwing.h"
+#include "content/prefabs/hero/HeroPowers.h"
 
 #include "content/prefabs/hero/Hero.Walls.h"
 
@@ -500,6 +502,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddModel(h, girl);
   AddBody(h);
   AddMotor(h);
+  AddHandIK(h);  // before the riders, whose hand pins must come after its release
   AddInput(h);
   AddGenericActions(h);
   AddLadder(h);
@@ -515,6 +518,8 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddMotorcycleRider(h);
   AddJumpsRollAndWallRun(h);
   AddLockOn(h);
+  AddSwing(h);
+  AddVehicleAndAreaPowers(h);
   return h;
 }
 

@@ -3,13 +3,16 @@
 #include "abilities/ai/qvControlAIMelee.h"
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
 #include "kits/launcher/Launcher.h"
 #include "kits/outline/Outline.h"
@@ -107,11 +110,52 @@ void DoorTrigger(GameObject& door) {
 }
 }  // namespace
 
+namespace {
+ParticleSystem& Burst(GameObject& parent, const char* name, const Color& from, const Color& to, float lifetime,
+                      float speed, float size, int count) {
+  GameObject& go = GameObject::Create(name);
+  go.transform().SetParent(&parent.transform(), false);
+  ParticleSystem& p = go.AddComponent<ParticleSystem>();
+  p.main().startLifetime = MinMaxCurve(lifetime * 0.6f, lifetime);
+  p.main().startSpeed = MinMaxCurve(speed * 0.5f, speed);
+  p.main().startSize = MinMaxCurve(size * 0.6f, size);
+  p.main().startColor = MinMaxGradient(from, to);
+  p.main().simulationSpace = ParticleSystemSimulationSpace::World;
+  p.main().loop = false;
+  p.main().duration = lifetime;
+  p.emission().rateOverTime = 0;
+  p.emission().bursts.push_back(ParticleBurst{0, count});
+  p.shape().shapeType = ParticleSystemShapeType::Sphere;
+  go.AddComponent<ParticleSystemRenderer>();
+  return p;
+}
+
+// The car explosion with what a wreck going up adds: a white flash, a column of black smoke
+// and burnt pieces falling back.
+GameObject& WreckExplosion(GameObject& explosion) {
+  // Its particle systems seed from the shared random stream; the stream is left as it was.
+  const Random::State before = Random::GetState();
+  GameObject& full = Instantiate(explosion);
+  full.SetActive(false);
+  full.SetName("Car Wreck Explosion");
+  Burst(full, "Flash", {1, 1, 1, 1}, {1, 0.95f, 0.7f, 1}, 0.12f, 0.2f, 6, 4);
+  ParticleSystem& smoke = Burst(full, "Smoke", {0.2f, 0.18f, 0.17f, 0.85f}, {0.08f, 0.08f, 0.08f, 0.6f}, 2.6f, 2, 3, 40);
+  smoke.main().gravityModifier = -0.3f;
+  smoke.shape().radius = 1;
+  ParticleSystem& debris = Burst(full, "Debris", {0.15f, 0.12f, 0.1f, 1}, {0.35f, 0.2f, 0.1f, 1}, 1.8f, 14, 0.3f, 30);
+  debris.main().gravityModifier = 2;
+  debris.shape().shapeType = ParticleSystemShapeType::Hemisphere;
+  debris.transform().SetLocalEulerAngles({-90, 0, 0});  // thrown up and out
+  Random::SetState(before);
+  return full;
+}
+}  // namespace
+
 GameObject& BuildCarWreckTemplate(GameObject& explosion) {
   GameObject& wreck = GameObject::Create("Car Wreck");
   wreck.SetActive(false);
-  wreck.SetTag(std::string(Tags::DummyCar));
-  wreck.AddComponent<com::tarvel::games::qvVWDeadExplosion>().explosionFx = Ref<GameObject>(explosion);
+  // Untagged: "DummyCar" marks a parked car offered for entry, which a wreck is not.
+  wreck.AddComponent<com::tarvel::games::qvVWDeadExplosion>().explosionFx = Ref<GameObject>(WreckExplosion(explosion));
   Rigidbody& rb = wreck.AddComponent<Rigidbody>();
   rb.SetMass(1000);
   BoxCollider& box = wreck.AddComponent<BoxCollider>();
@@ -121,6 +165,27 @@ GameObject& BuildCarWreckTemplate(GameObject& explosion) {
   CarLook(wreck.transform(), Material::Create(ShaderKind::Lit, {0.12f, 0.1f, 0.09f, 1}));
   wreck.AddComponent<kit::outline::Outline>().SetEnabled(false);
   return wreck;
+}
+
+std::vector<Ref<GameObject>> BuildDummyVehicleTemplates(GameObject& wreck) {
+  // Whole cars in bright paint, dropped from the sky when no car stands near the hero.
+  const Color paints[] = {{0.9f, 0.75f, 0.1f, 1}, {0.2f, 0.7f, 0.9f, 1}, {0.85f, 0.3f, 0.6f, 1}};
+  auto dead = wreck.GetComponent<com::tarvel::games::qvVWDeadExplosion>();
+  std::vector<Ref<GameObject>> out;
+  int n = 0;
+  for (const Color& paint : paints) {
+    GameObject& car = GameObject::Create(("Dummy Vehicle " + std::to_string(++n)).c_str());
+    car.SetActive(false);
+    car.AddComponent<com::tarvel::games::qvVWDeadExplosion>().explosionFx = dead ? dead->explosionFx : Ref<GameObject>();
+    car.AddComponent<Rigidbody>().SetMass(1000);
+    BoxCollider& box = car.AddComponent<BoxCollider>();
+    box.SetSize({1.8f, 1.3f, 4.2f});
+    box.SetCenter({0, 0.65f, 0});
+    CarLook(car.transform(), Material::Create(ShaderKind::Lit, paint));
+    car.AddComponent<kit::outline::Outline>().SetEnabled(false);
+    out.emplace_back(car);
+  }
+  return out;
 }
 
 GameObject& BuildParkedCar(const ParkedCar& parked, GameObject& wreck) {

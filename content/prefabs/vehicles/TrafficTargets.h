@@ -4,6 +4,8 @@
 // parked marker (DummyRobots); its "Body" child is the solid, outlined car the crosshair takes
 // (tag "TrafficCar", traffic layer). A plain car's door trigger is a child; a reward car (also a
 // CarHandler) is its own door, so the prompts find the handler and record on what they touch.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
@@ -12,6 +14,8 @@ namespace content {
 
 // A wreck copy template carrying the explosion `explosion` (an inactive template).
 engine::GameObject& BuildCarWreckTemplate(engine::GameObject& explosion);
+// The skins handler's dummy vehicles: inactive whole cars that blow up with the wreck's explosion.
+std::vector<engine::Ref<engine::GameObject>> BuildDummyVehicleTemplates(engine::GameObject& wreck);
 enum class ParkedKind { Plain, Reward, Tank };
 struct ParkedCar {
   const char* name;
