@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/BikeReport.h"
+#include "app/PowersReport.h"
 #include "app/SkidMarkReport.h"
 #include "app/UiHandlerReport.h"
 
@@ -234,6 +235,7 @@ int Run(const GameOptions& game) {
     ReportSkidMarks();
     ReportGrappleAndLockOn();
     ReportUiHandler();
+    ReportStonesAndTornado();
   };
   const int code = engine::RunGame(game.run, hooks);
   return badStart ? 2 : code;

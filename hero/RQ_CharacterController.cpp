@@ -39,6 +39,7 @@ void RQ_CharacterController::Reflect(TypeBuilder<RQ_CharacterController>& t) {
         if (auto* v = std::get_if<int>(&a)) c.CharaceterSelectState(static_cast<CharacterState>(*v));
       });
   ReflectPunchFollow(t);
+  ReflectStones(t);
 }
 
 bool RQ_CharacterController::IsInLayerMask(const GameObject& object, int mask) {

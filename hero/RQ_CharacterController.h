@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "shell/SavedKeys.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -132,6 +133,27 @@ class RQ_CharacterController : public engine::Behaviour {
   engine::Ref<engine::GameObject> SprintParticle;
   std::vector<engine::Ref<engine::GameObject>> guns;  // 0 and 1 carry a shooter weapon
 
+  // Stones and rope pull (RQ_CharacterController.Stones.cpp).
+  engine::Ref<engine::GameObject> stonePrefab;  // rigid body, collider and StonePhysics
+  std::shared_ptr<engine::PhysicMaterial> stonePhysicsMaterial;
+  float throwDelay = 1.5f;
+  float pullSpeed = 5;   // rope pull, m/s
+  float throwForce = 10;  // speed of a flung vehicle
+  float RoperotationSpeed = 50, maxRopeLength = 10, minRopeLength = 1;  // unused
+  float rotationStartDistance = 2;  // the pull stops this near
+  bool isRotating = false;
+  // The rope's own line: the laser replaces and destroys lineRenderer.
+  engine::Ref<engine::LineRenderer> ropeLineRenderer;
+  engine::Routine DelayedThrowStone();
+  void ApplyPhysicsMaterialToStone(engine::GameObject& stone);
+  void PickStoneButtonEnable();
+  void ThrowRopeToPullVehicle();
+  void PullObject();
+  void RotateObject(float distance);
+  void ThrowObject();
+  void UpdateRopePosition();
+  void StoneReleased();  // after a throw or a drop
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -154,14 +176,14 @@ class RQ_CharacterController : public engine::Behaviour {
   virtual void ApplyForwardForceToNearbyVehiclesButton();
   virtual void ForceAppliedUpwardDirectionButton();
   virtual void ApplyForForceToNearbyVehiclesButton();
-  virtual void PickUpStone() {}
+  virtual void PickUpStone();
   virtual void PicVehicleFollow();
   virtual void DropVehicleWithDrag();
   virtual void ThrowVehcileButton();
   virtual void CancelVehiclePick();
-  virtual void DropStoneWithDrag() {}
-  virtual void ThrowStone() {}
-  virtual void StopDelayStonePick() {}
+  virtual void DropStoneWithDrag();
+  virtual void ThrowStone();
+  virtual void StopDelayStonePick();
   // Contacts relayed by the contact child (colliiondetection). Enter runs the hero's punch,
   // vehicle-pick and throw hits, which come with the hero's mode flows; stay and exit do nothing.
   virtual void k_OnCollisionEnter(engine::Collider& other);
@@ -217,6 +239,7 @@ class RQ_CharacterController : public engine::Behaviour {
   void Drag() {}
 
   static void Reflect(engine::TypeBuilder<RQ_CharacterController>& t);
+  static void ReflectStones(engine::TypeBuilder<RQ_CharacterController>& t);
 
  private:
   engine::GameObject* MakeHitCollider(const engine::Ref<engine::Transform>& bone, const char* name,

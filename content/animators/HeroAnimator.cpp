@@ -466,6 +466,30 @@ void AddPunchFollowStates(AnimatorControllerLayer& base) {
   }
 }
 
+// The stone power: the hand goes down for the stone and lifts it overhead; the throw swings it
+// forward; the stone punch is a straight right jab at what the crosshair points at.
+void AddStoneStates(AnimatorControllerLayer& base) {
+  AnimationClip pick;
+  pick.name = "PickStone";
+  pick.length = 0.6f;
+  pick.curves = {Ease(kHeroRightArm, "localEulerAngles.x", {{0, 0}, {0.2f, 30}, {0.6f, -165}}),
+                 Ease(kHeroHips, "localEulerAngles.x", {{0, 0}, {0.2f, 25}, {0.6f, 0}})};
+  AnimatorState picked = State("PickStone", pick);
+  picked.transitions = {AtEnd("Idle", 0.2f)};
+  base.states.push_back(picked);
+  AnimatorState thrown = State("ThrowStone", Throwing("ThrowStone", 0.5f, {}));
+  thrown.transitions = {AtEnd("Idle", 0.15f)};
+  base.states.push_back(thrown);
+  AnimationClip jab;
+  jab.name = "StonePunch";
+  jab.length = 0.45f;
+  jab.curves = {Ease(kHeroRightArm, "localEulerAngles.x", {{0, -30}, {0.15f, -90}, {0.45f, -20}}),
+                Ease(kHeroHips, "localEulerAngles.y", {{0, 0}, {0.15f, 30}, {0.45f, 0}})};
+  AnimatorState punch = State("StonePunch", jab, "Attack");
+  punch.transitions = {AtEnd("Idle", 0.1f)};
+  base.states.push_back(punch);
+}
+
 // The motorcycle: a swing of the leg over the saddle from either side (near from beside the
 // bike, far with a few steps and a hop first), the riding crouch over the tank, and the way off.
 // Each get-on runs past the rider's end time (0.9) before it fades into the ride.
@@ -781,6 +805,7 @@ ControllerPtr HeroAnimatorController() {
     AddWaterStates(base);
     AddGrapplingStates(base);
     AddPunchFollowStates(base);
+    AddStoneStates(base);
     AddFlyingStates(base);
     AddVehicleAndAreaPowerStates(base);
     AddLandingRollAndWallRunStates(*c, base);

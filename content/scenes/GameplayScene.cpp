@@ -22,6 +22,7 @@
 #include "content/scenes/GameplayMotorcycle.h"
 #include "content/scenes/GameplayHeroManagers.h"
 #include "content/scenes/GameplayWeapons.h"
+#include "content/scenes/GameplayTornado.h"
 #include "content/scenes/GameplayUiHandler.h"
 #include "content/scenes/GameplayLevels.h"
 #include "content/scenes/GameplayHeroHelpers.h"
@@ -345,6 +346,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   GameObject& wreck = TrafficTargets(town, start, facing, fx, carPictures);
   skins.DummyVehicle = BuildDummyVehicleTemplates(wreck);
   Traffic(town, freeCamera ? camera.transform() : hero.root->transform(), wreck);
+  AddTornado(town);
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);

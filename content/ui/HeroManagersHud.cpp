@@ -235,6 +235,10 @@ void BuildHeroManagersHud(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins, Game
                                    std::pair{&skins.CancelVehicleButton, "CancelPower"}})
     if (*field)
       if (auto b = (*field)->GetComponent<Button>()) Key(*b, key);
+  // The stone's throw on a key as well (the pad throws with the power's own button, which is
+  // hidden while a stone is held).
+  if (skins.ThrowStoneButton)
+    if (auto b = skins.ThrowStoneButton->GetComponent<Button>()) Key(*b, "ThrowStone");
   if (Ref<Transform> jump = root.Find("JumpButton")) skins.JumpButton = GO(jump->gameObject());
   if (hud.joystick) skins.PlayerJoystick = GO(*hud.joystick);
   skins.PlayerCanvas = GO(canvas.gameObject());

@@ -69,6 +69,7 @@ KeyMap KeyMap::Defaults() {
       {"DropHeld", {"Alpha2"}, {"DPadDown"}},
       {"CancelPower", {"Alpha3"}, {"B"}},
       {"PowersPanel", {"P"}, {"DPadLeft"}},
+      {"ThrowStone", {"Alpha1"}, {"DPadUp"}},  // the stone in hand; the power button is hidden then
       {"AttackPanel", {"K"}, {"DPadRight"}},
       {"GunsPanel", {"G"}, {"DPadDown"}},
       {"Holster", {"H"}, {}},

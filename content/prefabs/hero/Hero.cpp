@@ -3,6 +3,7 @@
 #include "content/prefabs/hero/HeroLockOn.h"
 #include "content/prefabs/hero/HeroSwing.h"
 #include "content/prefabs/hero/HeroPowers.h"
+#include "content/prefabs/hero/HeroStones.h"
 
 #include "content/prefabs/hero/Hero.Walls.h"
 
@@ -520,6 +521,7 @@ Hero BuildHero(bool girl, const Vector3& position, const Quaternion& rotation, c
   AddLockOn(h);
   AddSwing(h);
   AddVehicleAndAreaPowers(h);
+  AddStones(h);
   return h;
 }
 

@@ -1,6 +1,7 @@
 #include "content/prefabs/vehicles/TrafficTargets.h"
 
 #include "abilities/ai/qvControlAIMelee.h"
+#include "hero/StonePhysics.h"
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "engine/core/Engine.h"
@@ -156,6 +157,7 @@ GameObject& BuildCarWreckTemplate(GameObject& explosion) {
   wreck.SetActive(false);
   // Untagged: "DummyCar" marks a parked car offered for entry, which a wreck is not.
   wreck.AddComponent<com::tarvel::games::qvVWDeadExplosion>().explosionFx = Ref<GameObject>(WreckExplosion(explosion));
+  wreck.AddComponent<StonePhysics>();  // a thrown wreck hits what it lands on
   Rigidbody& rb = wreck.AddComponent<Rigidbody>();
   rb.SetMass(1000);
   BoxCollider& box = wreck.AddComponent<BoxCollider>();

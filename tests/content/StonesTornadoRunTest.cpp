@@ -1,0 +1,74 @@
+// The shipped stones and tornado run: two stones picked and thrown, and the tornado by the
+// street catching passing traffic, the same way every time.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/PowersReport.h"
+#include "content/Game.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
+#include "hero/RQ_CharacterController.h"
+#include "hero/TornadoAbility.h"
+#include "kits/vin/VirtualInput.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+struct TornadoRun {
+  bool placed = false, stonesLine = false;
+  int caught = -1;
+  Vector3 hero, tornado;
+};
+
+TornadoRun Play() {
+  std::ifstream in(Application::contentPath() + "/input/stones_tornado.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  TornadoRun r;
+  LogCapture log;
+  engine::testing::TestEngineOptions o;
+  o.seed = 1;  // the headless default
+  engine::testing::TestEngine t(o);
+  kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
+  content::GameOptions game;
+  game.startAt = "Tornado Watch";
+  content::RegisterGame(t.engine(), game);
+  t.engine().LoadSceneNow(2);
+  t.Step(1);
+  auto hero = RQ_CharacterController::instance;
+  auto tornado = FindObjectOfType<TornadoAbility>();
+  if (!hero || !tornado) return r;
+  InputModule::Get().Play(InputScript::Parse(text.str(), "stones_tornado.txt"));
+  t.StepSeconds(40);
+  app::ReportStonesAndTornado();
+  r.hero = hero->transform().position();
+  r.tornado = tornado->transform().position();
+  for (auto& e : log.entries()) {
+    if (e.text.rfind("Tornado at (", 0) == 0) r.placed = true;
+    if (e.text == "Stones: 3 uses left") r.stonesLine = true;
+    std::sscanf(e.text.c_str(), "Tornado: caught %d cars", &r.caught);
+  }
+  return r;
+}
+
+TEST(StonesTornadoRun, TheShippedRunThrowsTwoStonesAndTheTornadoCatchesTrafficTheSameEveryTime) {
+  TornadoRun runs[2] = {Play(), Play()};
+  for (const TornadoRun& r : runs) {
+    EXPECT_TRUE(r.placed);
+    EXPECT_TRUE(r.stonesLine);  // five to start, two picked
+    EXPECT_GE(r.caught, 1);
+    EXPECT_LT((r.hero - r.tornado).magnitude(), 20);  // the hero ends by the tornado
+  }
+  EXPECT_EQ(runs[0].caught, runs[1].caught);
+  EXPECT_LT((runs[0].hero - runs[1].hero).magnitude(), 0.001f);
+}
+
+}  // namespace
