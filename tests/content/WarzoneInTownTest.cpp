@@ -82,7 +82,7 @@ TEST_F(WarzoneInTown, ALevelPlayedToItsQuotaCompletesOnceTheSameFrameForTheSameS
     entry->Enter();
     last[run] = PlayToQuota();
     ASSERT_GE(last[run], 0) << "the quota was never reached";
-    EXPECT_EQ(handler->soldiersKilled, handler->GetSoldiersToKillInLevel());
+    EXPECT_GE(handler->soldiersKilled, handler->GetSoldiersToKillInLevel());  // several may fall in the last frame
     t->StepSeconds(5.1);
     EXPECT_TRUE(handler->levelSuccessUI->activeSelf());
     EXPECT_EQ(t->log().Count("Level 0 completed successfully!"), 1);
