@@ -5,6 +5,7 @@
 #include "app/SkidMarkReport.h"
 #include "app/UiHandlerReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -32,6 +33,14 @@
 #include "kits/traffic/Traffic.h"
 #include "missions/spawner/vSpawnerSettings.h"
 #include "missions/world/PedestrianManager.h"
+#include "missions/warzone/LandingBoat.h"
+#include "missions/warzone/LandingHelicopter.h"
+#include "missions/warzone/LandingShip.h"
+#include "missions/warzone/SoldierBehavior.h"
+#include "missions/warzone/WarzoneHandler.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "shell/SavedKeys.h"
+#include "vehicles/game/VehicleMovement.h"
 #include "kits/vin/VirtualInput.h"
 #include "sdk/kit/EngineBridge.h"
 #include "shell/GameStatics.h"
@@ -93,6 +102,23 @@ void ReportHero() {
     engine::Log::Info(line);
   }
   ReportAir(RQ_CharacterController::instance->gameObject());
+}
+
+// Whether the warzone runs, its saved level, and what is left on the field.
+void ReportWarzone() {
+  auto handler = WarzoneHandler::instance;
+  if (!handler) return;
+  const int soldiers = static_cast<int>(engine::FindObjectsOfType<SoldierBehavior>().size());
+  const int craft = static_cast<int>(engine::FindObjectsOfType<LandingBoat>().size() +
+                                     engine::FindObjectsOfType<LandingHelicopter>().size() +
+                                     engine::FindObjectsOfType<LandingShip>().size() +
+                                     engine::FindObjectsOfType<VehicleMovement>().size()) +
+                    static_cast<int>(std::count_if(handler->activeTanks.begin(), handler->activeTanks.end(),
+                                                   [](const auto& t) { return static_cast<bool>(t); }));
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  engine::Log::Info(std::string("Warzone: active ") + (skins && skins->WarZoneBool ? "yes" : "no") + ", level " +
+                    std::to_string(SavedKeys::CurrentWarzoneLevel.Get()) + ", soldiers " + std::to_string(soldiers) +
+                    ", craft " + std::to_string(craft));
 }
 
 const char* HookStateName(com::tarvel::games::GrapplingHookStateType state) {
@@ -203,6 +229,7 @@ int Run(const GameOptions& game) {
     ReportPopulation();
     ReportTraffic();
     ReportHeroCar();
+    ReportWarzone();
     ReportHero();
     ReportBike();
     ReportSkidMarks();

@@ -65,6 +65,7 @@ const IntKey CurrentDayIndex{"CurrentDayIndex", 0};
 const StringKey LastClaimTime{"LastClaimTime", ""};
 const StringKey ClaimedRewards{"ClaimedRewards", ""};
 const IntKey CurrLevelNumber{"currLevelNumber", 0};
+const IntKey CurrentWarzoneLevel{"CurrentWarzoneLevel", 0};
 
 namespace {
 const IntKey kHeroUnlocks[10] = {{"Boy1", 0}, {"Girl1", 0}, {"Boy2", 0}, {"Girl2", 0}, {"Boy3", 0},
@@ -146,6 +147,7 @@ const std::vector<SavedKeyInfo>& Table() {
         Row(SelectedHelicopter), Row(SelectedVehicle), Row(SelectedWeapon), Row(TotalCoins), Row(MaxRevenue),
         Row(AdmobRevenue), Row(RevenueAdd), Row(RevenueAdd1), Row(RevenueAdd2), Row(RevenueAddUs),
         Row(RevenueAddForAnd), Row(CustomRevenueOnce), Row(CustomRevenueOnceForUS)};
+    t.push_back(Row(CurrentWarzoneLevel));
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})
       for (int i = 0; i < 3; ++i) t.push_back(Row(counters[i]));

@@ -149,6 +149,9 @@ extern const StringKey RevenueAddForAnd;
 extern const IntKey CustomRevenueOnce;       // 1 once "custom_revenue_once" was sent
 extern const IntKey CustomRevenueOnceForUS;  // 1 once "custom_revenue_US_once" was sent
 
+// Warzone: the level to play.
+extern const IntKey CurrentWarzoneLevel;
+
 // The whole table.
 const std::vector<SavedKeyInfo>& Table();
 

@@ -12,9 +12,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
-#include "missions/warzone/LandingShipSpawner.h"
-#include "missions/warzone/LandingVehicleSpawner.h"
-#include "missions/warzone/WarzoneHandler.h"
 #include "vehicles/game/PoliceEnabler.h"
 #include "vehicles/game/TramNavMeshMovement.h"
 
@@ -74,25 +71,6 @@ void PoliceOfficers(const Vector3& at, const Quaternion& facing) {
   group.SetActive(true);
 }
 
-void WarzoneShore(Town& town) {
-  GameObject& managers = GameObject::Create("Warzone Jeeps");
-  auto& handler = managers.AddComponent<WarzoneHandler>();
-  auto& destinations = managers.AddComponent<LandingVehicleSpawner>();
-  auto& ships = managers.AddComponent<LandingShipSpawner>();
-  for (auto name : places::kWarzoneJeepDestinations)
-    if (Ref<Transform> p = town.Place(name)) destinations.vehicleDestinations.push_back(p);
-  for (auto name : places::kWarzoneJeepReturns)
-    if (Ref<Transform> p = town.Place(name)) ships.jeepReturnPoints.push_back(p);
-  // One jeep rolls off the first landing point as a landing ship would set it down.
-  Ref<Transform> landing = town.Place(places::kWarzoneJeepReturns[0]);
-  if (!landing) return;
-  GameObject& jeepTemplate = BuildWarzoneJeepTemplate();
-  GameObject& jeep = Instantiate(jeepTemplate, landing->position(), landing->rotation());
-  jeep.SetName("Warzone Jeep 1");
-  ++handler.activeJeeps;
-  jeep.SetActive(true);
-}
-
 }  // namespace
 
 void AddCraft(Town& town, const Vector3& start) {
@@ -118,7 +96,6 @@ void AddCraft(Town& town, const Vector3& start) {
   } else {
     Log::Warning("Police: no kerbside bay for the police car");
   }
-  WarzoneShore(town);
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@ Ref<LandingVehicleSpawner> LandingVehicleSpawner::instance;
 
 void LandingVehicleSpawner::Awake() {
   if (instance && instance.get() != this) {
-    Log::Error("LandingVehicleSpawner: a second instance was removed", {this});
+    Log::Error("Multiple instances of LandingVehicleSpawner detected!", {this});
     Destroy(this);
     return;
   }

@@ -39,8 +39,6 @@ need "$town" '^\[I\] Scene loaded: GameplayBoy \(2\)$'
 order=$(grep -E '^\[I\] Tram: ' <<<"$town" | sed 's/ from .*//' | head -4 | tr '\n' '|')
 [ "$order" = "[I] Tram: heading to Tram Waypoint 2|[I] Tram: halted for the hero|[I] Tram: moving on|[I] Tram: heading to Tram Waypoint 3|" ] ||
   fail "tram lines: $order"
-need "$town" '^\[I\] Warzone Jeep 1 is returning to its return point: Warzone Jeep Return [12]$'
-need "$town" '^\[I\] Warzone Jeep 1 returned to its return point: Warzone Jeep Return [12]$'
 
-[ "$fails" -eq 0 ] && echo "craft runs: airplane flown and landed, jet ski afloat, helicopter up, tram halted and resumed, jeep back"
+[ "$fails" -eq 0 ] && echo "craft runs: airplane flown and landed, jet ski afloat, helicopter up, tram halted and resumed"
 exit "$fails"

@@ -116,7 +116,7 @@ void VehicleMovement::FetchReturnPointAndReturn() {
 void VehicleMovement::OnReturnArrival() {
   Log::Info(gameObject().name() + " returned to its return point: " + returnPoint->gameObject().name(), {this});
   isReturning = false;
-  if (WarzoneHandler::instance) WarzoneHandler::instance->JeepGone();
+  if (WarzoneHandler::instance) WarzoneHandler::instance->UnregisterJeep();
   Destroy(&gameObject());
 }
 
@@ -130,7 +130,7 @@ void VehicleMovement::DestroyJeep() {
       if (WarzoneHandler::instance) WarzoneHandler::instance->UnregisterSoldier(*behaviour);
     Destroy(&child->gameObject());
   }
-  if (WarzoneHandler::instance) WarzoneHandler::instance->JeepGone();
+  if (WarzoneHandler::instance) WarzoneHandler::instance->UnregisterJeep();
   if (!isReturning) ReleaseDestination();
   if (destroyedBoatPrefab) {
     GameObject& wreck = Instantiate(*destroyedBoatPrefab, transform().position(), transform().rotation());

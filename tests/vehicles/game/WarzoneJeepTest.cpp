@@ -76,11 +76,11 @@ TEST(VehicleMovement, DrivesOutLetsItsSoldiersOffReturnsAndFreesItsDestination) 
   auto move = jeep.GetComponent<VehicleMovement>();
   t.Step();
   ASSERT_EQ(move->soldiers.size(), 2u);
-  EXPECT_EQ(shore.handler->soldiers.size(), 2u);
-  EXPECT_TRUE(move->soldiers[0]->GetComponent<SoldierBehavior>()->isSeated);
+  EXPECT_EQ(shore.handler->activeSoldiers.size(), 2u);
+  EXPECT_EQ(move->soldiers[0]->transform().parent(), &jeep.transform());  // riding along
   ASSERT_TRUE(t.RunUntil([&] { return move->hasReachedDestination; }, 1000));
   EXPECT_TRUE(t.log().Contains("Jeep reached its destination: Dest A"));
-  for (auto& s : move->soldiers) EXPECT_TRUE(s->GetComponent<SoldierBehavior>()->hasDisembarkTarget);
+  for (auto& s : move->soldiers) EXPECT_EQ(s->transform().parent(), nullptr);  // let off
   ASSERT_TRUE(t.RunUntil([&] { return move->isReturning; }, 200));
   EXPECT_TRUE(t.log().Contains("Jeep is returning to its return point: Return A"));
   EXPECT_TRUE(t.log().Contains("Destination Dest A is now free."));
@@ -156,7 +156,7 @@ TEST(VehicleMovement, DestroyJeepTakesItsSeatedSoldiersAndNeverDropsTheCounterBe
   move->DestroyJeep();
   t.Step();
   EXPECT_EQ(shore.handler->activeJeeps, 0);
-  EXPECT_EQ(shore.handler->soldiers.size(), 1u);
+  EXPECT_TRUE(shore.handler->activeSoldiers.empty());  // the one left under the jeep goes with it
   EXPECT_TRUE(t.log().Contains("Jeep is being destroyed along with its soldiers."));
   EXPECT_TRUE(t.log().Contains("Destroyed boat object created."));
   EXPECT_TRUE(t.log().Contains("Jeep destruction effects triggered."));

@@ -1,0 +1,51 @@
+#pragma once
+// The warzone at the shore: its handler and spawners with their places and level tables, the
+// craft and soldier templates, the post at "Warzone Target" (the soldiers' target and the
+// player's view and launchers while a level runs), the warzone's panels and the entrance marker.
+#include "engine/core/GameObject.h"
+
+class RQ_HeroPlayerSkinsHandler;
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
+
+namespace content {
+
+class Town;
+
+// Until the hero's warzone entry and exit are built, a key enters and leaves through the handler.
+class WarzoneDebugEntry : public engine::Behaviour {
+  ENGINE_COMPONENT(WarzoneDebugEntry, engine::Behaviour)
+ public:
+  engine::Ref<engine::GameObject> heroCamera;
+
+  void Update() override;
+  void Enter();
+  // After the hero's EndWarZone: leaves the mode only if that did not.
+  void ExitFallback();
+  static void Reflect(engine::TypeBuilder<WarzoneDebugEntry>& t);
+};
+
+// The post's view for the lock-on while it shows: the target manager looks from the post through
+// its camera, and back from the hero through his when it hides.
+class WarzonePostView : public engine::Behaviour {
+  ENGINE_COMPONENT(WarzonePostView, engine::Behaviour)
+ public:
+  engine::Ref<engine::Camera> postCamera;
+  engine::Vector3 eye{0, 2, 0};
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Ref<engine::Transform> savedPlayer_;
+  engine::Vector3 savedOffset_;
+  engine::Ref<engine::Camera> savedCamera_;
+};
+
+// `hud`: the gameplay canvas whose controls the warzone hides; `explosion`: the rockets' look.
+void BuildWarzone(Town& town, engine::Canvas& hud, RQ_HeroPlayerSkinsHandler& skins, engine::GameObject& heroCamera,
+                  engine::GameObject* explosion);
+
+}  // namespace content
