@@ -55,13 +55,13 @@ class WarzoneHandler : public engine::Behaviour {
   bool isPlaying() const { return playing_; }
 
   // Level flow.
-  void AcceptLevel();
+  virtual void AcceptLevel();
   void StartLevel(int level);
   void LoadLevelFromPrefs();
   void InitializeLevel(int level);
   void NextLevel();
   void RestartLevel();
-  void ExitMission();
+  virtual void ExitMission();
   void OnLevelComplete();
   void LevelSuccess();
   void RemoveAllEntities();
