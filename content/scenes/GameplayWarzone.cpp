@@ -43,10 +43,6 @@ void WarzoneDebugEntry::Reflect(TypeBuilder<WarzoneDebugEntry>& t) {
   t.Op("Enter", &WarzoneDebugEntry::Enter).Op("ExitFallback", &WarzoneDebugEntry::ExitFallback);
 }
 
-void WarzoneDebugEntry::Update() {
-  if (kit::vin::GetButtonDown("WarzoneDebugEnter")) Enter();
-}
-
 void WarzoneDebugEntry::Enter() {
   auto skins = RQ_HeroPlayerSkinsHandler::Instance;
   auto handler = WarzoneHandler::instance;

@@ -20,7 +20,6 @@ class WarzoneDebugEntry : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> heroCamera;
 
-  void Update() override;
   void Enter();
   // After the hero's EndWarZone: leaves the mode only if that did not.
   void ExitFallback();

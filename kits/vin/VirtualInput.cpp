@@ -94,9 +94,8 @@ KeyMap KeyMap::Defaults() {
       {"EnterRide", {"E"}, {"X"}},
       {"Ramp", {"Alpha9"}, {}},
       {"ResetCar", {"Alpha0"}, {}},
-      // The warzone post: the next launcher, and F4 into the warzone until the spawn menu has it.
+      // The warzone post: the next launcher.
       {"NextWeapon", {}, {"Y"}},
-      {"WarzoneDebugEnter", {"F4"}, {}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.
       {"LockOn", {}, {"RightStickClick"}},
       // The gameplay UI handler's buttons: call-ups, the rigs' ways in and out, the mission
