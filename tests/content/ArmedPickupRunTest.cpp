@@ -2,19 +2,12 @@
 // rocket volleys at the traffic turning ahead, and gets out, the same way every time.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
-#include "content/Game.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputModule.h"
-#include "engine/input/InputScript.h"
 #include "hero/RQ_CharacterController.h"
 #include "kits/traffic/Traffic.h"
-#include "kits/vin/VirtualInput.h"
-#include "support/TestEngine.h"
+#include "support/ShippedRun.h"
 #include "vehicles/seated/qvCarAssistant.h"
 #include "vehicles/weapons/qvVWGunLauncher.h"
 #include "vehicles/weapons/qvVWRocketLauncher.h"
@@ -32,34 +25,23 @@ struct PickupRun {
 };
 
 PickupRun Play() {
-  std::ifstream in(Application::contentPath() + "/input/armed_pickup.txt");
-  std::stringstream text;
-  text << in.rdbuf();
   PickupRun r;
-  LogCapture log;
-  engine::testing::TestEngineOptions o;
-  o.seed = 1;  // the headless default
-  engine::testing::TestEngine t(o);
-  kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
-  content::GameOptions game;
-  game.startAt = "Warzone Target";
-  content::RegisterGame(t.engine(), game);
-  t.engine().LoadSceneNow(2);
-  t.Step(1);
+  testsupport::ShippedRunOptions o;
+  o.startAt = "Warzone Target";
+  testsupport::ShippedRun run(o);
+  run.Load();
   Ref<GameObject> pickup = GameObject::Find("Armed Pickup");
   auto hero = RQ_CharacterController::instance;
   if (!pickup || !hero) return r;
   auto car = pickup->GetComponent<qvCarAssistant>();
-  InputModule::Get().Play(InputScript::Parse(text.str(), "armed_pickup.txt"));
-  t.StepSeconds(24);
+  run.Play("armed_pickup.txt");
+  run.t().StepSeconds(24);
   r.hero = hero->transform().position();
   r.pickup = pickup->transform().position();
   r.gunRounds = 800 - car->gunLauncher->remainAmmo;
   r.rockets = 96 - car->rocketLauncher->remainAmmo;
   if (auto traffic = FindObjectOfType<kit::traffic::System>(false)) r.removed = traffic->removed();
-  for (auto& e : log.entries())
-    for (const char* want : {"Scene loaded: GameplayBoy (2)", " Entry COndition Match", " Entry Found", " Start Entring"})
-      if (e.text == want) r.lines.push_back(e.text);
+  r.lines = run.Lines({"Scene loaded: GameplayBoy (2)", " Entry COndition Match", " Entry Found", " Start Entring"});
   return r;
 }
 

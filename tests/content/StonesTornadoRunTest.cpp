@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/PowersReport.h"
-#include "content/Game.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputModule.h"
-#include "engine/input/InputScript.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/TornadoAbility.h"
-#include "kits/vin/VirtualInput.h"
-#include "support/TestEngine.h"
+#include "support/ShippedRun.h"
 
 using namespace engine;
 
@@ -29,29 +22,20 @@ struct TornadoRun {
 };
 
 TornadoRun Play() {
-  std::ifstream in(Application::contentPath() + "/input/stones_tornado.txt");
-  std::stringstream text;
-  text << in.rdbuf();
   TornadoRun r;
-  LogCapture log;
-  engine::testing::TestEngineOptions o;
-  o.seed = 1;  // the headless default
-  engine::testing::TestEngine t(o);
-  kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
-  content::GameOptions game;
-  game.startAt = "Tornado Watch";
-  content::RegisterGame(t.engine(), game);
-  t.engine().LoadSceneNow(2);
-  t.Step(1);
+  testsupport::ShippedRunOptions o;
+  o.startAt = "Tornado Watch";
+  testsupport::ShippedRun run(o);
+  run.Load();
   auto hero = RQ_CharacterController::instance;
   auto tornado = FindObjectOfType<TornadoAbility>();
   if (!hero || !tornado) return r;
-  InputModule::Get().Play(InputScript::Parse(text.str(), "stones_tornado.txt"));
-  t.StepSeconds(40);
+  run.Play("stones_tornado.txt");
+  run.t().StepSeconds(40);
   app::ReportStonesAndTornado();
   r.hero = hero->transform().position();
   r.tornado = tornado->transform().position();
-  for (auto& e : log.entries()) {
+  for (auto& e : run.log().entries()) {
     if (e.text.rfind("Tornado at (", 0) == 0) r.placed = true;
     if (e.text == "Stones: 3 uses left") r.stonesLine = true;
     std::sscanf(e.text.c_str(), "Tornado: caught %d cars", &r.caught);
