@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The shipped powers tour: a parked car picked and thrown, a punch-follow blow, the ground hit by
-# the road and the area rage's refill offer. Played twice from fresh data: the runs end the same.
+# the road, and the area rage refilled through its offer and used. Played twice from fresh data: the runs end the same.
 game="$1"
 script="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fails=0
 for run in 1 2; do
-  SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --seed 1 --input "$script" --seconds 16 \
+  SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --seed 1 --input "$script" --seconds 20 \
     --data-dir "$tmp/data$run" >"$tmp/run$run.out" 2>&1
 done
 out="$tmp/run1.out"
