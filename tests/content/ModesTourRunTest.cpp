@@ -10,6 +10,7 @@
 
 #include "content/Game.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
@@ -50,7 +51,7 @@ class ModesTourRun : public ::testing::Test {
   std::unique_ptr<engine::testing::TestEngine> t_;
 };
 
-TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterAndLeavesIt) {
+TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterLeavesItAndGoesHomeFromThePhone) {
   std::ifstream file(engine::Application::contentPath() + "/input/modes_tour.txt");
   ASSERT_TRUE(file);
   std::stringstream text;
@@ -60,10 +61,13 @@ TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterAndLeavesIt
   t_->engine().LoadSceneNow(0);
   engine::InputModule::Get().Play(std::move(script));
   bool offered = false, ridden = false;
-  for (int frame = 0; frame < 156 * 50; ++frame) {
+  float fromPad = -1;  // after the ride, before the phone
+  for (int frame = 0; frame < 160 * 50; ++frame) {
     t_->Step();
     auto skins = RQ_HeroPlayerSkinsHandler::Instance;
     if (!skins) continue;
+    if (frame == 154 * 50 && !skins->DummyHelicopter.empty() && skins->DummyHelicopter[0])
+      fromPad = (skins->SelectedPlayer->transform().position() - skins->DummyHelicopter[0]->transform().position()).magnitude();
     offered = offered || (skins->HelicopterRewardPannel && skins->HelicopterRewardPannel->activeSelf());
     ridden = ridden || (skins->HelicopterSpawnBool && skins->InstantiatedHelicopter &&
                         skins->InstantiatedHelicopter->activeSelf() && !skins->SelectedPlayer->activeSelf());
@@ -81,12 +85,18 @@ TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterAndLeavesIt
   EXPECT_FALSE(skins->HelicopterSpawnBool);
   EXPECT_TRUE(skins->SelectedPlayer->activeSelf());
   EXPECT_FALSE(skins->SelectedPlayer->transform().parent());
-  const engine::Vector3 pad = skins->DummyHelicopter[0]->transform().position();
-  EXPECT_LT((skins->SelectedPlayer->transform().position() - pad).magnitude(), 25) << "left at the pad";
+  EXPECT_GE(fromPad, 0);
+  EXPECT_LT(fromPad, 25) << "left at the pad";
+  EXPECT_TRUE(log.Contains("FB_Home"));
+  engine::Ref<engine::GameObject> home = engine::GameObject::Find("Teleport Home");
+  ASSERT_TRUE(home);
+  EXPECT_LT((skins->SelectedPlayer->transform().position() - home->transform().position()).magnitude(), 2)
+      << "at Teleport Home";
   std::ifstream events(dataDir_.str() + "/analytics/analytics_a.jsonl");
   std::stringstream lines;
   lines << events.rdbuf();
   EXPECT_NE(lines.str().find("FB_Helicopter0"), std::string::npos);
+  EXPECT_NE(lines.str().find("FB_Home"), std::string::npos);
 }
 
 }  // namespace
