@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/Game.h"
 #include "engine/core/Application.h"
@@ -51,7 +52,7 @@ class ModesTourRun : public ::testing::Test {
   std::unique_ptr<engine::testing::TestEngine> t_;
 };
 
-TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterLeavesItAndGoesHomeFromThePhone) {
+TEST_F(ModesTourRun, TakesTheOfferedHelicopterThenTheDolphinAndTheBoatFromThePhoneAndGoesHome) {
   std::ifstream file(engine::Application::contentPath() + "/input/modes_tour.txt");
   ASSERT_TRUE(file);
   std::stringstream text;
@@ -60,9 +61,9 @@ TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterLeavesItAnd
   EXPECT_EQ(script.badLines(), 0);
   t_->engine().LoadSceneNow(0);
   engine::InputModule::Get().Play(std::move(script));
-  bool offered = false, ridden = false;
+  bool offered = false, ridden = false, dolphin = false, boat = false;
   float fromPad = -1;  // after the ride, before the phone
-  for (int frame = 0; frame < 160 * 50; ++frame) {
+  for (int frame = 0; frame < 205 * 50; ++frame) {
     t_->Step();
     auto skins = RQ_HeroPlayerSkinsHandler::Instance;
     if (!skins) continue;
@@ -71,6 +72,9 @@ TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterLeavesItAnd
     offered = offered || (skins->HelicopterRewardPannel && skins->HelicopterRewardPannel->activeSelf());
     ridden = ridden || (skins->HelicopterSpawnBool && skins->InstantiatedHelicopter &&
                         skins->InstantiatedHelicopter->activeSelf() && !skins->SelectedPlayer->activeSelf());
+    dolphin = dolphin || (skins->CrocodileSpawnBool && skins->InstantiatedCrocodile &&
+                          skins->InstantiatedCrocodile->activeSelf() && !skins->SelectedPlayer->activeSelf());
+    boat = boat || (skins->BoatSpawnBool && skins->InstantiatedBoat && skins->InstantiatedBoat->activeSelf());
   }
   auto skins = RQ_HeroPlayerSkinsHandler::Instance;
   ASSERT_TRUE(skins) << t_->log().Dump();
@@ -82,12 +86,20 @@ TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterLeavesItAnd
     EXPECT_TRUE(e.text.find("FAILED") == std::string::npos && e.text.find("Exception") == std::string::npos) << e.text;
   EXPECT_TRUE(offered);
   EXPECT_TRUE(ridden);
+  EXPECT_TRUE(dolphin);
+  EXPECT_TRUE(boat);
   EXPECT_FALSE(skins->HelicopterSpawnBool);
+  EXPECT_FALSE(skins->CrocodileSpawnBool);
+  EXPECT_FALSE(skins->BoatSpawnBool);
   EXPECT_TRUE(skins->SelectedPlayer->activeSelf());
   EXPECT_FALSE(skins->SelectedPlayer->transform().parent());
   EXPECT_GE(fromPad, 0);
   EXPECT_LT(fromPad, 25) << "left at the pad";
-  EXPECT_TRUE(log.Contains("FB_Home"));
+  std::vector<std::string> design;
+  for (const auto& e : log.entries())
+    for (const char* want : {"FB_Helicopter0", "FB_Dolphin", "FB_Boat0", "FB_Home"})
+      if (e.text == want) design.push_back(e.text);
+  EXPECT_EQ(design, (std::vector<std::string>{"FB_Helicopter0", "FB_Dolphin", "FB_Boat0", "FB_Home"}));
   engine::Ref<engine::GameObject> home = engine::GameObject::Find("Teleport Home");
   ASSERT_TRUE(home);
   EXPECT_LT((skins->SelectedPlayer->transform().position() - home->transform().position()).magnitude(), 2)
@@ -96,7 +108,7 @@ TEST_F(ModesTourRun, WalksToTheHelicopterPadTakesTheOfferedHelicopterLeavesItAnd
   std::stringstream lines;
   lines << events.rdbuf();
   EXPECT_NE(lines.str().find("FB_Helicopter0"), std::string::npos);
-  EXPECT_NE(lines.str().find("FB_Home"), std::string::npos);
+  for (const char* want : {"FB_Dolphin", "FB_Boat0", "FB_Home"}) EXPECT_NE(lines.str().find(want), std::string::npos) << want;
 }
 
 }  // namespace
