@@ -20,5 +20,14 @@ for scene in 2 3; do
   grep -qE '^\[I\] Unloading soldiers from (boat|helicopter)\.\.\.$' "$out" || { echo "scene $scene: no craft unloaded"; fails=1; }
   grep -qE '^\[I\] Hero at \(' "$out" || { echo "scene $scene: no 'Hero at' line"; fails=1; }
 done
+# From the splash: the services are up, so the adverts show and the start event is logged.
+out="$tmp/splash.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --input "$root/content/input/warzone_splash.txt" --seconds 140 \
+  --data-dir "$tmp/splash" >"$out" 2>&1
+order=$(grep -E '^\[I\] (FB_StartDuckShooting|Accepting level: |Starting level 0\.\.\.|Level [01] completed successfully!|Moved to next level: |Exiting Warzone\.\.\.|Mission exited successfully\.)' "$out" | tr '\n' '|')
+want="[I] FB_StartDuckShooting|$want"
+[ "$order" = "$want" ] || { echo "splash: lines out of order: $order"; fails=1; }
+grep -qxF "[I] Warzone: active no, level 1, soldiers 0, craft 0" "$out" || { echo "splash: $(grep -E '^\[I\] Warzone:' "$out")"; fails=1; }
+grep -qF '[kit:adsim] showing' "$out" || { echo "splash: no advert shown"; fails=1; }
 [ "$fails" -eq 0 ] || exit 1
 echo "warzone run: ok"
