@@ -4,67 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "content/Game.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/InputModule.h"
-#include "engine/input/InputScript.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
-#include "kits/vin/VirtualInput.h"
-#include "sdk/kit/EngineBridge.h"
-#include "sdk/kit/Env.h"
-#include "sdk/wd/Watchdog.h"
-#include "support/KitReset.h"
-#include "support/TempDir.h"
-#include "support/TestEngine.h"
+#include "support/ShippedRun.h"
 
 namespace {
 
-class ModesTourRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kit::Env::Reset();
-    testsupport::ResetKits();
-    t_ = std::make_unique<engine::testing::TestEngine>();
-    t_->SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    kit::BridgeOptions bridge;
-    bridge.dataDir = dataDir_.str();
-    bridge.installCrashHandlers = false;
-    bridge.virtualTime = true;
-    bridge.unattended = true;
-    kit::AttachToEngine(t_->engine(), bridge);
-    kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
-    content::RegisterGame(t_->engine());
-  }
-  void TearDown() override {
-    testsupport::ResetKits();
-    t_.reset();
-    kit::Env::Reset();
-    kit::wd::Shutdown();
-  }
-
-  testsupport::TempDir dataDir_{"herotown-modes-tour"};
-  std::unique_ptr<engine::testing::TestEngine> t_;
-};
-
-TEST_F(ModesTourRun, TakesTheOfferedHelicopterThenTheDolphinAndTheBoatFromThePhoneAndGoesHome) {
-  std::ifstream file(engine::Application::contentPath() + "/input/modes_tour.txt");
-  ASSERT_TRUE(file);
-  std::stringstream text;
-  text << file.rdbuf();
-  engine::InputScript script = engine::InputScript::Parse(text.str(), "modes_tour.txt");
-  EXPECT_EQ(script.badLines(), 0);
-  t_->engine().LoadSceneNow(0);
-  engine::InputModule::Get().Play(std::move(script));
+TEST(ModesTourRun, TakesTheOfferedHelicopterThenTheDolphinAndTheBoatFromThePhoneAndGoesHome) {
+  testsupport::ShippedRunOptions options;
+  options.scene = 0;  // from the splash, where the services are made
+  options.attachKits = true;
+  options.framesAfterLoad = 0;
+  testsupport::ShippedRun run(options);
+  run.Load();
+  EXPECT_EQ(run.Play("modes_tour.txt"), 0);
   bool offered = false, ridden = false, dolphin = false, boat = false;
   float fromPad = -1;  // after the ride, before the phone
   for (int frame = 0; frame < 205 * 50; ++frame) {
-    t_->Step();
+    run.t().Step();
     auto skins = RQ_HeroPlayerSkinsHandler::Instance;
     if (!skins) continue;
     if (frame == 154 * 50 && !skins->DummyHelicopter.empty() && skins->DummyHelicopter[0])
@@ -77,8 +38,8 @@ TEST_F(ModesTourRun, TakesTheOfferedHelicopterThenTheDolphinAndTheBoatFromThePho
     boat = boat || (skins->BoatSpawnBool && skins->InstantiatedBoat && skins->InstantiatedBoat->activeSelf());
   }
   auto skins = RQ_HeroPlayerSkinsHandler::Instance;
-  ASSERT_TRUE(skins) << t_->log().Dump();
-  const auto& log = t_->log();
+  ASSERT_TRUE(skins) << run.log().Dump();
+  const auto& log = run.log();
   EXPECT_TRUE(log.Contains("Scene loaded: GameplayBoy (2)"));
   EXPECT_TRUE(log.Contains("Helicopter spawned safely at index: 0"));
   EXPECT_TRUE(log.Contains("FB_Helicopter0"));
@@ -104,7 +65,7 @@ TEST_F(ModesTourRun, TakesTheOfferedHelicopterThenTheDolphinAndTheBoatFromThePho
   ASSERT_TRUE(home);
   EXPECT_LT((skins->SelectedPlayer->transform().position() - home->transform().position()).magnitude(), 2)
       << "at Teleport Home";
-  std::ifstream events(dataDir_.str() + "/analytics/analytics_a.jsonl");
+  std::ifstream events(run.dataDir() + "/analytics/analytics_a.jsonl");
   std::stringstream lines;
   lines << events.rdbuf();
   EXPECT_NE(lines.str().find("FB_Helicopter0"), std::string::npos);
