@@ -351,7 +351,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);
-  ParkToolkitMotorcycle(town, start, skins);
+  ParkToolkitMotorcycle(town, start, skins, fx.explosion);
   BuildHarbourSwimming(town);
   AddCraft(town, start);
 
