@@ -19,5 +19,13 @@ for run in "duck:ducks:Duck" "bottle:bottles:Bottle"; do
     fails=1
   }
 done
+# From the splash, with the services' adverts: the duck game's start event comes first.
+out="$tmp/splash.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --input "$root/content/input/minigame_duck_splash.txt" --seconds 110 \
+  --data-dir "$tmp/splash" >"$out" 2>&1
+order=$(grep -E '^\[I\] (FB_StartDuckShooting|Level Complete! All ducks destroyed\.|Exiting Duck Shooting\.\.\.)$' "$out" | tr '\n' '|')
+want="[I] FB_StartDuckShooting|[I] Level Complete! All ducks destroyed.|[I] Exiting Duck Shooting...|"
+[ "$order" = "$want" ] || { echo "splash: lines: $order"; fails=1; }
+grep -qxF "[I] MiniGame: mode none, level 1, last panel success" "$out" || { echo "splash: $(grep -E '^\[I\] MiniGame:' "$out")"; fails=1; }
 [ "$fails" -eq 0 ] || exit 1
 echo "minigame runs: ok"
