@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "kits/vin/OnScreenControls.h"
+#include "kits/waypoints/Mover.h"
 #include "minigames/rides/CircularMovement.h"
 #include "minigames/rides/FerrisWheelRideTrigger.h"
 #include "minigames/rides/JhulaRide.h"
@@ -137,6 +138,19 @@ void WaterSlideBoat(Transform& ride, JhulaRide& jhula, GameObject& rider) {
   rider.transform().SetParent(&b, false);
   rider.transform().SetLocalPosition({0, 0.45f, -0.2f});
   rider.transform().SetLocalRotation(Quaternion::identity);
+  // Down the three chutes to the splash pool, from the ride's origin; the boat sits on the chute.
+  static constexpr Vector3 kPath[] = {{4, 10.8f, 0}, {-4, 6.8f, 0}, {-12, 2.8f, 0}, {-18, 1.0f, 0}};
+  auto& mover = b.gameObject().AddComponent<kit::path::Mover>();
+  mover.waypoints.push_back(Ref<Transform>(ChildNode("Water Slide Start", ride, {}).transform()));
+  mover.waypoints.back()->SetPosition(b.position());
+  for (std::size_t i = 0; i < std::size(kPath); ++i) {
+    GameObject& point = ChildNode(("Water Slide Waypoint " + std::to_string(i + 1)).c_str(), ride, {});
+    point.transform().SetPosition(ride.position() + kPath[i]);
+    mover.waypoints.emplace_back(point.transform());
+  }
+  mover.speed = 7;
+  mover.mode = kit::path::Mover::Mode::Once;
+  mover.startWhenEnabled = false;
   jhula.WaterBoat = boat;
 }
 

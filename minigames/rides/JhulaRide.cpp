@@ -7,10 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvThirdPersonCamera.h"
-#if __has_include("kits/waypoints/Mover.h")
 #include "kits/waypoints/Mover.h"
-#define HAS_MOVER 1
-#endif
 #include "minigames/rides/JhulaRideManager.h"
 #include "services/analytics/HLT_AnalyticsHandler.h"
 
@@ -150,13 +147,9 @@ void JhulaRide::DisableCameraAutoFocus() {
 
 void JhulaRide::WaterBoatRuns(bool run) {
   if (!WaterBoat) return;
-#ifdef HAS_MOVER
   auto mover = WaterBoat->GetComponent<kit::path::Mover>();
   if (!mover) return Log::Warning("JhulaRide: the water boat has no path mover.");
   mover->startWhenEnabled = run;
   if (run) mover->StartMoving();
   else mover->ResetToStart();
-#else
-  (void)run;
-#endif
 }

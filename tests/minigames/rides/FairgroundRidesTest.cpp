@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvThirdPersonCamera.h"
+#include "kits/waypoints/Mover.h"
 #include "minigames/rides/CircularMovement.h"
 #include "minigames/rides/JhulaRide.h"
 #include "minigames/rides/JhulaRideManager.h"
@@ -181,6 +182,32 @@ TEST(FairgroundRides, TheMenuChoosesTheFirstRideOfATypeAndLeavesTheCurrentRideFi
   f.manager.Tram();
   EXPECT_EQ(f.Lines("❌ No Jhula Found with Type: Tram"), 1);
   EXPECT_TRUE(f.hero.activeSelf());
+}
+
+TEST(FairgroundRides, TheWaterSlidesBoatRunsDownOnEnteringAndIsBackAtTheTopAfterLeaving) {
+  Fair f;
+  JhulaRide& slide = f.Ride(JhulaType::WaterSlide, {0, 0, 0});
+  GameObject& boat = GameObject::Create("Water Boat");
+  boat.transform().SetPosition({0, 14, 0});
+  auto& mover = boat.AddComponent<kit::path::Mover>();
+  mover.startWhenEnabled = false;
+  for (const Vector3& p : {Vector3(0, 14, 0), Vector3(-10, 8, 0), Vector3(-20, 1, 0)}) {
+    GameObject& w = GameObject::Create("Waypoint");
+    w.transform().SetPosition(p);
+    mover.waypoints.emplace_back(w.transform());
+  }
+  slide.WaterBoat = Ref<Transform>(boat.transform());
+  f.t.Step(2);
+  EXPECT_FALSE(mover.isMoving);
+  slide.EnterJhula();
+  f.t.StepSeconds(1);
+  EXPECT_TRUE(mover.isMoving);
+  EXPECT_LT(boat.transform().position().y, 13);
+  slide.ExitJhula();
+  f.t.Step(2);
+  EXPECT_FALSE(mover.isMoving);
+  EXPECT_FALSE(mover.startWhenEnabled);
+  EXPECT_LT((boat.transform().position() - Vector3(0, 14, 0)).magnitude(), 1e-3f);
 }
 
 TEST(FairgroundRides, ASecondManagerRemovesItself) {
