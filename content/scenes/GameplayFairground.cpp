@@ -47,7 +47,7 @@ struct RideLayout {
 const RideLayout kLayouts[] = {
     {JhulaType::RollerCooster, {42, 13.8f, 0}, {0.9f, 0.2f, 0.2f, 1}, "ROLLER COASTER"},
     {JhulaType::Tram, {}, {0.2f, 0.5f, 0.9f, 1}, "TRAM"},
-    {JhulaType::FerrisWheel, {22, 21.6f, 0}, {0.95f, 0.8f, 0.2f, 1}, "FERRIS WHEEL"},
+    {JhulaType::FerrisWheel, {22, 24.3f, 0}, {0.95f, 0.8f, 0.2f, 1}, "FERRIS WHEEL"},
     {JhulaType::CircularJhula, {0, 2.9f, 5}, {0.9f, 0.4f, 0.7f, 1}, "CAROUSEL"},
     {JhulaType::Octopus, {0, 3.2f, 8.6f}, {0.5f, 0.3f, 0.8f, 1}, "OCTOPUS"},
     {JhulaType::FreeFall, {-3.4f, 8.2f, 0}, {0.2f, 0.8f, 0.5f, 1}, "FREE FALL"},
@@ -159,7 +159,7 @@ void MenuEntries(RQ_HeroPlayerSkinsHandler& skins, JhulaRideManager& manager) {
   if (!skins.MobileRidesPannel) return Log::Error("Gameplay: no rides menu for the fairground's rides");
   static const char* const kOps[] = {"RollerCooster", "Tram",    "FerrisWheel", "CircularJhula", "Octopus",   "FreeFall",
                                      "SkyDrop",       "Scambler", "CupJhula",   "WaterSlide",    "ChairCable"};
-  RectTransform& column = Rect(skins.MobileRidesPannel->transform(), "Fairground Rides", {1, 0.5f}, {180, 0}, {340, 880});
+  RectTransform& column = Rect(skins.MobileRidesPannel->transform(), "Fairground Rides", {1, 0.5f}, {350, 0}, {340, 880});
   Panel(column, {0.05f, 0.07f, 0.12f, 0.92f}).raycastTarget = true;
   Label(column, "Title", "FAIRGROUND", 34, {0.5f, 1}, {0, -35}, {320, 50}).fontStyle = FontStyle::Bold;
   for (int k = 0; k < 11; ++k) {
@@ -217,9 +217,10 @@ void AddFairgroundRides(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
     if (layout.type == JhulaType::WaterSlide) WaterSlideBoat(*group, ride, rider);
     ride.rideBoy = GO(rider);
     const Vector3 seat = rider.transform().position();
-    Vector3 outward = seat - base;
+    // The near camera looks at the rider from the gate's side, where the ride is open.
+    Vector3 outward = out->position() - base;
     outward.y = 0;
-    outward = outward.sqrMagnitude() > 1 ? outward.normalized() : (out->position() - base).normalized();
+    outward = outward.normalized();
     ride.rideCamera1 = GO(RideLens("Ride Camera 1", seat + outward * 5 + Vector3(0, 2, 0), seat));
     const Vector3 wide = out->position() + (out->position() - base).normalized() * 22 + Vector3(0, 12, 0);
     ride.rideCamera2 = GO(RideLens("Ride Camera 2", wide, base + Vector3(0, 8, 0)));
