@@ -16,6 +16,8 @@
 #include "content/scenes/GameplayShooting.h"
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
+#include "content/scenes/GameplayCreatures.h"
+#include "content/scenes/GameplayFairground.h"
 #include "content/scenes/GameplayRides.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
@@ -403,6 +405,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);
   AddRides(town, canvas, skins, uiManager);
+  AddCreatureRides(town, skins);
+  AddFairgroundRides(town, skins);
   BuildWarzone(town, canvas, skins, fx.explosion);
   BuildShootingGames(town, canvas, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
