@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "hero/RQ_CharacterController.h"
+#include "missions/levels/PlayerNavigation.h"
 #include "missions/story/BankRobbery.h"
 #include "missions/story/DrugDeal.h"
 #include "missions/story/MissionManager.h"
@@ -28,6 +29,17 @@ Transform* Hero() {
   auto hero = RQ_CharacterController::instance;
   return hero ? &hero->transform() : nullptr;
 }
+
+std::string Positions(GameObject& group) {
+  std::string text;
+  for (int i = 0; i < group.transform().childCount(); ++i) {
+    const Vector3 p = group.transform().GetChild(i).position();
+    text += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ") ";
+  }
+  return text;
+}
+
+bool ArrowSet() { return PlayerNavigation::instance && PlayerNavigation::instance->target; }
 
 bool Shown(const Ref<RectTransform>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
@@ -63,9 +75,11 @@ TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
   auto mission = FindObjectOfType<BankRobbery>();
   ASSERT_TRUE(mission);
   ASSERT_TRUE(MissionManager::IsMissionActive);
+  pilot.Step(2);
   EXPECT_FALSE(MissionManager::instance->bankBuilding->activeSelf());
 
   ASSERT_TRUE(pilot.WaitAndClick("StartButton", 15)) << "no briefing";
+  ASSERT_TRUE(pilot.WaitUntil(ArrowSet, 2)) << "START set no target";
   ASSERT_TRUE(pilot.FollowArrow(Hero, 1.0f, 90)) << "never reached the bank: " << run.log().Dump();
   ASSERT_TRUE(pilot.WaitUntil([&] { return mission->isFightStart; }, 8)) << "no second cut-scene";
   ASSERT_TRUE(pilot.Fight(Hero, [&] { return mission->deadCount >= mission->suspectCount; }, 30, 120))
@@ -102,11 +116,13 @@ TEST(StoryMissionRun, DrugDealSkippedIntoTheFightOnTheQuay) {
   ASSERT_TRUE(mission);
   ASSERT_TRUE(pilot.WaitAndClick("SkipButton", 3));
   ASSERT_TRUE(pilot.WaitAndClick("StartButton", 10)) << "no briefing";
+  ASSERT_TRUE(pilot.WaitUntil(ArrowSet, 2)) << "START set no target";
   EXPECT_TRUE(mission->isCutSceneSkip);
-  ASSERT_TRUE(pilot.FollowArrow(Hero, 1.0f, 120)) << "never reached the quay";
+  ASSERT_TRUE(pilot.FollowArrow(Hero, 1.0f, 120)) << "never reached the quay: stopped at " << Hero()->position().x << ", " << Hero()->position().z;
   ASSERT_TRUE(pilot.WaitUntil([&] { return mission->fightingSoliders->activeSelf(); }, 2));
   ASSERT_TRUE(pilot.Fight(Hero, [&] { return mission->deadEnemy >= mission->totalEnemy; }, 30, 150))
-      << "the soldiers still stand";
+      << "the soldiers still stand: " << mission->deadEnemy << " dead; " << Positions(*mission->fightingSoliders)
+      << " hero " << Hero()->position().x << ", " << Hero()->position().y << ", " << Hero()->position().z;
   ASSERT_TRUE(pilot.WaitUntil([] { return Shown(MissionUiManager::instance->missionCompletePanel); }, 5));
   for (int i = 0; i < mission->fightingSoliders->transform().childCount(); ++i)
     EXPECT_FALSE(mission->fightingSoliders->transform().GetChild(i).gameObject().activeSelf());
