@@ -152,6 +152,9 @@ extern const IntKey CustomRevenueOnceForUS;  // 1 once "custom_revenue_US_once" 
 // Warzone: the level to play.
 extern const IntKey CurrentWarzoneLevel;
 
+// Jungle stunt course: the level to play.
+extern const IntKey CurrentLevelIndexStunt;
+
 // The whole table.
 const std::vector<SavedKeyInfo>& Table();
 
