@@ -42,10 +42,10 @@ constexpr float kDeg = 3.14159265f / 180;
 constexpr float kKickerLength = 11, kKickerAngle = 16;
 // A shipping container, across the run.
 constexpr float kContainerWidth = 6, kContainerHeight = 2.6f, kContainerDepth = 2.44f;
-// The landing: 16 m of slope at 14 degrees down to the ground.
-constexpr float kLandingLength = 16, kLandingAngle = 14;
+// The landing: from the container's far edge, at its height, down to the ground at 12 degrees.
+constexpr float kLandingAngle = 12;
 constexpr float kRampWidth = 5, kRampThickness = 0.3f;
-constexpr float kGapBeforeContainer = 1, kGapAfterContainer = 1.06f;
+constexpr float kGapBeforeContainer = 1;
 
 std::shared_ptr<Material> Paint(const Color& c) { return Material::Create(ShaderKind::Lit, c); }
 
@@ -87,11 +87,10 @@ float Jump(Transform& course, float z0, int index) {
   // The air over the container: whatever flies through it has jumped it.
   GameObject& over = Zone(course, "Container Jump", {0, kContainerHeight + 2.5f, zc}, {kContainerWidth + 2, 5, kContainerDepth + 2});
   over.AddComponent<JungleStuntContainerJump>();
-  const float landing = zc + kContainerDepth / 2 + kGapAfterContainer;
-  const float drop = std::sin(kLandingAngle * kDeg) * kLandingLength;
-  Slope(course, "Landing", landing, drop, kLandingLength, -kLandingAngle, kWood);
-  Solid(course, "Landing Stand", {0, (drop - 0.25f) / 2, landing + 0.3f}, {kRampWidth, drop - 0.25f, 0.4f}, kSteel);
-  return landing + std::cos(kLandingAngle * kDeg) * kLandingLength;
+  const float landing = zc + kContainerDepth / 2;
+  const float length = kContainerHeight / std::sin(kLandingAngle * kDeg);
+  Slope(course, "Landing", landing, kContainerHeight, length, -kLandingAngle, kWood);
+  return landing + std::cos(kLandingAngle * kDeg) * length;
 }
 
 void Obstacle(Transform& course, const Vector3& at, const Vector3& size) {
@@ -259,7 +258,7 @@ void AddJungleStunt(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
   m.specificPosition = carPlace;
   m.levelSpawnPoint = coursePlace;
   m.totalContainersPerLevel = {1, 2, 3};
-  m.levelMaxSpeeds = {50, 55, 60};
+  m.levelMaxSpeeds = {40, 45, 50};
 
   GameObject& courses = GameObject::Create("Jungle Stunt Courses");
   courses.SetActive(false);

@@ -4,6 +4,7 @@
 // written down, and replay the same.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -76,6 +77,11 @@ testsupport::SteerHelper DriveToTheFinish(testsupport::ShippedRun& run, float of
   testsupport::SteerHelper helper(course.position(), course.forward(), offset);
   for (int frame = 0; frame < 25 * kFps && !m->isGameFinalized; ++frame) {
     if (m->playerVehicle) helper.Drive(m->playerVehicle->transform());
+    if (std::getenv("STUNT_TRACE") && m->playerVehicle && frame % 10 == 0) {
+      const Vector3 p = course.InverseTransformPoint(m->playerVehicle->transform().position());
+      std::cout << "trace " << frame << " " << p.x << " " << p.y << " " << p.z << " v "
+                << m->playerVehicle->GetComponent<kit::car::Controller>()->speed() << "\n";
+    }
     run.t().Step();
   }
   helper.Release();
@@ -118,6 +124,32 @@ TEST(JungleStuntRun, Level0FailedPastItsContainerThenLeft) {
   run.Step(kFps);
   ExpectLeftCleanly(run);
   EXPECT_FALSE(run.log().Contains("Level Complete! All stunts completed."));
+}
+
+// The shipped scripts: the helper's input written down, replayed as the executable plays it.
+TEST(JungleStuntRun, TheShippedScriptsWinAndLoseLevel0AndLeave) {
+  struct Script {
+    const char* file;
+    bool won;
+  };
+  for (const Script& script : {Script{"minigame_stunt_win.txt", true}, Script{"minigame_stunt_loss.txt", false}}) {
+    SCOPED_TRACE(script.file);
+    testsupport::ShippedRun run;
+    run.Load();
+    ASSERT_EQ(run.Play(script.file), 0);
+    bool succeeded = false, failed = false;
+    run.Step(26 * kFps, [&] {
+      auto m = RQ_JungleStuntGameManager::Instance;
+      succeeded = succeeded || (m && m->successPanel->activeSelf());
+      failed = failed || (m && m->failPanel->activeSelf());
+    });
+    EXPECT_EQ(succeeded, script.won);
+    EXPECT_EQ(failed, !script.won);
+    const std::vector<std::string> wanted{"Level Complete! All stunts completed.", "Leaving Game..."};
+    EXPECT_EQ(run.Lines(wanted), script.won ? wanted : std::vector<std::string>{"Leaving Game..."});
+    EXPECT_EQ(SavedKeys::CurrentLevelIndexStunt.Get(), script.won ? 1 : 0);
+    ExpectLeftCleanly(run);
+  }
 }
 
 }  // namespace
