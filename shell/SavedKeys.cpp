@@ -66,6 +66,8 @@ const StringKey LastClaimTime{"LastClaimTime", ""};
 const StringKey ClaimedRewards{"ClaimedRewards", ""};
 const IntKey CurrLevelNumber{"currLevelNumber", 0};
 const IntKey CurrentWarzoneLevel{"CurrentWarzoneLevel", 0};
+const IntKey CurrentLevelIndexDuck{"CurrentLevelIndexDuck", 0};
+const IntKey CurrentLevelIndex{"CurrentLevelIndex", 0};
 const IntKey CurrentLevelIndexStunt{"CurrentLevelIndexStunt", 0};
 
 namespace {
@@ -149,6 +151,8 @@ const std::vector<SavedKeyInfo>& Table() {
         Row(AdmobRevenue), Row(RevenueAdd), Row(RevenueAdd1), Row(RevenueAdd2), Row(RevenueAddUs),
         Row(RevenueAddForAnd), Row(CustomRevenueOnce), Row(CustomRevenueOnceForUS)};
     t.push_back(Row(CurrentWarzoneLevel));
+    t.push_back(Row(CurrentLevelIndexDuck));
+    t.push_back(Row(CurrentLevelIndex));
     t.push_back(Row(CurrentLevelIndexStunt));
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})

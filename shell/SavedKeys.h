@@ -152,6 +152,10 @@ extern const IntKey CustomRevenueOnceForUS;  // 1 once "custom_revenue_US_once" 
 // Warzone: the level to play.
 extern const IntKey CurrentWarzoneLevel;
 
+// Duck shooting and bottle shooting: the level to play next.
+extern const IntKey CurrentLevelIndexDuck;
+extern const IntKey CurrentLevelIndex;
+
 // Jungle stunt course: the level to play.
 extern const IntKey CurrentLevelIndexStunt;
 
