@@ -291,7 +291,9 @@ void AddJungleStunt(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
   m.coinSound = AudioSynth::Make("coin_collect", 44100);
 
   BuildScreen(m);
-  if (Ref<GameObject> task = GameObject::Find("Distance Canvas")) m.extraUIComponents.push_back(task);
+  // The open world's canvases the hero's own entry leaves up.
+  for (const char* name : {"Distance Canvas", "Minimap Canvas", "Lock-On Canvas"})
+    if (Ref<GameObject> ui = GameObject::Find(name)) m.extraUIComponents.push_back(ui);
   skins._JungleStuntGameManager = Ref<RQ_JungleStuntGameManager>(m);
   Random::SetState(saved);
 }

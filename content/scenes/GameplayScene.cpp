@@ -13,11 +13,8 @@
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/scenes/GameplayScene.Craft.h"
-<<<<<<< HEAD
 #include "content/scenes/GameplayJungleStunt.h"
-=======
 #include "content/scenes/GameplayShooting.h"
->>>>>>> shoot
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/scenes/GameplayRides.h"
@@ -407,13 +404,9 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);
   AddRides(town, canvas, skins, uiManager);
-<<<<<<< HEAD
-  BuildWarzone(town, canvas, skins, camera, fx.explosion);
-  AddJungleStunt(town, skins);
-=======
   BuildWarzone(town, canvas, skins, fx.explosion);
   BuildShootingGames(town, canvas, skins);
->>>>>>> shoot
+  AddJungleStunt(town, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 

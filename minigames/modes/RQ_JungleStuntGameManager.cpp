@@ -30,10 +30,6 @@ constexpr float kCarCameraLead = 3;
 constexpr float kButtonsDelay = 3;
 constexpr float kCounterHold = 1;
 
-void Show(const Self::GO& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 std::string CounterText(int jumped, int total) {
   return "Jumped: " + std::to_string(jumped) + " / " + std::to_string(total);
 }
@@ -74,6 +70,13 @@ void Self::OnDestroy() {
   if (Instance.get() == this) Instance = {};
 }
 
+bool Self::ReportActive() const {
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  return skins && skins->JungleStuntBool;
+}
+
+int Self::ReportLevel() const { return SavedKeys::CurrentLevelIndexStunt.Get(); }
+
 int Self::LevelTotal() const {
   if (currentLevelIndex < 0 || currentLevelIndex >= static_cast<int>(totalContainersPerLevel.size())) return 0;
   return totalContainersPerLevel[static_cast<std::size_t>(currentLevelIndex)];
@@ -82,6 +85,7 @@ int Self::LevelTotal() const {
 // --- Levels.
 
 void Self::AcceptLevel() {
+  NoteUse();
   currentLevelIndex = SavedKeys::CurrentLevelIndexStunt.Get();
   ConfigureStuntButtons();
   if (levelText) levelText->text = "Level: " + std::to_string(currentLevelIndex + 1);
@@ -103,10 +107,10 @@ void Self::StartLevel(int levelIndex) {
   Show(loadingPanel, true);
   Show(successPanel, false);
   Show(failPanel, false);
-  loadRoutine_ = StartRoutine(LoadLevel());
+  StartLoad(LoadLevel());
   Show(containerJumpUI, false);
   Show(instructionPanel, false);
-  for (const GO& ui : extraUIComponents) Show(ui, false);
+  ShowExtraUI(extraUIComponents, false);
   Show(stuntCompleteParticle, false);
   if (currentLevel) {
     Destroy(*currentLevel);
@@ -209,9 +213,9 @@ Routine Self::HandleLevelCamera() {
 }
 
 void Self::StopLevelRoutines() {
-  StopRoutine(loadRoutine_);
+  CancelPendingSteps();
   StopRoutine(cameraRoutine_);
-  loadRoutine_ = cameraRoutine_ = {};
+  cameraRoutine_ = {};
   Show(levelCamera, false);
 }
 
@@ -229,7 +233,7 @@ void Self::OnContainerJumped(const GO& container) {
     StopRoutine(fadeRoutine_);
     fadeRoutine_ = StartRoutine(FadeInAndOut());
   }
-  PlayOnMusic(containerJumpSound);
+  PlayOnHeroMusic(containerJumpSound);
 }
 
 Routine Self::FadeInAndOut() {
@@ -259,11 +263,6 @@ Routine Self::FadeInAndOut() {
   text->gameObject().SetActive(false);
 }
 
-void Self::PlayOnMusic(const AudioClipPtr& clip) {
-  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
-  if (clip && skins && skins->backgroundMusic) skins->backgroundMusic->PlayOneShot(clip);
-}
-
 void Self::PlayObstacleSound() {
   if (isGameFinalized || isObstacleFinalized) return;
   isObstacleFinalized = true;
@@ -279,13 +278,13 @@ void Self::PlayStuntCompleteEffect() {
   if (isGameFinalized) return;
   isGameFinalized = true;
   Show(stuntCompleteParticle, true);
-  PlayOnMusic(stuntCompleteSound);
+  PlayOnHeroMusic(stuntCompleteSound);
 }
 
 void Self::PlayStuntFailSound() {
   if (isGameFinalized) return;
   isGameFinalized = true;
-  PlayOnMusic(stuntFailSound);
+  PlayOnHeroMusic(stuntFailSound);
 }
 
 void Self::FinalizeGame() { isGameFinalized = true; }
@@ -307,6 +306,7 @@ void Self::OnLevelComplete() {
 }
 
 void Self::ShowSuccessPanel() {
+  NoteResultPanel(true);
   Show(successPanel, true);
   Show(stuntCompleteParticle, true);
 }
@@ -314,6 +314,7 @@ void Self::ShowSuccessPanel() {
 void Self::ShowFailPanel() {
   if (isSucced) return;
   isSucced = true;
+  NoteResultPanel(false);
   Show(failPanel, true);
   DisableStuntButtons();
 }
@@ -355,12 +356,12 @@ void Self::EnableStuntButtons() {
 
 void Self::CleanUpLevel() {
   StopLevelRoutines();
-  for (const GO& panel : {instructionPanel, containerJumpUI, failPanel, successPanel, loadingPanel}) Show(panel, false);
+  ShowEach({instructionPanel, containerJumpUI, failPanel, successPanel, loadingPanel}, false);
   if (currentLevel) Destroy(*currentLevel);
   currentLevel = {};
   if (playerVehicle) Destroy(*playerVehicle);
   playerVehicle = {};
-  for (const GO& ui : extraUIComponents) Show(ui, true);
+  ShowExtraUI(extraUIComponents, true);
   DisableStuntButtons();
   Show(levelCountUI, false);
 }

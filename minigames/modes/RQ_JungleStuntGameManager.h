@@ -10,11 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "minigames/modes/ModeControllerBase.h"
 
-class RQ_JungleStuntGameManager : public engine::Behaviour {
-  ENGINE_COMPONENT(RQ_JungleStuntGameManager, engine::Behaviour)
+class RQ_JungleStuntGameManager : public ModeControllerBase {
+  ENGINE_COMPONENT(RQ_JungleStuntGameManager, ModeControllerBase)
  public:
-  using GO = engine::Ref<engine::GameObject>;
 
   static engine::Ref<RQ_JungleStuntGameManager> Instance;
 
@@ -77,6 +77,10 @@ class RQ_JungleStuntGameManager : public engine::Behaviour {
   int LevelTotal() const;
   int levelCount() const { return static_cast<int>(levelPrefabs.size()); }
 
+  const char* ReportName() const override { return "stunt"; }
+  bool ReportActive() const override;
+  int ReportLevel() const override;
+
   static void Reflect(engine::TypeBuilder<RQ_JungleStuntGameManager>& t);
 
  private:
@@ -89,10 +93,9 @@ class RQ_JungleStuntGameManager : public engine::Behaviour {
   void StopLevelRoutines();
   void CleanUpLevel();
   void CarCameraToThirdPerson(bool orbit);
-  void PlayOnMusic(const engine::AudioClipPtr& clip);
 
   // Kept so that leaving, restarting or going on stops them: a fly-over left running would bring
   // the driving controls back over the open world.
-  engine::RoutineHandle loadRoutine_, cameraRoutine_, fadeRoutine_;
+  engine::RoutineHandle cameraRoutine_, fadeRoutine_;
   std::vector<GO> countedContainers_;
 };

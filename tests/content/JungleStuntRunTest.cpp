@@ -60,6 +60,8 @@ bool Enter(testsupport::ShippedRun& run) {
   Input::QueueMouseButton(0, true);
   run.t().Step();
   Input::QueueMouseButton(0, false);
+  run.Step(11);
+  Press(run, "Backspace");  // BACK: the phone's list stays open over the course
   auto m = RQ_JungleStuntGameManager::Instance;
   return run.t().RunUntil(
       [&] {
