@@ -4,7 +4,6 @@
 // written down, and replay the same.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -79,11 +78,6 @@ testsupport::SteerHelper DriveToTheFinish(testsupport::ShippedRun& run, float of
   testsupport::SteerHelper helper(course.position(), course.forward(), offset);
   for (int frame = 0; frame < 25 * kFps && !m->isGameFinalized; ++frame) {
     if (m->playerVehicle) helper.Drive(m->playerVehicle->transform());
-    if (std::getenv("STUNT_TRACE") && m->playerVehicle && frame % 10 == 0) {
-      const Vector3 p = course.InverseTransformPoint(m->playerVehicle->transform().position());
-      std::cout << "trace " << frame << " " << p.x << " " << p.y << " " << p.z << " v "
-                << m->playerVehicle->GetComponent<kit::car::Controller>()->speed() << "\n";
-    }
     run.t().Step();
   }
   helper.Release();
@@ -150,6 +144,8 @@ TEST(JungleStuntRun, TheShippedScriptsWinAndLoseLevel0AndLeave) {
     const std::vector<std::string> wanted{"Level Complete! All stunts completed.", "Leaving Game..."};
     EXPECT_EQ(run.Lines(wanted), script.won ? wanted : std::vector<std::string>{"Leaving Game..."});
     EXPECT_EQ(SavedKeys::CurrentLevelIndexStunt.Get(), script.won ? 1 : 0);
+    EXPECT_EQ(ModeControllerBase::ReportLine(), script.won ? "MiniGame: mode none, level 1, last panel success"
+                                                           : "MiniGame: mode none, level 0, last panel fail");
     ExpectLeftCleanly(run);
   }
 }
