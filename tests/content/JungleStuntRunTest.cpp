@@ -60,7 +60,9 @@ bool Enter(testsupport::ShippedRun& run) {
   run.t().Step();
   Input::QueueMouseButton(0, false);
   run.Step(11);
-  Press(run, "Backspace");  // BACK: the phone's list stays open over the course
+  Press(run, "Backspace");  // BACK and CLOSE: the phone stays open over the course
+  run.Step(10);
+  Press(run, "Backspace");
   auto m = RQ_JungleStuntGameManager::Instance;
   return run.t().RunUntil(
       [&] {
