@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
@@ -56,10 +57,22 @@ struct ShootingRun {
   Ref<Skins> skins;
   std::optional<testsupport::AimHelper> aim;
 
-  ShootingRun() {
+  explicit ShootingRun(const testsupport::ShippedRunOptions& options = {}) : run(options) {
     run.Load();
+    Ready();
+  }
+  // From the splash: the menus of play_boy.txt up to the boy's scene.
+  void ThroughTheMenus() {
+    EXPECT_EQ(run.Play("play_boy.txt"), 0);
+    EXPECT_TRUE(run.t().RunUntil([] { return SceneManager::GetActiveScene().buildIndex == 2 && RQ_CharacterController::instance; },
+                                 60 * 50));
+    run.t().StepSeconds(2);
+    Ready();
+  }
+  void Ready() {
     skins = Skins::Instance;
-    EXPECT_TRUE(skins && skins->_SuperHeroController);
+    if (!skins) return;
+    EXPECT_TRUE(skins->_SuperHeroController);
     aim.emplace(run.t(), RQ_CharacterController::instance->_HeroCamera);
   }
   // Walks north into the marker until `panel` opens, and takes the offer with its key.
@@ -218,30 +231,41 @@ struct ShippedShooting {
   std::function<std::vector<Ref<GameObject>>()> targets;
   std::function<GameObject*()> success;
   std::vector<std::string> lines;
+  bool splash = false;  // from the splash with the services' test adverts
 };
 
 void PlayShipped(const ShippedShooting& s) {
   const char* record = std::getenv("HEROTOWN_RECORD");
+  testsupport::ShippedRunOptions options;
+  if (s.splash) options.scene = 0, options.attachKits = true;
   if (record && std::string(record).find(s.file) != std::string::npos) {
-    ShootingRun r;
-    ASSERT_TRUE(s.game());
+    ShootingRun r(options);
+    if (s.splash) r.ThroughTheMenus();
+    ASSERT_TRUE(s.game() && r.aim);
     r.run.t().StepSeconds(2);
     for (const char* key : {"M", "O", s.choice, "Backspace", "Backspace"}) {
       r.aim->Key(key);
       r.run.t().StepSeconds(0.5);
     }
-    r.run.t().StepSeconds(5);  // loaded, and the camera's limits on
+    // Loaded (an advert at the start holds the game still until it closes), then the camera's
+    // limits on.
+    ASSERT_TRUE(r.run.t().RunUntil([&] { return !s.targets().empty(); }, 20 * 50));
+    r.run.t().StepSeconds(3.5);
     ASSERT_TRUE(r.ShootUntil(s.won, s.targets));
-    r.run.t().StepSeconds(5.5);
+    // The success panel, then its advert and the app-open card after it, each closing itself
+    // after 8 s.
+    r.run.t().StepSeconds(s.splash ? 30 : 5.5);
     Ref<Transform> exit = s.success()->transform().Find("ExitButton");
     ASSERT_TRUE(exit && r.aim->Click(exit->gameObject()));
+    r.run.t().Step(2);
+    ASSERT_FALSE(s.game()->ReportActive()) << "EXIT did not leave the game" << r.run.log().Dump();
     Record(*r.aim);
     return;
   }
-  testsupport::ShippedRun run;
+  testsupport::ShippedRun run(options);
   run.Load();
   EXPECT_EQ(run.Play(s.file), 0);
-  run.Step(60 * 50);
+  run.Step((s.splash ? 120 : 60) * 50);
   EXPECT_EQ(run.Lines(s.lines), s.lines);
   EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 1, last panel success");
   EXPECT_LT(DistanceToPlace("Teleport Home"), 1);
@@ -259,6 +283,15 @@ TEST(ShootingGamesInTown, TheShippedBottleRunWinsLevelZeroAndExits) {
                [] { return RQ_BottleShootingGameManager::Instance->levelCompleted(); }, LiveBottles,
                [] { return RQ_BottleShootingGameManager::Instance->successPanel.get(); },
                {"Level Complete! All bottles destroyed.", "Exiting Bottle Shooting..."}});
+}
+
+// The duck run from a first start: the menus, then as minigame_duck.txt; the duck game's start
+// event reaches the analytics (the entry shows no advert; the success panel and EXIT do).
+TEST(ShootingGamesInTown, TheShippedDuckRunFromTheSplashSendsTheStartEvent) {
+  PlayShipped({"minigame_duck_splash.txt", "N", [] { return RQ_DuckShootingGameManager::Instance.get(); },
+               [] { return RQ_DuckShootingGameManager::Instance->levelCompleted(); }, LiveDucks,
+               [] { return RQ_DuckShootingGameManager::Instance->successPanel.get(); },
+               {"FB_StartDuckShooting", "Level Complete! All ducks destroyed.", "Exiting Duck Shooting..."}, true});
 }
 
 }  // namespace
