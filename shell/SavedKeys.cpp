@@ -69,6 +69,7 @@ const IntKey CurrentWarzoneLevel{"CurrentWarzoneLevel", 0};
 const IntKey CurrentLevelIndexDuck{"CurrentLevelIndexDuck", 0};
 const IntKey CurrentLevelIndex{"CurrentLevelIndex", 0};
 const IntKey CurrentMissionNumber{"Current Mission Number", 0};
+const IntKey CurrentLevelIndexStunt{"CurrentLevelIndexStunt", 0};
 
 namespace {
 const IntKey kHeroUnlocks[10] = {{"Boy1", 0}, {"Girl1", 0}, {"Boy2", 0}, {"Girl2", 0}, {"Boy3", 0},
@@ -154,6 +155,7 @@ const std::vector<SavedKeyInfo>& Table() {
     t.push_back(Row(CurrentLevelIndexDuck));
     t.push_back(Row(CurrentLevelIndex));
     t.push_back(Row(CurrentMissionNumber));
+    t.push_back(Row(CurrentLevelIndexStunt));
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})
       for (int i = 0; i < 3; ++i) t.push_back(Row(counters[i]));

@@ -158,6 +158,9 @@ extern const IntKey CurrentMissionNumber;
 extern const IntKey CurrentLevelIndexDuck;
 extern const IntKey CurrentLevelIndex;
 
+// Jungle stunt course: the level to play.
+extern const IntKey CurrentLevelIndexStunt;
+
 // The whole table.
 const std::vector<SavedKeyInfo>& Table();
 

@@ -13,6 +13,7 @@
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/scenes/GameplayScene.Craft.h"
+#include "content/scenes/GameplayJungleStunt.h"
 #include "content/scenes/GameplayShooting.h"
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
@@ -411,6 +412,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddFairgroundRides(town, skins);
   BuildWarzone(town, canvas, skins, fx.explosion);
   BuildShootingGames(town, canvas, skins);
+  AddJungleStunt(town, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 
