@@ -1,0 +1,47 @@
+#include "content/scenes/GameplayStoryMissions.h"
+
+#include <string>
+
+#include "abilities/air/qvSoftFlying.h"
+#include "content/prefabs/missions/StoryMissions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "missions/levels/DummyRobots.h"
+#include "missions/story/MissionManager.h"
+
+namespace content {
+
+using namespace engine;
+
+void AddStoryMissions(RQ_HeroPlayerSkinsHandler& skins, GameObject& hero) {
+  Ref<MissionManager> manager = FindObjectOfType<MissionManager>(true);
+  if (!manager) return Log::Error("Gameplay: no MissionManager for the story missions");
+  auto& list = manager->missionPrefabs;
+  if (list.size() < 6) list.resize(6);
+  list[2] = std::string(kCarChasePrefab);
+  list[3] = std::string(kSniperPrefab);
+  list[4] = std::string(kShipRescuePrefab);
+  list[5] = std::string(kSkyWheelPrefab);
+
+  // The sky-wheel girl is carried between the hero's carry hands.
+  if (!manager->PickedParent) {
+    GameObject& carry = GameObject::Create("Carry Point");
+    carry.transform().SetParent(&hero.transform(), false);
+    carry.transform().SetLocalPosition({0, 1.15f, 0.45f});
+    manager->PickedParent = Ref<Transform>(carry.transform());
+  }
+  if (!manager->qvSoftFlying) manager->qvSoftFlying = hero.GetComponent<com::tarvel::games::qvSoftFlying>();
+
+  // The ship rescue rides the skins handler's boat 13 from where the mission's boat is moored.
+  if (skins.Boat.size() > 13 && skins.Boat[13]) manager->originalBoatTrans = Ref<Transform>(skins.Boat[13]->transform());
+  if (!manager->dummyRobots) {
+    GameObject& marker = GameObject::Create("Mission Boat Marker");
+    marker.SetActive(false);
+    auto& d = marker.AddComponent<DummyRobots>();
+    d.BoatBool = true;
+    manager->dummyRobots = Ref<DummyRobots>(d);
+  }
+}
+
+}  // namespace content
