@@ -1,7 +1,6 @@
 #include "content/Game.h"
 
 #include "content/TagsAndLayers.h"
-#include "content/prefabs/missions/StoryMissions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -23,7 +22,6 @@ void RegisterGame(engine::Engine& engine, const GameOptions& options) {
       {kSceneDemo, [] { BuildDemo(); }},
       {kSceneVehicleYard, [] { BuildVehicleYard(); }},
   });
-  RegisterStoryMissionPrefabs(engine);
   // Every run says which scene it is in.
   engine.sceneLoaded.Add(nullptr, [](engine::SceneInfo scene) {
     engine::Log::Info("Scene loaded: " + scene.name + " (" + std::to_string(scene.buildIndex) + ")");

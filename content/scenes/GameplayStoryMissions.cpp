@@ -3,7 +3,6 @@
 #include <string>
 
 #include "abilities/air/qvSoftFlying.h"
-#include "content/prefabs/missions/StoryMissions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
@@ -17,13 +16,6 @@ using namespace engine;
 void AddStoryMissions(RQ_HeroPlayerSkinsHandler& skins, GameObject& hero) {
   Ref<MissionManager> manager = FindObjectOfType<MissionManager>(true);
   if (!manager) return Log::Error("Gameplay: no MissionManager for the story missions");
-  auto& list = manager->missionPrefabs;
-  if (list.size() < 6) list.resize(6);
-  list[2] = std::string(kCarChasePrefab);
-  list[3] = std::string(kSniperPrefab);
-  list[4] = std::string(kShipRescuePrefab);
-  list[5] = std::string(kSkyWheelPrefab);
-
   // The sky-wheel girl is carried between the hero's carry hands.
   if (!manager->PickedParent) {
     GameObject& carry = GameObject::Create("Carry Point");

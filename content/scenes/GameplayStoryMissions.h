@@ -1,7 +1,7 @@
 #pragma once
-// What the car chase, sniper, ship rescue and sky-wheel rescue need of the gameplay scene: their
-// prefabs in the mission manager's list (missions 2 to 5), the hero's carry point and soft
-// flying, the player's boat and the marker the ship rescue hands the skins handler.
+// What the car chase, sniper, ship rescue and sky-wheel rescue need of the gameplay scene beyond
+// the mission manager's own set-up: the hero's carry point and soft flying, the player's boat and
+// the marker the ship rescue hands the skins handler.
 #include "engine/core/GameObject.h"
 
 class RQ_HeroPlayerSkinsHandler;

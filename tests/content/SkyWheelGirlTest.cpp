@@ -35,14 +35,13 @@ class SkyWheelGirl : public ::testing::Test {
  protected:
   SkyWheelGirl() {
     t.engine().SetBuildList({{"Town", [] { content::BuildTown(); }}});
-    content::RegisterStoryMissionPrefabs(t.engine());
     t.engine().LoadSceneNow(0);
     town = Town::Find();
     girl = town->Place(content::places::kMissions[9]);
     wheel = town->Place(content::places::kFerrisWheel);
   }
   void MakeMission() {
-    Instantiate(content::kSkyWheelPrefab, Vector3::zero, Quaternion::identity);
+    content::BuildSkyWheelMission();
     wheel->gameObject().SetActive(false);
     t.Step();
   }

@@ -43,6 +43,7 @@ PlayableDirector& Director(const char* name, Transform& parent, double seconds) 
   asset->fixedDuration = seconds;
   PlayableDirector& d = g.AddComponent<PlayableDirector>();
   d.SetPlayableAsset(asset);
+  d.Play();
   return d;
 }
 
