@@ -66,7 +66,7 @@ void BuildMissionScreens(MissionUiManager& ui, Canvas& gameplay) {
 
   // The list: a button's place among its siblings is its mission.
   RectTransform& list = Box(root, "Missions Panel", {0.5f, 0.5f}, {0, 0}, {1100, 640});
-  Label(list, "Title", "MISSIONS", 56, {0.5f, 1}, {0, -70}, {1000, 80});
+  Label(list, "Title", "STORY MISSIONS", 56, {0.5f, 1}, {0, -70}, {1000, 80});
   RectTransform& buttons = Rect(list, "Mission Buttons", {0.5f, 0.5f}, {0, 10}, {1000, 300});
   for (int i = 0; i < 6; ++i) {
     const Vector2 at{(i % 3 - 1) * 330.0f, i < 3 ? 70.0f : -70.0f};

@@ -74,6 +74,14 @@ bool Autopilot::ClickButton(const std::string& name) {
   return true;
 }
 
+bool Autopilot::ClickChild(const std::string& parent, int index) {
+  Ref<GameObject> o = GameObject::Find(parent);
+  if (!o || !o->activeInHierarchy() || index < 0 || index >= o->transform().childCount()) return false;
+  const Vector3 p = o->transform().GetChild(index).position();
+  Click({p.x, p.y});
+  return true;
+}
+
 void Autopilot::Step(int frames) { t_.Step(frames); }
 
 void Autopilot::StepSeconds(double seconds) { t_.StepSeconds(seconds); }
@@ -126,12 +134,22 @@ bool Autopilot::GoTo(const std::function<Vector3()>& point, const std::function<
 }
 
 bool Autopilot::FollowArrow(const std::function<Transform*()>& body, float arrive, double seconds) {
-  return GoTo(
-      [] {
-        auto arrow = PlayerNavigation::instance;
-        return arrow && arrow->target ? arrow->target->position() : Vector3(0, 0, 0);
+  auto target = [] {
+    auto arrow = PlayerNavigation::instance;
+    return arrow && arrow->target ? arrow->target.get() : nullptr;
+  };
+  if (!target()) return false;
+  bool cleared = false;
+  // A mission clears the arrow when its point is reached: that is an arrival too.
+  const bool reached = GoTo(
+      [&] {
+        Transform* t = target();
+        if (!t) cleared = true;
+        Transform* b = body();
+        return t ? t->position() : (b ? b->position() : Vector3(0, 0, 0));
       },
       body, arrive, seconds);
+  return reached || cleared;
 }
 
 bool Autopilot::Fight(const std::function<Transform*()>& body, const std::function<bool()>& done, float range,

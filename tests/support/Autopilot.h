@@ -29,6 +29,8 @@ class Autopilot {
   void Click(engine::Vector2 screenPoint);
   // Clicks the active button object named `name` (its screen point); false when none is showing.
   bool ClickButton(const std::string& name);
+  // Clicks child `index` of the active object named `parent` (a list's button by its place).
+  bool ClickChild(const std::string& parent, int index);
   // The screen point of the active UI object named `name`; false when none is showing.
   static bool ScreenPoint(const std::string& name, engine::Vector2& at);
 
@@ -44,7 +46,8 @@ class Autopilot {
   // end. `body` is what moves (the hero, or the car he drives).
   bool GoTo(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& body, float arrive,
             double seconds);
-  // The same toward the navigation arrow's target.
+  // The same toward the navigation arrow's target; arrived too when the arrow loses its target
+  // (the mission took the point).
   bool FollowArrow(const std::function<engine::Transform*()>& body, float arrive, double seconds);
   // Faces the nearest live figure tagged "Enemy" within `range` and punches (key Z) until `done`.
   bool Fight(const std::function<engine::Transform*()>& body, const std::function<bool()>& done, float range,
