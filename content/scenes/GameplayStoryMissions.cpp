@@ -3,6 +3,8 @@
 #include <string>
 
 #include "abilities/air/qvSoftFlying.h"
+#include "content/town/Town.h"
+#include "content/town/TownPlaces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
@@ -30,6 +32,9 @@ void AddStoryMissions(RQ_HeroPlayerSkinsHandler& skins, GameObject& hero) {
   if (!manager->dummyRobots) {
     GameObject& marker = GameObject::Create("Mission Boat Marker");
     marker.SetActive(false);
+    // The boat comes facing the way the moored one lies (the rescue moves the marker there).
+    if (auto town = Town::Find())
+      if (Ref<Transform> moored = town->Place(places::kMissions[6])) marker.transform().SetRotation(moored->rotation());
     auto& d = marker.AddComponent<DummyRobots>();
     d.BoatBool = true;
     manager->dummyRobots = Ref<DummyRobots>(d);

@@ -6,6 +6,7 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/carphysics/Camera.h"
+#include "kits/carphysics/Controller.h"
 #include "kits/tween/Tween.h"
 #include "missions/levels/DummyRobots.h"
 #include "missions/story/MissionManager.h"
@@ -125,6 +126,12 @@ void RescueShipGirl::TryEnterInBoat() {
     skins->RewardVideo_SpawnBoat = true;
     skins->SpawnBoat();
     story::Show(skins->BoatExitButton, false);
+    // The placed boat is the player's to drive, as a car is once he is in it.
+    if (skins->InstantiatedBoat)
+      if (auto controller = skins->InstantiatedBoat->GetComponentInChildren<kit::car::Controller>(true)) {
+        controller->SetCanControl(true);
+        controller->StartEngine();
+      }
   }
   story::SlowFade();
   story::ArrowAt(Of(detectionPointNearGirl), false);
