@@ -144,8 +144,10 @@ void KillSniperShooter::BulletStep() {
   if (auto ui = MissionUiManager::instance) {
     ui->ShowFailedPanel();
     ui->HideTimerPanel();
+    ui->MissionCancelButton(false);  // nothing left to cancel
   }
   story::Show(targetNearTrigger, false);
+  if (killerNavigation) killerNavigation->gameObject().SetActive(false);
   if (manager) {
     manager->SetAction(nullptr);
     manager->DoMissionCompleteOrfailed(false);
