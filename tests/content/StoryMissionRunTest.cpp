@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "hero/RQ_CharacterController.h"
+#include "missions/levels/PlayerNavigation.h"
 #include "missions/story/BankRobbery.h"
 #include "missions/story/DrugDeal.h"
 #include "missions/story/MissionManager.h"
@@ -28,6 +29,25 @@ Transform* Hero() {
   auto hero = RQ_CharacterController::instance;
   return hero ? &hero->transform() : nullptr;
 }
+
+std::string Positions(GameObject& group) {
+  std::string text;
+  for (int i = 0; i < group.transform().childCount(); ++i) {
+    const Vector3 p = group.transform().GetChild(i).position();
+    text += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ") ";
+  }
+  return text;
+}
+
+// As the executable runs headless, with the kits attached: the recorded script then replays
+// frame for frame on the command line.
+testsupport::ShippedRunOptions RunOptions() {
+  testsupport::ShippedRunOptions o;
+  o.attachKits = true;
+  return o;
+}
+
+bool ArrowSet() { return PlayerNavigation::instance && PlayerNavigation::instance->target; }
 
 bool Shown(const Ref<RectTransform>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
@@ -56,16 +76,18 @@ const char* const kBankHeader =
     "# deal is loaded (\"Mission Loaded Safely: 1\"). Recorded by frame (1280 x 720).";
 
 TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
-  testsupport::ShippedRun run;
+  testsupport::ShippedRun run(RunOptions());
   run.Load();
   testsupport::Autopilot pilot(run.t());
   OpenAndStart(pilot, run, 0);
   auto mission = FindObjectOfType<BankRobbery>();
   ASSERT_TRUE(mission);
   ASSERT_TRUE(MissionManager::IsMissionActive);
+  pilot.Step(2);
   EXPECT_FALSE(MissionManager::instance->bankBuilding->activeSelf());
 
   ASSERT_TRUE(pilot.WaitAndClick("StartButton", 15)) << "no briefing";
+  ASSERT_TRUE(pilot.WaitUntil(ArrowSet, 2)) << "START set no target";
   ASSERT_TRUE(pilot.FollowArrow(Hero, 1.0f, 90)) << "never reached the bank: " << run.log().Dump();
   ASSERT_TRUE(pilot.WaitUntil([&] { return mission->isFightStart; }, 8)) << "no second cut-scene";
   ASSERT_TRUE(pilot.Fight(Hero, [&] { return mission->deadCount >= mission->suspectCount; }, 30, 120))
@@ -88,13 +110,13 @@ TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
 
 const char* const kDrugHeader =
     "# The drug deal, played headless in the boy's town and recorded by its game test:\n"
-    "#   herotown --headless --scene 2 --input content/input/mission_drug_deal.txt --seconds 110\n"
+    "#   herotown --headless --scene 2 --input content/input/mission_drug_deal.txt --seconds 80\n"
     "# The missions button, mission 2's button, SKIP on the intro, START on the typed briefing, the\n"
     "# walk along the pavements behind the arrow to the quay, and the fight with the three soldiers\n"
     "# up to the complete panel. Recorded by frame (1280 x 720).";
 
 TEST(StoryMissionRun, DrugDealSkippedIntoTheFightOnTheQuay) {
-  testsupport::ShippedRun run;
+  testsupport::ShippedRun run(RunOptions());
   run.Load();
   testsupport::Autopilot pilot(run.t());
   OpenAndStart(pilot, run, 1);
@@ -102,11 +124,13 @@ TEST(StoryMissionRun, DrugDealSkippedIntoTheFightOnTheQuay) {
   ASSERT_TRUE(mission);
   ASSERT_TRUE(pilot.WaitAndClick("SkipButton", 3));
   ASSERT_TRUE(pilot.WaitAndClick("StartButton", 10)) << "no briefing";
+  ASSERT_TRUE(pilot.WaitUntil(ArrowSet, 2)) << "START set no target";
   EXPECT_TRUE(mission->isCutSceneSkip);
-  ASSERT_TRUE(pilot.FollowArrow(Hero, 1.0f, 120)) << "never reached the quay";
+  ASSERT_TRUE(pilot.FollowArrow(Hero, 1.0f, 120)) << "never reached the quay: stopped at " << Hero()->position().x << ", " << Hero()->position().z;
   ASSERT_TRUE(pilot.WaitUntil([&] { return mission->fightingSoliders->activeSelf(); }, 2));
   ASSERT_TRUE(pilot.Fight(Hero, [&] { return mission->deadEnemy >= mission->totalEnemy; }, 30, 150))
-      << "the soldiers still stand";
+      << "the soldiers still stand: " << mission->deadEnemy << " dead; " << Positions(*mission->fightingSoliders)
+      << " hero " << Hero()->position().x << ", " << Hero()->position().y << ", " << Hero()->position().z;
   ASSERT_TRUE(pilot.WaitUntil([] { return Shown(MissionUiManager::instance->missionCompletePanel); }, 5));
   for (int i = 0; i < mission->fightingSoliders->transform().childCount(); ++i)
     EXPECT_FALSE(mission->fightingSoliders->transform().GetChild(i).gameObject().activeSelf());

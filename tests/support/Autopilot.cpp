@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "kits/character/HealthController.h"
@@ -42,7 +43,13 @@ void Autopilot::Feed(const std::string& action) {
   if (Time::frameCount() - clickFrame_ < 2) Step(2 - (Time::frameCount() - clickFrame_));
   const std::string line = "at " + std::to_string(Time::frameCount() + 1) + "f " + action;
   lines_.push_back(line);
-  InputModule::Get().Play(InputScript::Parse(line, "autopilot"));
+  // Commands of one frame go in one script: a new one replaces the last before it is fed.
+  if (pendingFrame_ != Time::frameCount()) {
+    pending_.clear();
+    pendingFrame_ = Time::frameCount();
+  }
+  pending_ += line + '\n';
+  InputModule::Get().Play(InputScript::Parse(pending_, "autopilot"));
 }
 
 void Autopilot::Axis(const std::string& name, float value) {
@@ -59,11 +66,22 @@ void Autopilot::Click(Vector2 at) {
   clickFrame_ = Time::frameCount() + 1;
 }
 
+namespace {
+// The middle of a widget on the screen (its position is its pivot, often a corner).
+Vector2 Middle(const Transform& t) {
+  if (auto* rect = dynamic_cast<const RectTransform*>(&t)) {
+    Vector3 c[4];
+    rect->GetWorldCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  }
+  return {t.position().x, t.position().y};
+}
+}  // namespace
+
 bool Autopilot::ScreenPoint(const std::string& name, Vector2& at) {
   Ref<GameObject> o = GameObject::Find(name);
   if (!o || !o->activeInHierarchy()) return false;
-  const Vector3 p = o->transform().position();
-  at = {p.x, p.y};
+  at = Middle(o->transform());
   return true;
 }
 
@@ -77,8 +95,7 @@ bool Autopilot::ClickButton(const std::string& name) {
 bool Autopilot::ClickChild(const std::string& parent, int index) {
   Ref<GameObject> o = GameObject::Find(parent);
   if (!o || !o->activeInHierarchy() || index < 0 || index >= o->transform().childCount()) return false;
-  const Vector3 p = o->transform().GetChild(index).position();
-  Click({p.x, p.y});
+  Click(Middle(o->transform().GetChild(index)));
   return true;
 }
 
@@ -110,22 +127,41 @@ void Autopilot::Release() { Stick(0, 0); }
 
 bool Autopilot::GoTo(const std::function<Vector3()>& point, const std::function<Transform*()>& body, float arrive,
                      double seconds) {
+  constexpr int kReplanFrames = 25;
   const int frames = static_cast<int>(seconds / t_.frameDelta()) + 1;
+  NavMeshPath path;
+  bool planned = false;
   for (int i = 0; i < frames; ++i) {
     Transform* b = body();
     if (!b) {
       Step();
       continue;
     }
-    const Vector3 to = Flat(point() - b->position());
+    const Vector3 goal = point();
+    const Vector3 to = Flat(goal - b->position());
     if (to.magnitude() <= arrive) {
       Release();
       return true;
     }
+    // On foot a player follows the pavements, as the route line does: the mesh's path when
+    // both ends are on it, else straight at the point.
+    if (i % kReplanFrames == 0) {
+      NavMeshHit from, at;
+      planned = NavMesh::SamplePosition(b->position(), from, 2, NavMesh::AllAreas) &&
+                NavMesh::SamplePosition(goal, at, 4, NavMesh::AllAreas) &&
+                NavMesh::CalculatePath(from.position, at.position, NavMesh::AllAreas, path) && path.corners().size() > 1;
+    }
+    Vector3 aim = goal;
+    if (planned)
+      for (const Vector3& c : path.corners())
+        if (Flat(c - b->position()).magnitude() > 1.2f) {
+          aim = c;
+          break;
+        }
     Ref<Camera> cam = Camera::main();
     const Vector3 fwd = cam ? Flat(cam->transform().forward()).normalized() : Flat(b->forward()).normalized();
     const Vector3 right = Vector3::Cross(Vector3::up, fwd);
-    const Vector3 dir = to.normalized();
+    const Vector3 dir = Flat(aim - b->position()).normalized();
     Stick(Vector3::Dot(dir, right), Vector3::Dot(dir, fwd));
     Step();
   }
@@ -186,8 +222,10 @@ bool Autopilot::Fight(const std::function<Transform*()>& body, const std::functi
     const Vector3 right = Vector3::Cross(Vector3::up, fwd);
     const Vector3 dir = to.normalized();
     // Close in, then stand and punch: the punch turns the hero to the figure in front.
-    const float push = to.magnitude() > 1.4f ? 1.0f : 0.3f;
-    Stick(Vector3::Dot(dir, right) * push, Vector3::Dot(dir, fwd) * push);
+    if (to.magnitude() > 2.0f)
+      Stick(Vector3::Dot(dir, right), Vector3::Dot(dir, fwd));
+    else
+      Release();
     if (to.magnitude() < 2.2f && (i % 12) == 0) {
       Key("Z", !punching);
       punching = !punching;

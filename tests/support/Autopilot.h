@@ -68,6 +68,8 @@ class Autopilot {
   std::vector<std::string> lines_;
   float stickX_ = 0, stickY_ = 0;
   int clickFrame_ = -10;
+  std::string pending_;  // this frame's commands
+  int pendingFrame_ = -1;
 };
 
 }  // namespace testsupport

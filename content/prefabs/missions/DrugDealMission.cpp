@@ -27,11 +27,12 @@ GameObject& BuildDrugDeal() {
   const Vector3 ahead = place ? place->forward() : Vector3::back;
   const Vector3 side = Vector3::Cross(Vector3::up, ahead);
 
-  const Vector3 deal = at + ahead * 6 + Vector3(0, 1, 0);
+  // The deal along the quay, either side of the point.
+  const Vector3 deal = at + Vector3(0, 1, 0);
   mission.firstCutScene = Ref<PlayableDirector>(CutScene(
       r, "First CutScene",
       {{at - ahead * 25 + side * 15 + Vector3(0, 14, 0), deal, 3.5, at - ahead * 15 - side * 10 + Vector3(0, 10, 0)},
-       {at + side * 6 + Vector3(0, 2, 0), deal, 3}}));
+       {at - ahead * 6 + side * 2 + Vector3(0, 2, 0), deal, 3}}));
 
   GameObject& point = MissionPoint(r, "Mission DrugDeal Point", at);
   mission.detectionPointTrans = Ref<Transform>(point.transform());
@@ -43,7 +44,7 @@ GameObject& BuildDrugDeal() {
   GameObject& soldiers = GameObject::Create("Fighting Soldiers");
   soldiers.transform().SetParent(&r, false);
   const std::vector<GameObject*> made = Fighters(
-      soldiers.transform(), "Wave Fighter", {at + ahead * 6 + side * 2.5f, at + ahead * 6 - side * 2.5f, at + ahead * 8},
+      soldiers.transform(), "Wave Fighter", {at + side * 4, at - side * 4, at + side * 6 - ahead * 1.5f},
       at, kSoldierHealth);
   for (GameObject* s : made)
     if (auto body = s->GetComponent<kit::chr::HealthController>())
