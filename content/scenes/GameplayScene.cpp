@@ -19,6 +19,7 @@
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/scenes/GameplayCreatures.h"
 #include "content/scenes/GameplayFairground.h"
+#include "content/scenes/GameplayStoryMissions.h"
 #include "content/scenes/GameplayRides.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
@@ -413,6 +414,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildWarzone(town, canvas, skins, fx.explosion);
   BuildShootingGames(town, canvas, skins);
   AddJungleStunt(town, skins);
+  AddStoryMissions(skins, *hero.root);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 

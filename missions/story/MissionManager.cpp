@@ -16,6 +16,7 @@
 #include "missions/levels/PathMaker.h"
 #include "missions/levels/PlayerNavigation.h"
 #include "missions/story/MissionUiManager.h"
+#include "missions/story/StoryMissionSteps.h"
 #include "services/ads/Ads_Manager.h"
 #include "services/ads/HLT_AdIDs.h"
 #include "shell/SavedKeys.h"
@@ -261,7 +262,8 @@ bool NewMissionTrigger::IsPlayer(Transform* t) {
 }
 
 void NewMissionTrigger::OnTriggerEnter(Collider& other) {
-  if (!IsPlayer(&other.transform())) return;
+  // The hero is hidden while he drives: the car or boat he drives arrives for him.
+  if (!IsPlayer(&other.transform()) && !story::IsDrivenVehicle(other.transform())) return;
   // Copied first: the step may replace itself.
   if (MissionManager::instance && MissionManager::instance->action) {
     std::function<void()> step = MissionManager::instance->action;

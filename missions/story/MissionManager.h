@@ -17,9 +17,9 @@ class Rigidbody;
 }  // namespace engine
 namespace com::tarvel::games {
 class qvThirdPersonCamera;
-}
-class DummyRobots;
 class qvSoftFlying;
+}  // namespace com::tarvel::games
+class DummyRobots;
 
 class MissionManager : public engine::Behaviour {
   ENGINE_COMPONENT(MissionManager, engine::Behaviour)
@@ -41,7 +41,7 @@ class MissionManager : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> missionStartObjHide;   // hidden while a mission runs
   engine::Ref<engine::GameObject> ferrisWheel;   // the town's "FerrisWheel"
   engine::Ref<engine::GameObject> bankBuilding;  // the town's "Bank"
-  engine::Ref<::qvSoftFlying> qvSoftFlying;  // the hero's soft flying, switched off and on by the sky-wheel rescue
+  engine::Ref<com::tarvel::games::qvSoftFlying> qvSoftFlying;  // the hero's soft flying, switched off and on by the sky-wheel rescue
   std::function<void()> action;  // the pending step: runs when the hero reaches the mission point
   engine::Ref<engine::EventTrigger> eventTrigger;
   engine::Ref<engine::Transform> originalBoatTrans;

@@ -9,10 +9,10 @@ const std::array<StoryMission, 6>& StoryMissions() {
   static const std::array<StoryMission, 6> missions{{
       {"BankRobbery", &BuildBankRobbery},
       {"DrugDeal", &BuildDrugDeal},
-      {"ChaseCar", nullptr},
-      {"KillSniperShooter", nullptr},
-      {"RescueShipGirl", nullptr},
-      {"SkyWheelMission", nullptr},
+      {"ChaseCar", &BuildChaseCar},
+      {"KillSniperShooter", &BuildKillSniperShooter},
+      {"RescueShipGirl", &BuildRescueShipGirl},
+      {"SkyWheelMission", &BuildSkyWheelMission},
   }};
   return missions;
 }

@@ -23,5 +23,10 @@ std::vector<std::string> RegisterStoryMissions();
 // The factories, one file each.
 engine::GameObject& BuildBankRobbery();
 engine::GameObject& BuildDrugDeal();
+engine::GameObject& BuildChaseCar();
+engine::GameObject& BuildKillSniperShooter();
+engine::GameObject& BuildRescueShipGirl();
+// Brings a copy of the town's wheel whose top car is an open gondola, the girl on its floor.
+engine::GameObject& BuildSkyWheelMission();
 
 }  // namespace content
