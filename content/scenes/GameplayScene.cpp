@@ -32,6 +32,8 @@
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
+#include "content/scenes/GameplayCulling.h"
+#include "content/scenes/GameplayRoute.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
 #include "content/town/TownBounds.h"
@@ -397,12 +399,14 @@ void BuildGameplay(bool girl, const GameOptions& options) {
 
   BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
   AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
+  AddRouteGuides(town, *hero.root);
   AddLevelsManager(canvas, *hero.root);
   AddHeroHelpers(town, *hero.root);
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);
   AddRides(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, camera, fx.explosion);
+  AddVehicleCulling();
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 
