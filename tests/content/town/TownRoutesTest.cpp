@@ -12,6 +12,7 @@
 
 using namespace engine;
 using content::Town;
+using engine::testing::TestEngine;
 
 namespace {
 
@@ -52,7 +53,8 @@ TEST_F(TownRoutesTest, EveryWalkedPlaceIsReachedOnFootFromTheStart) {
     NavMeshHit end;
     ASSERT_TRUE(OnMesh(at, 1.5f, end)) << label;
     ASSERT_TRUE(NavMesh::CalculatePath(start.position, end.position, NavMesh::AllAreas, path)) << label;
-    EXPECT_EQ(path.status(), NavMeshPathStatus::Complete) << label;
+    EXPECT_EQ(path.status(), NavMeshPathStatus::Complete)
+        << label << " ends at " << path.corners().back().x << ", " << path.corners().back().z;
   }
 }
 

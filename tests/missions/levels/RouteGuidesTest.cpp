@@ -194,10 +194,10 @@ TEST(PlayerNavigation, TurnsItsTipToTheTargetUprightAndSwitchesOffWithout) {
   GameObject& go = GameObject::Create("Arrow");
   go.transform().SetPosition({0, 2, 0});
   PlayerNavigation& arrow = go.AddComponent<PlayerNavigation>();
-  arrow.target = Ref<Transform>(Point("Target", {10, 0, 10}));
+  arrow.target = Ref<Transform>(Point("Target", {10, 2, 10}));
   t.Step(1);
   const Vector3 tip = go.transform().rotation() * Vector3::left;
-  EXPECT_GT(Vector3::Dot(tip, Vector3(10, -2, 10).normalized()), 0.999f);
+  EXPECT_GT(Vector3::Dot(tip, Vector3(10, 0, 10).normalized()), 0.9999f);
   EXPECT_NEAR(go.transform().localEulerAngles().z, 0, 1e-3f);
   arrow.target = {};
   t.Step(1);
