@@ -27,6 +27,7 @@
 #include "content/scenes/GameplayTornado.h"
 #include "content/scenes/GameplayUiHandler.h"
 #include "content/scenes/GameplayLevels.h"
+#include "content/scenes/GameplayMissions.h"
 #include "content/scenes/GameplayHeroHelpers.h"
 #include "content/scenes/GameplayWeaponHelpers.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
@@ -401,6 +402,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
   AddRouteGuides(town, *hero.root);
   AddLevelsManager(canvas, *hero.root);
+  AddMissions(town, canvas, *hero.root, camera);
   AddHeroHelpers(town, *hero.root);
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The shipped bank robbery run played as its command line gives it: from mission 1's button to
+# the complete panel, then the next mission loaded.
+game="$1"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+out="$tmp/bank.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/mission_bank_robbery.txt" --seconds 80 \
+  --data-dir "$tmp/data" >"$out" 2>&1
+fails=0
+for line in "Mission Loaded Safely: 0" "Mission Loaded Safely: 1" "Missions: active yes, current 1"; do
+  grep -qF "$line" "$out" || { echo "no '$line': $(grep 'Missions:' "$out")"; fails=1; }
+done
+[ "$fails" -eq 0 ] || exit 1
+echo "mission run: ok"
