@@ -101,9 +101,8 @@ void FollowFlight(GameObject& hero, PathMaker& path, PlayerNavigation& navigatio
 
 GameObject& GroundArrowTemplate() {
   GameObject& arrow = GameObject::Create("Ground Arrow");
-  GameObject& model = ChildNode("Model", arrow.transform(), {0, 0.08f, 0});
+  GameObject& model = ChildNode("Model", arrow.transform(), {0, 0.2f, 0});
   ArrowModel(model.transform(), Material::Create(ShaderKind::Unlit, {0.2f, 0.9f, 0.4f, 1}), 1.6f);
-  model.transform().SetLocalScale({1, 0.3f, 1});
   arrow.SetActive(false);
   return arrow;
 }
@@ -154,6 +153,9 @@ void AddFairgroundGuide(Town& town) {
 void AddRouteGuides(Town& town, GameObject& hero) {
   PathMaker& line = AddRouteLine(hero);
   PlayerNavigation& arrow = AddArrow(hero);
+  // The scene's objects wake once it is built; what is built after this takes the arrow now.
+  PlayerNavigation::instance = Ref<PlayerNavigation>(arrow);
+  PathMaker::instance = Ref<PathMaker>(line);
   FollowFlight(hero, line, arrow);
   AddGroundArrows(town);
   AddFairgroundGuide(town);
