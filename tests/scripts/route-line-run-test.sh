@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The shipped route-guides run: the bank robbery's button and START lead the route line and the
-# arrow to the bank in the boy's town.
+# The shipped route-guides run: the drug deal's button and START lead the route line and the
+# arrow to the quay in the boy's town.
 game="$1"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
@@ -9,7 +9,7 @@ out="$tmp/run.out"
 SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/route_line.txt" --seconds 16 \
   --data-dir "$tmp/data" >"$out" 2>&1
 fails=0
-for line in "Mission Loaded Safely: 0" "SetTarget: Target assigned safely."; do
+for line in "Mission Loaded Safely: 1" "SetTarget: Target assigned safely."; do
   grep -qF "$line" "$out" || { echo "no '$line'"; fails=1; }
 done
 grep -qE "^\[I\] Hero at \(" "$out" || { echo "no 'Hero at' line"; fails=1; }
