@@ -129,7 +129,8 @@ void BuildMissionScreens(MissionUiManager& ui, Canvas& gameplay) {
   OnClick(PanelButton(cancel, "NoButton", "NO", {0.5f, 0}, {170, 80}, kQuiet), ui, "NoCancelMission");
   ui.missionCancelPanel = Ref<RectTransform>(cancel);
 
-  Button& cancelButton = MakeButton(root, "Mission Cancel Button", "CANCEL", {0, 1}, {160, -260}, {220, 80}, kQuiet);
+  // Where the missions button stands: that one is hidden while a mission runs.
+  Button& cancelButton = MakeButton(root, "Mission Cancel Button", "CANCEL", {0, 1}, {50, -25}, {260, 80}, kQuiet);
   OnClick(cancelButton, ui, "ShowMissionCancelPanel");
   cancelButton.gameObject().SetActive(false);
   ui.missionCancelButon = Ref<RectTransform>(*cancelButton.GetComponent<RectTransform>());

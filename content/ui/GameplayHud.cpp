@@ -278,7 +278,7 @@ GameObject& BuildLockOnButton(const GameplayHud& hud) {
 }
 
 GameObject& BuildMissionsButton(Canvas& canvas, Object& missionUi) {
-  Button& b = MakeButton(canvas.transform(), "MissionsButton", "STORY", {0.5f, 1}, {220, -60}, {300, 90}, kSecondary);
+  Button& b = MakeButton(canvas.transform(), "MissionsButton", "STORY", {0, 1}, {50, -25}, {260, 80}, kSecondary);
   OnClick(b, missionUi, "OpenMissionPanel");
   return b.gameObject();
 }

@@ -39,6 +39,14 @@ std::string Positions(GameObject& group) {
   return text;
 }
 
+// As the executable runs headless, with the kits attached: the recorded script then replays
+// frame for frame on the command line.
+testsupport::ShippedRunOptions RunOptions() {
+  testsupport::ShippedRunOptions o;
+  o.attachKits = true;
+  return o;
+}
+
 bool ArrowSet() { return PlayerNavigation::instance && PlayerNavigation::instance->target; }
 
 bool Shown(const Ref<RectTransform>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
@@ -68,7 +76,7 @@ const char* const kBankHeader =
     "# deal is loaded (\"Mission Loaded Safely: 1\"). Recorded by frame (1280 x 720).";
 
 TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
-  testsupport::ShippedRun run;
+  testsupport::ShippedRun run(RunOptions());
   run.Load();
   testsupport::Autopilot pilot(run.t());
   OpenAndStart(pilot, run, 0);
@@ -102,13 +110,13 @@ TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
 
 const char* const kDrugHeader =
     "# The drug deal, played headless in the boy's town and recorded by its game test:\n"
-    "#   herotown --headless --scene 2 --input content/input/mission_drug_deal.txt --seconds 110\n"
+    "#   herotown --headless --scene 2 --input content/input/mission_drug_deal.txt --seconds 80\n"
     "# The missions button, mission 2's button, SKIP on the intro, START on the typed briefing, the\n"
     "# walk along the pavements behind the arrow to the quay, and the fight with the three soldiers\n"
     "# up to the complete panel. Recorded by frame (1280 x 720).";
 
 TEST(StoryMissionRun, DrugDealSkippedIntoTheFightOnTheQuay) {
-  testsupport::ShippedRun run;
+  testsupport::ShippedRun run(RunOptions());
   run.Load();
   testsupport::Autopilot pilot(run.t());
   OpenAndStart(pilot, run, 1);

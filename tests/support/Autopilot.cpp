@@ -66,11 +66,22 @@ void Autopilot::Click(Vector2 at) {
   clickFrame_ = Time::frameCount() + 1;
 }
 
+namespace {
+// The middle of a widget on the screen (its position is its pivot, often a corner).
+Vector2 Middle(const Transform& t) {
+  if (auto* rect = dynamic_cast<const RectTransform*>(&t)) {
+    Vector3 c[4];
+    rect->GetWorldCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  }
+  return {t.position().x, t.position().y};
+}
+}  // namespace
+
 bool Autopilot::ScreenPoint(const std::string& name, Vector2& at) {
   Ref<GameObject> o = GameObject::Find(name);
   if (!o || !o->activeInHierarchy()) return false;
-  const Vector3 p = o->transform().position();
-  at = {p.x, p.y};
+  at = Middle(o->transform());
   return true;
 }
 
@@ -84,8 +95,7 @@ bool Autopilot::ClickButton(const std::string& name) {
 bool Autopilot::ClickChild(const std::string& parent, int index) {
   Ref<GameObject> o = GameObject::Find(parent);
   if (!o || !o->activeInHierarchy() || index < 0 || index >= o->transform().childCount()) return false;
-  const Vector3 p = o->transform().GetChild(index).position();
-  Click({p.x, p.y});
+  Click(Middle(o->transform().GetChild(index)));
   return true;
 }
 
@@ -212,8 +222,10 @@ bool Autopilot::Fight(const std::function<Transform*()>& body, const std::functi
     const Vector3 right = Vector3::Cross(Vector3::up, fwd);
     const Vector3 dir = to.normalized();
     // Close in, then stand and punch: the punch turns the hero to the figure in front.
-    const float push = to.magnitude() > 1.4f ? 1.0f : 0.3f;
-    Stick(Vector3::Dot(dir, right) * push, Vector3::Dot(dir, fwd) * push);
+    if (to.magnitude() > 2.0f)
+      Stick(Vector3::Dot(dir, right), Vector3::Dot(dir, fwd));
+    else
+      Release();
     if (to.magnitude() < 2.2f && (i % 12) == 0) {
       Key("Z", !punching);
       punching = !punching;
