@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 out="$tmp/run.out"
-SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/route_line.txt" --seconds 16 \
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/route_line.txt" --seconds 8 \
   --data-dir "$tmp/data" >"$out" 2>&1
 fails=0
 for line in "Mission Loaded Safely: 1" "SetTarget: Target assigned safely."; do
