@@ -13,6 +13,7 @@
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/scenes/GameplayScene.Craft.h"
+#include "content/scenes/GameplayShooting.h"
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/scenes/GameplayRides.h"
@@ -408,6 +409,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddOffersContent(town, canvas, skins);
   AddRides(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, fx.explosion);
+  BuildShootingGames(town, canvas, skins);
   AddVehicleCulling();
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
