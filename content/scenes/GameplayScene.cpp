@@ -38,6 +38,8 @@
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/ui/GameplayHud.h"
 #include "content/scenes/GameplayGrapple.h"
+#include "content/scenes/GameplayCulling.h"
+#include "content/scenes/GameplayRoute.h"
 #include "content/town/FreeCamera.h"
 #include "content/town/Town.h"
 #include "content/town/TownBounds.h"
@@ -403,6 +405,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
 
   BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
   AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
+  AddRouteGuides(town, *hero.root);
   AddLevelsManager(canvas, *hero.root);
   AddMissions(town, canvas, *hero.root, camera);
   AddHeroHelpers(town, *hero.root);
@@ -415,6 +418,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildShootingGames(town, canvas, skins);
   AddJungleStunt(town, skins);
   AddStoryMissions(skins, *hero.root);
+  AddVehicleCulling();
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 

@@ -149,6 +149,11 @@ void TownBuilder::BuildNodeSurface(int n) {
     const Vector3 into = -Along(edges_[node.edges[0]], n);
     Cube(*roadGroup_, "Turning Plaza", p + into * 2 + down, {2 * kCorridor, kRoadDepth, 16}, assets_.asphalt,
          Solid::Box, YawOf(into));
+    // Walkers keep to its edges, where the sidewalks would run on: the way on foot to whatever
+    // lies past the end of the road (the fairground's gate).
+    for (float side : {1.0f, -1.0f})
+      Walkable(p + into * 2 + RightOf(into) * (side * (kHalfRoad + kSidewalkWidth / 2)) - Vector3(0, 0.05f, 0),
+               {kSidewalkWidth, 0.1f, 16}, Quaternion::Euler(0, YawOf(into), 0));
     return;
   }
   Cube(*roadGroup_, "Junction", p + down, {2 * kHalfRoad, kRoadDepth, 2 * kHalfRoad}, assets_.asphalt);

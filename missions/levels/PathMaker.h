@@ -1,25 +1,38 @@
 #pragma once
-// The route line drawn from the player to the mission target. What the hero's managers reach of
-// it: the one instance, whose object moves onto the car and back. The drawing comes with the
-// missions.
+// The route line from the player to the current target: straight, or along the navigation mesh
+// for a target on the ground (straight again while the hero flies), with its texture running
+// towards the target. Its object rides on the driven car or on the hero; the mission manager
+// re-attaches it every frame (SetParent).
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/render/LineRenderer.h"
 
 class PathMaker : public engine::Behaviour {
   ENGINE_COMPONENT(PathMaker, engine::Behaviour)
  public:
-  static inline engine::Ref<PathMaker> instance;
-  void Awake() override { instance = engine::Ref<PathMaker>(*this); }
+  static inline engine::Ref<PathMaker> instance;  // the scene's route line
 
-  // What the missions reach of it: the line, its target, and the origin kept on the car or hero.
-  engine::Ref<engine::LineRenderer> lineRenderer;
-  engine::Ref<engine::Transform> target;
-  bool isTargetOnGround = false;  // along the navigation mesh rather than straight
-  void SetTarget(engine::Transform* newTarget, bool value) {
-    if (!lineRenderer) return;
-    isTargetOnGround = value;
-    target = newTarget ? engine::Ref<engine::Transform>(*newTarget) : engine::Ref<engine::Transform>();
-    lineRenderer->SetEnabled(static_cast<bool>(target));
-  }
-  void SetParent() {}
+  engine::Ref<engine::LineRenderer> lineRenderer;  // world-space points; its material's "_MainTex" scrolls
+  engine::Ref<engine::Transform> target;           // none until the first SetTarget
+  bool isTargetOnGround = false;                   // route along the mesh rather than straight
+  float scrollSpeed = 0.5f;                        // texture widths per second
+  float navMeshSampleDistance = 2;                 // kept for the scene data; nothing reads it
+  engine::NavMeshPath navMeshPath;                 // reused by every query
+  engine::Ref<engine::Transform> player;           // kept for the scene data; nothing reads it
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  // Clears the line and leads it to `target` (none hides it); `value`: along the mesh.
+  void SetTarget(engine::Transform* target, bool value);
+  // Keeps the origin on the car being driven (or the ride boat), else on the hero.
+  void SetParent();
+  // Origin a metre ahead while flying, else at the body's centre.
+  void SetPathStartingPoint(bool IsFlying);
+
+  static void Reflect(engine::TypeBuilder<PathMaker>& t);
+
+ private:
+  void Draw();
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/UI.h"
 #include "hero/RQ_DistanceTracker.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
@@ -14,6 +15,7 @@
 #include "kits/traffic/Traffic.h"
 #include "missions/levels/CheckDistance.h"
 #include "missions/levels/DummyRobots.h"
+#include "missions/levels/PathMaker.h"
 #include "missions/story/MissionManager.h"
 #include "missions/world/PedestrianManager.h"
 #include "support/CarFixture.h"
@@ -183,6 +185,34 @@ TEST(HeroUIManager, AParkedCarIsReplacedByADrivableCopyEnteredHalfASecondLaterAn
   EXPECT_FALSE(copy);
   EXPECT_TRUE(s.parked.activeSelf());
   EXPECT_FALSE(s.ui.DropInstantiatedTrafficCarModel);
+}
+
+// The route line under the hero, re-attached each frame as the mission manager does: it rides
+// in the car, comes back with the hero and lives on when the left car is removed.
+TEST(HeroUIManager, TheRouteLineRidesInTheCarAndOutlivesItAfterTheExit) {
+  CarScene s;
+  GameObject& lineObject = CarScene::Child(s.hero, "Route Line");
+  PathMaker& path = lineObject.AddComponent<PathMaker>();
+  path.lineRenderer = Ref<LineRenderer>(lineObject.AddComponent<LineRenderer>());
+  auto step = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / s.t.frameDelta() + 0.5); ++i) {
+      s.t.Step(1);
+      if (PathMaker::instance) PathMaker::instance->SetParent();
+    }
+  };
+  s.ui.EnterTraficCar();
+  step(1);
+  Ref<GameObject> car = s.ui.CurrentCpcCar;
+  ASSERT_TRUE(car);
+  EXPECT_EQ(lineObject.transform().parentRaw(), &car->transform());
+  s.ui.ExitCurrentVehicle();
+  step(1);
+  EXPECT_EQ(lineObject.transform().parentRaw(), &s.hero.transform());
+  EXPECT_EQ(s.ui.CurrentCpcCar, car) << "kept after the exit";
+  step(2);
+  EXPECT_FALSE(car) << "removed";
+  ASSERT_TRUE(PathMaker::instance);
+  EXPECT_EQ(lineObject.transform().parentRaw(), &s.hero.transform());
 }
 
 TEST(HeroUIManager, InACarAgainWithinTheRemovalDelayBothCarsStayAndTheNextExitLeavesOnlyTheNewCar) {
