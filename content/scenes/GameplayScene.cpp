@@ -27,6 +27,9 @@
 #include "content/scenes/GameplayTornado.h"
 #include "content/scenes/GameplayUiHandler.h"
 #include "content/scenes/GameplayLevels.h"
+#include "content/scenes/GameplayAmbulanceLevels.h"
+#include "content/scenes/GameplayScreenFades.h"
+#include "content/scenes/GameplayTaskMissions.h"
 #include "content/scenes/GameplayHeroHelpers.h"
 #include "content/scenes/GameplayWeaponHelpers.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
@@ -398,11 +401,15 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
   AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
   AddLevelsManager(canvas, *hero.root);
+  AddAmbulanceLevels(town, *hero.root);
+  AddTaskMissions(town, canvas, *hero.root, camera);
   AddHeroHelpers(town, *hero.root);
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);
   AddRides(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, camera, fx.explosion);
+  AddScreenFades();
+  AddFinishPoints(skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 
