@@ -407,7 +407,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);
   AddRides(town, canvas, skins, uiManager);
-  BuildWarzone(town, canvas, skins, camera, fx.explosion);
+  BuildWarzone(town, canvas, skins, fx.explosion);
   AddScreenFades();
   AddFinishPoints(skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
