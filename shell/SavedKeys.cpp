@@ -66,6 +66,7 @@ const StringKey LastClaimTime{"LastClaimTime", ""};
 const StringKey ClaimedRewards{"ClaimedRewards", ""};
 const IntKey CurrLevelNumber{"currLevelNumber", 0};
 const IntKey CurrentWarzoneLevel{"CurrentWarzoneLevel", 0};
+const IntKey CurrentMissionNumber{"Current Mission Number", 0};
 
 namespace {
 const IntKey kHeroUnlocks[10] = {{"Boy1", 0}, {"Girl1", 0}, {"Boy2", 0}, {"Girl2", 0}, {"Boy3", 0},
@@ -148,6 +149,7 @@ const std::vector<SavedKeyInfo>& Table() {
         Row(AdmobRevenue), Row(RevenueAdd), Row(RevenueAdd1), Row(RevenueAdd2), Row(RevenueAddUs),
         Row(RevenueAddForAnd), Row(CustomRevenueOnce), Row(CustomRevenueOnceForUS)};
     t.push_back(Row(CurrentWarzoneLevel));
+    t.push_back(Row(CurrentMissionNumber));
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})
       for (int i = 0; i < 3; ++i) t.push_back(Row(counters[i]));

@@ -151,6 +151,8 @@ extern const IntKey CustomRevenueOnceForUS;  // 1 once "custom_revenue_US_once" 
 
 // Warzone: the level to play.
 extern const IntKey CurrentWarzoneLevel;
+// The story mission last loaded.
+extern const IntKey CurrentMissionNumber;
 
 // The whole table.
 const std::vector<SavedKeyInfo>& Table();

@@ -30,6 +30,7 @@
 #include "content/scenes/GameplayAmbulanceLevels.h"
 #include "content/scenes/GameplayScreenFades.h"
 #include "content/scenes/GameplayTaskMissions.h"
+#include "content/scenes/GameplayMissions.h"
 #include "content/scenes/GameplayHeroHelpers.h"
 #include "content/scenes/GameplayWeaponHelpers.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
@@ -403,6 +404,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddLevelsManager(canvas, *hero.root);
   AddAmbulanceLevels(town, *hero.root);
   AddTaskMissions(town, canvas, *hero.root, camera);
+  AddMissions(town, canvas, *hero.root, camera);
   AddHeroHelpers(town, *hero.root);
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);

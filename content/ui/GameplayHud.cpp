@@ -277,4 +277,10 @@ GameObject& BuildLockOnButton(const GameplayHud& hud) {
   return ControlButton(hud.canvas->transform(), "LockOnButton", "LOCK", "LockOn", {-1700, 465}, 120);
 }
 
+GameObject& BuildMissionsButton(Canvas& canvas, Object& missionUi) {
+  Button& b = MakeButton(canvas.transform(), "MissionsButton", "MISSIONS", {0.5f, 1}, {220, -60}, {300, 90}, kSecondary);
+  OnClick(b, missionUi, "OpenMissionPanel");
+  return b.gameObject();
+}
+
 }  // namespace content::ui
