@@ -1,5 +1,6 @@
 #include "content/scenes/GameplayAmbulanceLevels.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/TagsAndLayers.h"
@@ -7,12 +8,16 @@
 #include "content/prefabs/vehicles/Ambulance.h"
 #include "content/town/Town.h"
 #include "content/town/TownPlaces.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
+#include "kits/waypoints/Mover.h"
+#include "missions/levels/BearAccident.h"
+#include "missions/levels/BearAccidentScene.h"
 #include "missions/levels/CheckTrigger.h"
 #include "missions/levels/CurrentLevel.h"
 #include "missions/levels/CutScene.h"
@@ -53,6 +58,8 @@ struct LevelSpec {
   const char* start;  // the start panel's text
   Pose hero, ambulance, parked, patient, nearPatient;
   PointSpec points[6];
+  bool bear = false;
+  Vector3 bearCrossing;  // where the bear is hit, on the lane
 };
 
 // Level 0: out of the park across the street to a fall on the far sidewalk, back to the near kerb.
@@ -69,7 +76,7 @@ const LevelSpec kAmbulanceLevels[] = {
       {IT::Patient, TriggerWith::Player, {{2.4f, 0, -19}}, {3, 3, 3.4f}, "Help The Patient"},
       {IT::PatientDropInVehicle, TriggerWith::Player, {{1.8f, 0, -17.6f}, 180}, {4, 3, 3}, "Carry Him To The Ambulance"},
       {IT::FromPickedPoint, TriggerWith::Player, {{1.8f, 0, -17.6f}}, {4, 3, 3}, "Get Back In The Ambulance"},
-      {IT::DropPoint, TriggerWith::Vehicle, {{0, 0, -8}}, {10, 3, 4}, "Drive Back To The Park"}}},
+      {IT::DropPoint, TriggerWith::Vehicle, {{0, 0, -14.5f}}, {10, 3, 4}, "Back Out Onto The Street"}}},
     {"A bear ran into the street. Drive east and bring the driver to the park's corner.",
      {{14, 0, 0}, 0},
      {{14, 0.6f, -7.25f}, 90},
@@ -81,7 +88,9 @@ const LevelSpec kAmbulanceLevels[] = {
       {IT::Patient, TriggerWith::Player, {{91, 0, -3.5f}}, {4, 3, 3}, "Help The Driver"},
       {IT::PatientDropInVehicle, TriggerWith::Player, {{86.5f, 0, -4.5f}, 90}, {3, 3, 3}, "Carry Her To The Ambulance"},
       {IT::FromPickedPoint, TriggerWith::Player, {{88, 0, -4.5f}}, {4, 3, 3}, "Get Back In The Ambulance"},
-      {IT::DropPoint, TriggerWith::Vehicle, {{-20, 0, -8.5f}}, {10, 3, 6}, "Drive Back To The Park"}}},
+      {IT::DropPoint, TriggerWith::Vehicle, {{-20, 0, -8.5f}}, {10, 3, 6}, "Drive Back To The Park"}},
+     true,
+     {96, 0, -10.25f}},
 };
 
 // Level 2: five points along the park's south sidewalk, collected on foot.
@@ -134,7 +143,10 @@ GameObject& CutSceneCamera(const char* name, Transform& parent, const Vector3& a
   GameObject& camera = ChildNode(name, parent, {});
   camera.transform().SetPosition(at);
   camera.transform().LookAt(look);
-  camera.AddComponent<Camera>().SetFarClipPlane(600);
+  Camera& lens = camera.AddComponent<Camera>();
+  lens.SetFarClipPlane(600);
+  // Below the hero's camera: once it is back the intro's cameras are covered.
+  lens.SetDepth(-1);
   return camera;
 }
 
@@ -152,6 +164,50 @@ GameObject& LevelRoot(int i, CurrentLevel*& current) {
   level.SetActive(false);  // a template: the levels manager plays copies
   current = &level.AddComponent<CurrentLevel>();
   return level;
+}
+
+std::shared_ptr<Material> Paint(const Color& c) { return Material::Create(ShaderKind::Lit, c); }
+
+GameObject& Waypoint(const char* name, Transform& level, const Frame& f, const Vector3& at) {
+  return Node(name, level, f, {at});
+}
+
+// The bear accident: a bear crossing the street from the park's sidewalk and a car coming along
+// the lane; the car reaching the bear's crossing is the hit, and the start panel follows.
+void BearIntro(Transform& level, const Frame& f, CutScene& cut, const Vector3& crossing) {
+  GameObject& bear = Node("Bear", level, f, {crossing + Vector3(0, 0, 5), 180});
+  PrimitivePart(PrimitiveType::Cube, "Body", bear.transform(), {0, 0.7f, 0}, {0.9f, 0.9f, 1.8f}, Paint({0.4f, 0.25f, 0.12f, 1}));
+  PrimitivePart(PrimitiveType::Cube, "Head", bear.transform(), {0, 1.0f, 1.1f}, {0.6f, 0.6f, 0.6f}, Paint({0.35f, 0.22f, 0.1f, 1}));
+  auto& mover = bear.AddComponent<kit::path::Mover>();
+  mover.speed = 1.6f;
+  mover.waypoints = {Ref<Transform>(Waypoint("Bear Waypoint 0", level, f, crossing + Vector3(0, 0, 5)).transform()),
+                     Ref<Transform>(Waypoint("Bear Waypoint 1", level, f, crossing).transform())};
+  Animation& anim = bear.AddComponent<Animation>();
+  AnimationClip death;
+  death.name = "Death";
+  death.length = 0.8f;
+  death.curves.push_back({"", "Transform", "localEulerAngles.z", AnimationCurve::EaseInOut(0, 0, 0.8f, 90)});
+  anim.AddClip(MakeClip(std::move(death)));
+  anim.SetPlayAutomatically(false);
+  BearAccident& accident = bear.AddComponent<BearAccident>();
+  accident.anim = Ref<Animation>(anim);
+
+  // The car that hits it, along the lane from the west.
+  GameObject& car = Node("Intro Car", level, f, {crossing + Vector3(-45, 0, 0), 90});
+  PrimitivePart(PrimitiveType::Cube, "Body", car.transform(), {0, 0.55f, 0}, {1.8f, 0.8f, 4.2f}, Paint({0.2f, 0.3f, 0.7f, 1}));
+  PrimitivePart(PrimitiveType::Cube, "Cabin", car.transform(), {0, 1.15f, -0.2f}, {1.6f, 0.5f, 2.2f}, Paint({0.2f, 0.25f, 0.3f, 1}));
+  auto& drive = car.AddComponent<kit::path::Mover>();
+  drive.speed = 14;
+  drive.waypoints = {Ref<Transform>(Waypoint("Car Waypoint 0", level, f, crossing + Vector3(-45, 0, 0)).transform()),
+                     Ref<Transform>(Waypoint("Car Waypoint 1", level, f, crossing + Vector3(-2.5f, 0, 0)).transform())};
+
+  BearAccidentScene& scene = cut.gameObject().AddComponent<BearAccidentScene>();
+  scene.cam1 = Ref<GameObject>(cut.cutSceneCamera->gameObject());
+  GameObject& close = CutSceneCamera("Bear Camera", cut.transform(), f.Point(crossing + Vector3(-7, 2.5f, 6)), f.Point(crossing));
+  close.SetActive(false);
+  scene.cam2 = Ref<GameObject>(close);
+  drive.onFinished.Bind(Ref<Object>(accident), "Hit");
+  drive.onFinished.Bind(Ref<Object>(scene), "Complete");
 }
 
 void AmbulanceLevel(int number, const LevelSpec& spec, const Frame& f, LevelsManager& manager) {
@@ -191,8 +247,11 @@ void AmbulanceLevel(int number, const LevelSpec& spec, const Frame& f, LevelsMan
     current->instructionTexts.emplace_back(p.instruction);
   }
   const Vector3 look = spec.patient.at;
-  current->cutScene = Ref<CutScene>(IntroCut(t, f, look + Vector3(10, 8, 10), look));
-  IntroDirector(level, *current, manager, true);
+  CutScene& cut = IntroCut(t, f, look + Vector3(10, 8, 10), look);
+  current->cutScene = Ref<CutScene>(cut);
+  if (spec.bear) BearIntro(t, f, cut, spec.bearCrossing);
+  // With the bear, the start panel comes from its scene once the bear is hit.
+  IntroDirector(level, *current, manager, !spec.bear);
   manager.levels.emplace_back(*current);
 }
 
@@ -233,7 +292,24 @@ void AddAmbulanceLevels(Town& town, GameObject& hero) {
   manager->playerLevelInteraction = Ref<LevelInteraction>(walker);
   Frame f{hero.transform().position(), hero.transform().rotation()};
   if (Ref<Transform> place = town.Place(places::kPlayerStart)) f = {place->position(), place->rotation()};
-  AmbulanceLevel(0, kAmbulanceLevels[0], f, *manager);
+  // The first level crosses the street: along the park, where no parked car stands in its way.
+  Frame crossing = f;
+  for (float shift : {0.0f, 6.0f, -6.0f, 12.0f, -12.0f, 18.0f, -18.0f, 24.0f, -24.0f, 30.0f, -30.0f}) {
+    crossing.origin = f.Point({shift, 0, 0});
+    bool clear = true;
+    auto blocks = [&](const Vector3& at, float halfWidth) {
+      const Vector3 local = Quaternion::Inverse(f.facing) * (at - crossing.origin);
+      return std::abs(local.x) < halfWidth && local.z < -2 && local.z > -24;
+    };
+    for (const Ref<Transform>& spot : town.parkingSpots) clear = clear && !(spot && blocks(spot->position(), 3.5f));
+    for (const char* parked : {"Toolkit Motorcycle", "Seated Car", "Seated Bus"})
+      if (Ref<GameObject> vehicle = GameObject::Find(parked)) clear = clear && !blocks(vehicle->transform().position(), 4);
+    if (Ref<GameObject> lamps = GameObject::Find("Street Lights"))
+      for (int i = 0; i < lamps->transform().childCount(); ++i)
+        clear = clear && !blocks(lamps->transform().GetChild(i).position(), 1.5f);
+    if (clear) break;
+  }
+  AmbulanceLevel(0, kAmbulanceLevels[0], crossing, *manager);
   AmbulanceLevel(1, kAmbulanceLevels[1], f, *manager);
   PointsLevel(2, f, *manager);
 

@@ -45,7 +45,7 @@ struct TaskMission {
 
 // Park patrol on foot first, then the van delivery with its van.
 const TaskMission kMissions[] = {
-    {"PARK PATROL", "Check the three lights along the park path, one after the other.", {{0, 0, 10}, {0, 0, 20}, {0, 0, 30}}, {7, 0, 10}, false},
+    {"PARK PATROL", "Check the three lights along the park path, one after the other.", {{0, 0, 5}, {0, 0, 11}, {0, 0, 17}}, {7, 0, 8}, false},
     {"VAN DELIVERY", "Take the van and bring the parcels to the two lights along the street.", {{-30, 0, -12}, {30, 0, -12}}, {-7, 0, 4}, true},
 };
 
@@ -189,7 +189,7 @@ void AddTaskMissions(Town& town, Canvas& gameplay, GameObject& hero, GameObject&
   if (Ref<GameObject> callCar = GameObject::Find("CallCarButton")) missions.vehicleBtn = callCar;
 
   // The shell's offer names the mission; its complete panel ends the mission when closed.
-  if (UiHandler* ui = UiHandler::instance.get()) {
+  if (UiHandler* ui = FindObjectOfType<UiHandler>(true).get()) {
     ui->showAfterSeconds = kOfferDelay;
     if (ui->missionPopup) {
       missions.autoMissionHeadingText = Ref<Text>(

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "missions/story/MissionUiManager.h"
 #include "services/ads/Ads_Manager.h"
 #include "shell/UiHandler.h"
 
@@ -159,6 +160,8 @@ void MissionsManager::Update() {
 
 void MissionsManager::OpenCompletePanel() {
   if (UiHandler::instance) Show(UiHandler::instance->completePanel, true);
+  // The mission report counts the shell's complete panel as the last one shown.
+  if (MissionUiManager::instance) MissionUiManager::instance->lastPanel = "complete";
 }
 
 void MissionsManager::MakeCompleteFlagTrue() {
