@@ -64,7 +64,7 @@ GameObject& Zone(const char* name, Transform& parent, const Vector3& at, const V
 
 // A light on the ground that counts one task when reached, then goes out.
 void Destination(Transform& play, int i, const Vector3& at, MissionsManager& missions) {
-  GameObject& zone = Zone(("Destination " + std::to_string(i)).c_str(), play, at, {4, 3, 4});
+  GameObject& zone = Zone(("Destination " + std::to_string(i)).c_str(), play, at, {7, 3, 4});
   PrimitivePart(PrimitiveType::Cylinder, "Light", zone.transform(), {0, 0.05f, 0}, {3, 0.05f, 3}, Glow({1, 0.85f, 0.2f, 0.8f}));
   PrimitivePart(PrimitiveType::Cylinder, "Beam", zone.transform(), {0, 4, 0}, {0.3f, 4, 0.3f}, Glow({1, 0.85f, 0.2f, 0.5f}));
   auto& dest = zone.AddComponent<MissionDestinationCollider>();

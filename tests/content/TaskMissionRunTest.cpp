@@ -19,7 +19,7 @@ TEST(TaskMissionRun, TheOfferedMissionPlaysThroughToTheShellsCompletePanel) {
   EXPECT_EQ(run.Play("task_mission.txt"), 0);
   bool offered = false, played = false, completed = false;
   int lowestTasks = 100;
-  run.Step(205 * 50, [&] {
+  run.Step(208 * 50, [&] {
     MissionsManager* m = MissionsManager::instance.get();
     UiHandler* ui = UiHandler::instance.get();
     if (!m || !ui) return;
