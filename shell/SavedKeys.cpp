@@ -67,6 +67,8 @@ const StringKey ClaimedRewards{"ClaimedRewards", ""};
 const IntKey CurrLevelNumber{"currLevelNumber", 0};
 const IntKey CurrentWarzoneLevel{"CurrentWarzoneLevel", 0};
 const IntKey CurrentMissionNumber{"Current Mission Number", 0};
+const IntKey CurrentLevelIndexDuck{"CurrentLevelIndexDuck", 0};
+const IntKey CurrentLevelIndex{"CurrentLevelIndex", 0};
 
 namespace {
 const IntKey kHeroUnlocks[10] = {{"Boy1", 0}, {"Girl1", 0}, {"Boy2", 0}, {"Girl2", 0}, {"Boy3", 0},
@@ -150,6 +152,8 @@ const std::vector<SavedKeyInfo>& Table() {
         Row(RevenueAddForAnd), Row(CustomRevenueOnce), Row(CustomRevenueOnceForUS)};
     t.push_back(Row(CurrentWarzoneLevel));
     t.push_back(Row(CurrentMissionNumber));
+    t.push_back(Row(CurrentLevelIndexDuck));
+    t.push_back(Row(CurrentLevelIndex));
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})
       for (int i = 0; i < 3; ++i) t.push_back(Row(counters[i]));

@@ -154,6 +154,10 @@ extern const IntKey CurrentWarzoneLevel;
 // The story mission last loaded.
 extern const IntKey CurrentMissionNumber;
 
+// Duck shooting and bottle shooting: the level to play next.
+extern const IntKey CurrentLevelIndexDuck;
+extern const IntKey CurrentLevelIndex;
+
 // The whole table.
 const std::vector<SavedKeyInfo>& Table();
 

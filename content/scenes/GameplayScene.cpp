@@ -13,6 +13,7 @@
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/scenes/GameplayScene.Craft.h"
+#include "content/scenes/GameplayShooting.h"
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/scenes/GameplayRides.h"
@@ -355,7 +356,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);
-  ParkToolkitMotorcycle(town, start, skins);
+  ParkToolkitMotorcycle(town, start, skins, fx.explosion);
   BuildHarbourSwimming(town);
   AddCraft(town, start);
 
@@ -412,6 +413,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildWarzone(town, canvas, skins, fx.explosion);
   AddScreenFades();
   AddFinishPoints(skins);
+  BuildShootingGames(town, canvas, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 
