@@ -18,7 +18,7 @@ using namespace content::ui;
 namespace {
 
 // Above the gameplay, mission and level canvases; below nothing but the adverts.
-constexpr int kFadeOrder = 20;
+constexpr int kFadeOrder = 30;
 
 Image& FullScreen(Canvas& canvas, const char* name, const Color& colour) {
   Image& image = Fill(canvas.transform(), name).gameObject().AddComponent<Image>();

@@ -43,10 +43,10 @@ struct TaskMission {
   bool vehicle;
 };
 
-// Park patrol on foot first, then the van delivery with its van.
+// The van delivery with its van, then the park patrol on foot.
 const TaskMission kMissions[] = {
-    {"PARK PATROL", "Check the three lights along the park path, one after the other.", {{0, 0, 5}, {0, 0, 11}, {0, 0, 17}}, {7, 0, 8}, false},
     {"VAN DELIVERY", "Take the van and bring the parcels to the two lights along the street.", {{-30, 0, -12}, {30, 0, -12}}, {-7, 0, 4}, true},
+    {"PARK PATROL", "Check the three lights along the park path, one after the other.", {{0, 0, 5}, {0, 0, 11}, {0, 0, 17}}, {7, 0, 8}, false},
 };
 
 std::shared_ptr<Material> Glow(const Color& c) { return Material::Create(ShaderKind::Unlit, c); }
