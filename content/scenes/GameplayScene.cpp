@@ -32,6 +32,9 @@
 #include "content/scenes/GameplayTornado.h"
 #include "content/scenes/GameplayUiHandler.h"
 #include "content/scenes/GameplayLevels.h"
+#include "content/scenes/GameplayAmbulanceLevels.h"
+#include "content/scenes/GameplayScreenFades.h"
+#include "content/scenes/GameplayTaskMissions.h"
 #include "content/scenes/GameplayMissions.h"
 #include "content/scenes/GameplayHeroHelpers.h"
 #include "content/scenes/GameplayWeaponHelpers.h"
@@ -407,6 +410,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
   AddRouteGuides(town, *hero.root);
   AddLevelsManager(canvas, *hero.root);
+  AddAmbulanceLevels(town, *hero.root);
+  AddTaskMissions(town, canvas, *hero.root, camera);
   AddMissions(town, canvas, *hero.root, camera);
   AddHeroHelpers(town, *hero.root);
   AddWeaponHelpers(hero, skins);
@@ -415,6 +420,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddCreatureRides(town, skins);
   AddFairgroundRides(town, skins);
   BuildWarzone(town, canvas, skins, fx.explosion);
+  AddScreenFades();
+  AddFinishPoints(skins);
   BuildShootingGames(town, canvas, skins);
   AddJungleStunt(town, skins);
   AddStoryMissions(skins, *hero.root);

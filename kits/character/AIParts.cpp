@@ -96,6 +96,8 @@ void BehaviourController::Update() {
 void BehaviourController::Patrol() {
   const WaypointArea& area = *control_->waypointArea;
   const auto point = [&](int i) { return area.waypoints[static_cast<std::size_t>(i)].point; };
+  // An index kept from a longer area (a pooled walker sent to a new one) starts the route again.
+  if (waypointIndex >= static_cast<int>(area.waypoints.size())) waypointIndex = -1;
   if (waypointIndex < 0 || !point(waypointIndex)) {
     waypointIndex = area.Next(waypointIndex);
     waitTimer = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// A story level's cut-scene: the camera it plays through.
+// An ambulance level's cut-scene: when it starts, its camera takes over from the hero's and the
+// gameplay canvases fade out.
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -10,4 +11,6 @@ class CutScene : public engine::Behaviour {
   ENGINE_COMPONENT(CutScene, engine::Behaviour)
  public:
   engine::Ref<engine::Camera> cutSceneCamera;
+
+  void Start() override;
 };

@@ -10,6 +10,7 @@
 #include "kits/character/ShooterWeapon.h"
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
+#include "missions/levels/FinishPointHandler.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
 
@@ -115,14 +116,15 @@ void CarHandler::OnTriggerEnter(Collider& other) {
       carController->steerInput = 1;
     }
     if (!skins) return;
-    // The finish point handlers of the ramp and parking games call the next level; those games
-    // come later, so only the counters move here.
+    auto finish = go.GetComponent<FinishPointHandler>();
     if (skins->MegaRampBool) {
       skins->MegaRampCount = skins->MegaRampCount + 1 >= 5 ? 0 : skins->MegaRampCount + 1;
+      if (finish) finish->FinishPoint();
       Log::Info("FinishPoint", this);
     }
     if (skins->CarParkingBool) {
       skins->CarParkingCount = skins->CarParkingCount + 1 >= 6 ? 0 : skins->CarParkingCount + 1;
+      if (finish) finish->FinishPointCarParking();
       Log::Info("FinishPoint CarParkingBool", this);
     }
     return;

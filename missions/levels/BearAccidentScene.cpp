@@ -1,0 +1,35 @@
+#include "missions/levels/BearAccidentScene.h"
+
+#include "missions/levels/CurrentLevel.h"
+#include "missions/levels/PointsCollectMisssion.h"
+#include "shell/LevelsManager.h"
+
+using namespace engine;
+
+void BearAccidentScene::Reflect(TypeBuilder<BearAccidentScene>& t) {
+  t.Op("Complete", &BearAccidentScene::Complete)
+      .Op("SwitchCamera", &BearAccidentScene::SwitchCamera)
+      .Op("ShowStartPanel", &BearAccidentScene::ShowStartPanel);
+}
+
+void BearAccidentScene::Start() { Invoke("SwitchCamera", kSecondCamera); }
+
+void BearAccidentScene::SwitchCamera() {
+  if (cam1) cam1->SetActive(false);
+  if (cam2) cam2->SetActive(true);
+}
+
+void BearAccidentScene::Complete() {
+  if (gameObject().activeInHierarchy()) Invoke("ShowStartPanel", kStartPanelDelay);
+}
+
+void BearAccidentScene::ShowStartPanel() {
+  LevelsManager* levels = LevelsManager::Instance.get();
+  if (levels && levels->currentLevel) ShowLevelStartPanelWith(levels->currentLevel->levelStartInstruction);
+}
+
+void BearAccidentScene::OnDisable() {
+  if (cam2) cam2->SetActive(false);
+  StopAllRoutines();
+  CancelInvoke();
+}
