@@ -46,7 +46,7 @@ struct Pose {
   float yaw = 0;
 };
 
-struct PointSpec {
+struct PointLayout {
   IT kind;
   TriggerWith with;
   Pose pose;
@@ -54,17 +54,17 @@ struct PointSpec {
   const char* instruction;
 };
 
-struct LevelSpec {
+struct LevelLayout {
   const char* start;  // the start panel's text
   Pose hero, ambulance, parked, patient, nearPatient;
-  PointSpec points[6];
+  PointLayout points[6];
   bool bear = false;
   Vector3 bearCrossing;  // where the bear is hit, on the lane
 };
 
 // Level 0: out of the park across the street to a fall on the far sidewalk, back to the near kerb.
 // Level 1: east along the street to the bear accident, back to the park's corner.
-const LevelSpec kAmbulanceLevels[] = {
+const LevelLayout kAmbulanceLevels[] = {
     {"A man has fallen on the far sidewalk. Take the ambulance across the street and bring him back.",
      {{0, 0, 12}, 180},
      {{0, 0.6f, 6}, 180},
@@ -210,18 +210,18 @@ void BearIntro(Transform& level, const Frame& f, CutScene& cut, const Vector3& c
   drive.onFinished.Bind(Ref<Object>(scene), "Complete");
 }
 
-void AmbulanceLevel(int number, const LevelSpec& spec, const Frame& f, LevelsManager& manager) {
+void AmbulanceLevel(int number, const LevelLayout& layout, const Frame& f, LevelsManager& manager) {
   CurrentLevel* current = nullptr;
   GameObject& level = LevelRoot(number, current);
   Transform& t = level.transform();
-  current->levelStartInstruction = spec.start;
-  current->playerStartPos = Ref<Transform>(Node("Player Start Pos", t, f, spec.hero).transform());
-  current->vehiclePosAtPickedPoint = Ref<Transform>(Node("Vehicle Pos At Picked Point", t, f, spec.parked).transform());
-  current->playerPosNearPatient = Ref<Transform>(Node("Player Pos Near Patient", t, f, spec.nearPatient).transform());
+  current->levelStartInstruction = layout.start;
+  current->playerStartPos = Ref<Transform>(Node("Player Start Pos", t, f, layout.hero).transform());
+  current->vehiclePosAtPickedPoint = Ref<Transform>(Node("Vehicle Pos At Picked Point", t, f, layout.parked).transform());
+  current->playerPosNearPatient = Ref<Transform>(Node("Player Pos Near Patient", t, f, layout.nearPatient).transform());
   GameObject& hands = ChildNode("Patient Pos In Hand", t, {0, 1.05f, 0.45f}, {0, 90, 0});
   current->patientPosInHand = Ref<Transform>(hands.transform());
 
-  Ambulance amb = BuildAmbulance("Ambulance", t, f.Point(spec.ambulance.at), f.Turn(spec.ambulance.yaw), kLevels);
+  Ambulance amb = BuildAmbulance("Ambulance", t, f.Point(layout.ambulance.at), f.Turn(layout.ambulance.yaw), kLevels);
   current->vehicleTrans = Ref<Transform>(amb.root->transform());
   current->leftDoor = Ref<Transform>(*amb.leftDoor);
   current->rightDoor = Ref<Transform>(*amb.rightDoor);
@@ -231,12 +231,12 @@ void AmbulanceLevel(int number, const LevelSpec& spec, const Frame& f, LevelsMan
   vehicle.triggerWith = TriggerWith::Vehicle;
   current->vehicleLevelInteraction = Ref<LevelInteraction>(vehicle);
 
-  GameObject& patient = Node("Casualty", t, f, spec.patient);
+  GameObject& patient = Node("Casualty", t, f, layout.patient);
   LyingFigure("Figure", patient.transform(), {}, {0.8f, 0.3f, 0.2f, 1});
   current->patient = GO(patient);
 
   for (int i = 0; i < 6; ++i) {
-    const PointSpec& p = spec.points[i];
+    const PointLayout& p = layout.points[i];
     const Color colour = p.with == TriggerWith::Vehicle ? Color{0.2f, 0.6f, 1, 0.8f} : Color{1, 0.8f, 0.2f, 0.8f};
     GameObject& point = TriggerBox(("Trigger Point " + std::to_string(i)).c_str(), t, f, p.pose, p.size, colour);
     auto& check = point.AddComponent<CheckTrigger>();
@@ -246,12 +246,12 @@ void AmbulanceLevel(int number, const LevelSpec& spec, const Frame& f, LevelsMan
     current->triggers.emplace_back(point);
     current->instructionTexts.emplace_back(p.instruction);
   }
-  const Vector3 look = spec.patient.at;
+  const Vector3 look = layout.patient.at;
   CutScene& cut = IntroCut(t, f, look + Vector3(10, 8, 10), look);
   current->cutScene = Ref<CutScene>(cut);
-  if (spec.bear) BearIntro(t, f, cut, spec.bearCrossing);
+  if (layout.bear) BearIntro(t, f, cut, layout.bearCrossing);
   // With the bear, the start panel comes from its scene once the bear is hit.
-  IntroDirector(level, *current, manager, !spec.bear);
+  IntroDirector(level, *current, manager, !layout.bear);
   manager.levels.emplace_back(*current);
 }
 
