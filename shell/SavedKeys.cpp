@@ -66,6 +66,10 @@ const StringKey LastClaimTime{"LastClaimTime", ""};
 const StringKey ClaimedRewards{"ClaimedRewards", ""};
 const IntKey CurrLevelNumber{"currLevelNumber", 0};
 const IntKey CurrentWarzoneLevel{"CurrentWarzoneLevel", 0};
+// Missing means the mode's own first target, which its reader names.
+const IntKey TargetFishes{"TargetFishes", 5};
+const IntKey TargetVehicles{"TargetVehicles", 10};
+const IntKey TargetShark{"Target Shark", 5};
 
 namespace {
 const IntKey kHeroUnlocks[10] = {{"Boy1", 0}, {"Girl1", 0}, {"Boy2", 0}, {"Girl2", 0}, {"Boy3", 0},
@@ -148,6 +152,7 @@ const std::vector<SavedKeyInfo>& Table() {
         Row(AdmobRevenue), Row(RevenueAdd), Row(RevenueAdd1), Row(RevenueAdd2), Row(RevenueAddUs),
         Row(RevenueAddForAnd), Row(CustomRevenueOnce), Row(CustomRevenueOnceForUS)};
     t.push_back(Row(CurrentWarzoneLevel));
+    for (const IntKey* k : {&TargetFishes, &TargetVehicles, &TargetShark}) t.push_back(Row(*k));
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})
       for (int i = 0; i < 3; ++i) t.push_back(Row(counters[i]));

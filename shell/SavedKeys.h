@@ -152,6 +152,11 @@ extern const IntKey CustomRevenueOnceForUS;  // 1 once "custom_revenue_US_once" 
 // Warzone: the level to play.
 extern const IntKey CurrentWarzoneLevel;
 
+// Catching and destruction modes: the target of the next round.
+extern const IntKey TargetFishes;
+extern const IntKey TargetVehicles;
+extern const IntKey TargetShark;  // "Target Shark", with the space
+
 // The whole table.
 const std::vector<SavedKeyInfo>& Table();
 

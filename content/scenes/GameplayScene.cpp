@@ -15,6 +15,7 @@
 #include "content/scenes/GameplayScene.Craft.h"
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
+#include "content/scenes/GameplayCatchModes.h"
 #include "content/scenes/GameplayRides.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
@@ -402,6 +403,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);
   AddRides(town, canvas, skins, uiManager);
+  AddCatchModes(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, camera, fx.explosion);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};

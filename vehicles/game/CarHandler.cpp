@@ -10,6 +10,8 @@
 #include "kits/character/ShooterWeapon.h"
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
+#include "minigames/modes/RQ_BoatModeController.h"
+#include "minigames/rides/FishBehavior.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
 
@@ -138,4 +140,11 @@ void CarHandler::OnTriggerEnter(Collider& other) {
     }
     if (auto ui = RQ_HeroUIManager::instance; ui && ui->CPC_Canvas) ui->CPC_Canvas->SetActive(false);
   }
+  ReportShark(go);
+}
+
+// The boat running into a shark: its catch goes to the shark's own boat mode.
+void CarHandler::ReportShark(GameObject& shark) {
+  if (auto fish = shark.GetComponent<FishBehavior>(); fish && fish->boatModeController)
+    fish->boatModeController->OnBoatTriggered(shark);
 }
