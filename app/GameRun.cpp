@@ -38,6 +38,7 @@
 #include "missions/warzone/LandingShip.h"
 #include "missions/warzone/SoldierBehavior.h"
 #include "missions/warzone/WarzoneHandler.h"
+#include "minigames/modes/ModeControllerBase.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "shell/SavedKeys.h"
 #include "vehicles/game/VehicleMovement.h"
@@ -119,6 +120,12 @@ void ReportWarzone() {
   engine::Log::Info(std::string("Warzone: active ") + (skins && skins->WarZoneBool ? "yes" : "no") + ", level " +
                     std::to_string(SavedKeys::CurrentWarzoneLevel.Get()) + ", soldiers " + std::to_string(soldiers) +
                     ", craft " + std::to_string(craft));
+}
+
+// Which mini-game runs, its saved level or target, and the last result panel shown.
+void ReportMiniGame() {
+  const std::string line = ModeControllerBase::ReportLine();
+  if (!line.empty()) engine::Log::Info(line);
 }
 
 const char* HookStateName(com::tarvel::games::GrapplingHookStateType state) {
@@ -230,6 +237,7 @@ int Run(const GameOptions& game) {
     ReportTraffic();
     ReportHeroCar();
     ReportWarzone();
+    ReportMiniGame();
     ReportHero();
     ReportBike();
     ReportSkidMarks();

@@ -11,6 +11,8 @@
 #include "kits/character/ShooterWeapon.h"
 #include "kits/launcher/Launcher.h"
 #include "minigames/modes/RQ_BoatModeController.h"
+#include "minigames/modes/RQ_BottleShootingGameManager.h"
+#include "minigames/modes/RQ_DuckShootingGameManager.h"
 #include "minigames/modes/RQ_FishModeController.h"
 #include "minigames/modes/RQ_HelicopterModeController.h"
 #include "missions/world/RobotController.h"
@@ -207,6 +209,7 @@ void Self::ShowRewardVideo() {
       ShowGunsVideoGuns();
       Show(UnequipWeapnsButton, false);
       Show(EnviormentBottleShooting, false);
+      Tell(_BottleShootingGameManager, "AcceptLevel");
       StartBottleShooting();
       break;
     case 20:
@@ -243,6 +246,7 @@ void Self::ShowRewardVideo() {
       DuckShootingBool = true;
       Show(UnequipWeapnsButton, false);
       Show(EnviormentBottleShooting, false);
+      Tell(_DuckShootingGameManager, "AcceptLevel");
       StartDuckShooting();
       break;
     case 26:

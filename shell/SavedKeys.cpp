@@ -66,6 +66,8 @@ const StringKey LastClaimTime{"LastClaimTime", ""};
 const StringKey ClaimedRewards{"ClaimedRewards", ""};
 const IntKey CurrLevelNumber{"currLevelNumber", 0};
 const IntKey CurrentWarzoneLevel{"CurrentWarzoneLevel", 0};
+const IntKey CurrentLevelIndexDuck{"CurrentLevelIndexDuck", 0};
+const IntKey CurrentLevelIndex{"CurrentLevelIndex", 0};
 // Missing means the mode's own first target, which its reader names.
 const IntKey TargetFishes{"TargetFishes", 5};
 const IntKey TargetVehicles{"TargetVehicles", 10};
@@ -152,6 +154,8 @@ const std::vector<SavedKeyInfo>& Table() {
         Row(AdmobRevenue), Row(RevenueAdd), Row(RevenueAdd1), Row(RevenueAdd2), Row(RevenueAddUs),
         Row(RevenueAddForAnd), Row(CustomRevenueOnce), Row(CustomRevenueOnceForUS)};
     t.push_back(Row(CurrentWarzoneLevel));
+    t.push_back(Row(CurrentLevelIndexDuck));
+    t.push_back(Row(CurrentLevelIndex));
     for (const IntKey* k : {&TargetFishes, &TargetVehicles, &TargetShark}) t.push_back(Row(*k));
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})

@@ -152,6 +152,10 @@ extern const IntKey CustomRevenueOnceForUS;  // 1 once "custom_revenue_US_once" 
 // Warzone: the level to play.
 extern const IntKey CurrentWarzoneLevel;
 
+// Duck shooting and bottle shooting: the level to play next.
+extern const IntKey CurrentLevelIndexDuck;
+extern const IntKey CurrentLevelIndex;
+
 // Catching and destruction modes: the target of the next round.
 extern const IntKey TargetFishes;
 extern const IntKey TargetVehicles;

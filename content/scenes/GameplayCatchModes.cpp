@@ -5,6 +5,7 @@
 
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
+#include "content/prefabs/world/TownPopulation.h"
 #include "content/town/Town.h"
 #include "content/ui/HeroManagersHud.h"
 #include "content/ui/MenuWidgets.h"
@@ -23,12 +24,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "hero/RQ_HeroUIManager.h"
+#include "hero/qvShooterWeapon.h"
 #include "hero/qvHealthController.h"
 #include "minigames/modes/RQ_BoatModeController.h"
 #include "minigames/modes/RQ_FishModeController.h"
 #include "minigames/modes/RQ_HelicopterModeController.h"
 #include "minigames/rides/FishBehavior.h"
 #include "missions/levels/DummyRobots.h"
+#include "missions/world/RobotController.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 
 namespace content {
@@ -348,6 +351,20 @@ void CatchReach(RQ_HeroPlayerSkinsHandler& skins) {
   }
 }
 
+// The ridden helicopter's guns, under its nose and tipped down at the street: "Shoot" fires them
+// through its RobotController, and the traffic they wreck counts in the destruction mode.
+void HelicopterGuns(RQ_HeroPlayerSkinsHandler& skins) {
+  for (const GO& heli : skins.Helicopter) {
+    if (!heli || heli->GetComponent<RobotController>()) continue;
+    GameObject& gun = ChildNode("Gun", heli->transform(), {1.1f, -0.4f, 2}, {25, 0, 0});
+    auto& weapon = gun.AddComponent<com::tarvel::games::qvShooterWeapon>();
+    weapon.muzzle = Ref<Transform>(ChildNode("Muzzle", gun.transform(), {0, 0, 0.5f}).transform());
+    weapon.range = 200;
+    weapon.ammo = weapon.clipSize = 100000;
+    FitRobotController(*heli, gun, 1);
+  }
+}
+
 }  // namespace
 
 void AddCatchModes(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager&) {
@@ -360,6 +377,7 @@ void AddCatchModes(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skin
   VehicleMode(canvas.transform(), skins);
   Offers(town);
   CatchReach(skins);
+  HelicopterGuns(skins);
   Random::SetState(random);
 }
 

@@ -13,6 +13,7 @@
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/scenes/GameplayScene.Craft.h"
+#include "content/scenes/GameplayShooting.h"
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/scenes/GameplayCatchModes.h"
@@ -405,6 +406,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddRides(town, canvas, skins, uiManager);
   AddCatchModes(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, camera, fx.explosion);
+  BuildShootingGames(town, canvas, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 

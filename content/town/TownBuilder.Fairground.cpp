@@ -217,17 +217,19 @@ void TownBuilder::BuildTram(Transform& parent) {
   Place(*places_, "Spot Tram", b + Vector3(3, 0, 4), 0);
 }
 
-// Bottle shooting: a booth with shelves of targets, near the gate.
+// Bottle shooting: a booth with shelves of targets, near the gate. It opens east, so that from
+// the player's place every shelf lies within the bottle game's camera turn (world yaw -140.1 to
+// -58.7 degrees).
 void TownBuilder::BuildBottleBooth(Transform& parent) {
   const Vector3 b(246, kKerb, 40);
-  Cube(parent, "Booth Counter", b + Vector3(-2, 0.55f, 0), {1, 1.1f, 8}, assets_.paints[0]);
-  Cube(parent, "Booth Back", b + Vector3(3, 2, 0), {0.3f, 4, 8}, assets_.wood);
-  Cube(parent, "Booth Shelf", b + Vector3(2.4f, 1.6f, 0), {1, 0.1f, 7.5f}, assets_.wood, Solid::None);
-  Cube(parent, "Booth Roof", b + Vector3(0.5f, 4.1f, 0), {6, 0.2f, 9}, assets_.paints[5], Solid::None);
-  Obstacle(b + Vector3(0.5f, 1.5f, 0), {6, 3, 8});
-  Place(*places_, "MiniGame BottleShooting", b + Vector3(-4, 0, 0), 90);
-  Place(*places_, "Teleport BottleShooting", b + Vector3(-7, 0, 0), 90);
-  Place(*places_, "Spot BottleShooting", b + Vector3(-6, 0, -7), 90);
+  Cube(parent, "Booth Counter", b + Vector3(2, 0.55f, 0), {1, 1.1f, 8}, assets_.paints[0]);
+  Cube(parent, "Booth Back", b + Vector3(-3, 2, 0), {0.3f, 4, 8}, assets_.wood);
+  Cube(parent, "Booth Shelf", b + Vector3(-2.4f, 1.6f, 0), {1, 0.1f, 7.5f}, assets_.wood, Solid::None);
+  Cube(parent, "Booth Roof", b + Vector3(-0.5f, 4.1f, 0), {6, 0.2f, 9}, assets_.paints[5], Solid::None);
+  Obstacle(b + Vector3(-0.5f, 1.5f, 0), {6, 3, 8});
+  Place(*places_, "MiniGame BottleShooting", b + Vector3(4, 0, 0), -90);
+  Place(*places_, "Teleport BottleShooting", b + Vector3(7, 0, 0), -90);
+  Place(*places_, "Spot BottleShooting", b + Vector3(6, 0, -7), -90);
 }
 
 void TownBuilder::BuildFairgroundStalls(Transform& parent) {

@@ -76,7 +76,9 @@ void TownBuilder::BuildJungle(Transform& parent) {
     Cube(jungle, "Rock", at, size, assets_.rock, Solid::Box, Range(0, 90));
   }
 
-  Place(*places_, "Teleport OffRoad", {kOffRoad.x1 - 5, kStreet, 10}, -90);
+  // South-east of the duck pond, facing across it: every duck of the levels lies within the
+  // duck game's camera turn (world yaw -67.8 to 35.8 degrees) from here.
+  Place(*places_, "Teleport OffRoad", {kPond.x1 - 8, kStreet, kPond.z0 - 7}, -20);
   Place(*places_, "Spot Bull", {-400, kStreet, -25}, 90);
   Place(*places_, "Spot Gorilla", {-430, kStreet, 80}, 90);
   Place(*places_, "Spot Dino", {-400, kStreet, 290}, 180);

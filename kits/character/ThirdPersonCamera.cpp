@@ -19,6 +19,12 @@ namespace {
 // step of 360 to change it.
 float WrapAngle(float angle) { return angle < -360 || angle > 360 ? std::fmod(angle, 360.0f) : angle; }
 float ClampAngle(float angle, float min, float max) { return Mathf::Clamp(WrapAngle(angle), min, max); }
+// A yaw limit is a window of world yaw: the angle is first taken the way round nearest the
+// window's middle, so a look of 340 degrees is -20 inside a window of -67 to 35, not its edge.
+float ClampYaw(float angle, float min, float max) {
+  const float mid = (min + max) / 2;
+  return Mathf::Clamp(mid + Mathf::DeltaAngle(mid, angle), min, max);
+}
 // Into [0, 360).
 float RepeatAngle(float angle) {
   const float r = std::fmod(angle, 360.0f);
@@ -110,7 +116,7 @@ void ThirdPersonCamera::RotateCamera(float x, float y) {
   mouseY -= WrapAngle(Finite(y * currentState.yMouseSensitivity));
   mouseY = ClampAngle(mouseY, currentState.yMinLimit, currentState.yMaxLimit);
   if (currentState.xMinLimit <= -360 && currentState.xMaxLimit >= 360) mouseX = RepeatAngle(mouseX);
-  else mouseX = ClampAngle(mouseX, currentState.xMinLimit, currentState.xMaxLimit);
+  else mouseX = ClampYaw(mouseX, currentState.xMinLimit, currentState.xMaxLimit);
 }
 
 void ThirdPersonCamera::Zoom(float scroll) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the catching and destruction modes do alike with their screens: switch a panel, write
-// the counter and its bar, throw confetti with its sound, and show the start message.
+// What the catching and destruction modes share beyond the mode controller base: a particle
+// effect at a caught or wrecked target, a sound on the mode's own source, the start message.
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -10,23 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 
 namespace count_mode {
-
-inline void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-inline void Counter(const engine::Ref<engine::Text>& text, const std::string& line, const engine::Ref<engine::Slider>& bar,
-                    int count, int target) {
-  if (text) text->text = line;
-  if (bar) {
-    bar->SetMaxValue(static_cast<float>(target));
-    bar->SetValue(static_cast<float>(count));
-  }
-}
 
 // A copy of the effect at `at`, gone after 2 s. A new particle system seeds itself from the shared
 // random stream; the town's traffic and walkers keep the draws they would have had.

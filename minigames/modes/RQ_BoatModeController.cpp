@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
@@ -14,7 +16,6 @@
 #include "vehicles/game/TrafficCarSpawner.h"
 
 using namespace engine;
-using count_mode::Show;
 
 namespace {
 constexpr float kSuccessDelay = 5;
@@ -43,9 +44,9 @@ void RQ_BoatModeController::Start() {
 }
 
 void RQ_BoatModeController::UpdateUI() {
-  count_mode::Counter(boatCounterText,
-                      "Shark Caught: " + std::to_string(currentBoatsCaught) + " / " + std::to_string(targetBoats),
-                      progressBar, currentBoatsCaught, targetBoats);
+  WriteCounter(boatCounterText, "Shark Caught: {0} / {1}", currentBoatsCaught, targetBoats);
+  ResetSlider(progressBar, targetBoats);
+  SetSlider(progressBar, currentBoatsCaught);
 }
 
 // The car canvas (the boat's driving controls) and the boat's exit button.
@@ -55,6 +56,7 @@ void RQ_BoatModeController::DrivingControls(bool on) {
 }
 
 void RQ_BoatModeController::EnterBoatMode() {
+  NoteUse();
   currentBoatsCaught = 0;
   isBoatModeActive = true;
   UpdateUI();
@@ -67,7 +69,7 @@ void RQ_BoatModeController::EnterBoatMode() {
 
 void RQ_BoatModeController::ExitBoatMode() {
   isBoatModeActive = false;
-  CancelInvoke("ShowSuccessStep");
+  CancelPendingSteps();
   StopRespawns();
   Show(uiGroup, false);
   Show(successPanel, false);
@@ -145,19 +147,19 @@ void RQ_BoatModeController::OnTargetCompleted() {
     AudioSource::PlayClipAtPoint(completeSound, camera ? camera->transform().position() : Vector3(), soundVolume);
   }
   Show(confettiParticle, true);
-  auto hero = RQ_HeroPlayerSkinsHandler::Instance;
-  if (hero) count_mode::PlayOnce(hero->backgroundMusic, confettiSound);
+  PlayOnHeroMusic(confettiSound);
   targetBoats += targetIncrement;
   SavedKeys::TargetShark.Set(targetBoats);
   SavedKeys::Flush();
   currentBoatsCaught = 0;
   UpdateUI();
   DrivingControls(false);
-  Invoke("ShowSuccessStep", kSuccessDelay);
+  ScheduleSuccess("ShowSuccessStep", kSuccessDelay);
 }
 
 void RQ_BoatModeController::ShowSuccessStep() {
   Show(successPanel, true);
+  NoteResultPanel(true);
   Show(confettiParticle, false);
   if (auto hero = RQ_HeroPlayerSkinsHandler::Instance; hero && Ads_Manager::Instance) hero->ShowAdd();
 }
@@ -169,7 +171,7 @@ void RQ_BoatModeController::SkipMission() {
 }
 
 void RQ_BoatModeController::RestartMission() {
-  CancelInvoke("ShowSuccessStep");
+  CancelPendingSteps();
   Show(successPanel, false);
   currentBoatsCaught = 0;
   UpdateUI();
@@ -184,7 +186,7 @@ void RQ_BoatModeController::ExitMission() {
 }
 
 void RQ_BoatModeController::NextMission() {
-  CancelInvoke("ShowSuccessStep");
+  CancelPendingSteps();
   SavedKeys::TargetShark.Set(targetBoats);
   SavedKeys::Flush();
   currentBoatsCaught = 0;

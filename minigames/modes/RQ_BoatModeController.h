@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "minigames/modes/ModeControllerBase.h"
 
 namespace engine {
 class ParticleSystem;
@@ -14,8 +15,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class RQ_BoatModeController : public engine::Behaviour {
-  ENGINE_COMPONENT(RQ_BoatModeController, engine::Behaviour)
+class RQ_BoatModeController : public ModeControllerBase {
+  ENGINE_COMPONENT(RQ_BoatModeController, ModeControllerBase)
  public:
   engine::Ref<engine::GameObject> boatPrefab;  // the shark, with TrafficCarSpawner and its health
   std::vector<engine::Ref<engine::Transform>> spawnPoints;  // one shark per point
@@ -56,6 +57,10 @@ class RQ_BoatModeController : public engine::Behaviour {
   void Skip() {}
 
   int pendingRespawns() const;
+
+  const char* ReportName() const override { return "shark"; }
+  bool ReportActive() const override { return isBoatModeActive; }
+  int ReportLevel() const override { return targetBoats; }  // the saved target
 
   static void Reflect(engine::TypeBuilder<RQ_BoatModeController>& t);
 

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Time.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "minigames/modes/CountModeUi.h"
 #include "shell/SavedKeys.h"
 
 using namespace engine;
-using count_mode::Show;
 
 namespace {
 constexpr float kSuccessDelay = 5;
@@ -41,9 +42,9 @@ void RQ_FishModeController::Start() {
 }
 
 void RQ_FishModeController::UpdateUI() {
-  count_mode::Counter(fishCounterText,
-                      "Fishes Caught: " + std::to_string(currentFishesCaught) + "/" + std::to_string(targetFishes),
-                      progressBar, currentFishesCaught, targetFishes);
+  WriteCounter(fishCounterText, "Fishes Caught: {0}/{1}", currentFishesCaught, targetFishes);
+  ResetSlider(progressBar, targetFishes);
+  SetSlider(progressBar, currentFishesCaught);
 }
 
 void RQ_FishModeController::SpawnCrocodileFishes() {
@@ -87,6 +88,7 @@ Routine RQ_FishModeController::Popup() {
 }
 
 void RQ_FishModeController::EnterFishMode() {
+  NoteUse();
   currentFishesCaught = 0;
   isFishModeActive = true;
   Show(uiGroup, true);
@@ -178,11 +180,12 @@ void RQ_FishModeController::OnTargetCompleted() {
   UpdateUI();
   auto hero = RQ_HeroPlayerSkinsHandler::Instance;
   if (hero) Show(hero->CrocodileCanvas, false);
-  Invoke("ShowSuccessStep", kSuccessDelay);
+  ScheduleSuccess("ShowSuccessStep", kSuccessDelay);
 }
 
 void RQ_FishModeController::ShowSuccessStep() {
   Show(successPanel, true);
+  NoteResultPanel(true);
   Show(confettiParticle, false);
   if (auto hero = RQ_HeroPlayerSkinsHandler::Instance) Show(hero->CrocodileCanvas, true);
 }
@@ -190,7 +193,7 @@ void RQ_FishModeController::ShowSuccessStep() {
 void RQ_FishModeController::ExitFishMode() {
   isFishModeActive = isMissionAccepted = isMissionPanelActive = false;
   // Nothing of the round may come back over the hero on foot.
-  CancelInvoke("ShowSuccessStep");
+  CancelPendingSteps();
   StopRespawns();
   StopRoutine(popup_);
   StopRoutine(countdown_);

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "minigames/modes/ModeControllerBase.h"
 
 namespace engine {
 class AudioSource;
@@ -16,8 +17,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class RQ_FishModeController : public engine::Behaviour {
-  ENGINE_COMPONENT(RQ_FishModeController, engine::Behaviour)
+class RQ_FishModeController : public ModeControllerBase {
+  ENGINE_COMPONENT(RQ_FishModeController, ModeControllerBase)
  public:
   engine::Ref<engine::GameObject> fishPrefab;
   std::vector<engine::Ref<engine::Transform>> spawnPoints;  // one fish per point
@@ -66,6 +67,10 @@ class RQ_FishModeController : public engine::Behaviour {
 
   // The fish waiting to come back.
   int pendingRespawns() const;
+
+  const char* ReportName() const override { return "fish"; }
+  bool ReportActive() const override { return isFishModeActive; }
+  int ReportLevel() const override { return targetFishes; }  // the saved target
 
   static void Reflect(engine::TypeBuilder<RQ_FishModeController>& t);
 

@@ -1,6 +1,8 @@
 #include "minigames/modes/RQ_HelicopterModeController.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
@@ -8,7 +10,6 @@
 #include "shell/SavedKeys.h"
 
 using namespace engine;
-using count_mode::Show;
 
 namespace {
 constexpr float kEffectRise = 4;
@@ -34,13 +35,13 @@ void RQ_HelicopterModeController::Start() {
 }
 
 void RQ_HelicopterModeController::UpdateUI() {
-  count_mode::Counter(destroyedCounterText,
-                      "Vehicles Destroyed: " + std::to_string(currentVehiclesDestroyed) + " / " +
-                          std::to_string(targetVehicles),
-                      progressBar, currentVehiclesDestroyed, targetVehicles);
+  WriteCounter(destroyedCounterText, "Vehicles Destroyed: {0} / {1}", currentVehiclesDestroyed, targetVehicles);
+  ResetSlider(progressBar, targetVehicles);
+  SetSlider(progressBar, currentVehiclesDestroyed);
 }
 
 void RQ_HelicopterModeController::EnterHelicopterMode() {
+  NoteUse();
   currentVehiclesDestroyed = 0;
   isHelicopterModeActive = isMissionStarted = true;
   UpdateUI();
@@ -107,6 +108,7 @@ void RQ_HelicopterModeController::OnTargetCompleted() {
     AudioSource::PlayClipAtPoint(completeSound, camera ? camera->transform().position() : Vector3(), soundVolume);
   }
   Show(successPanel, true);
+  NoteResultPanel(true);
   targetVehicles += targetIncrement;
   SavedKeys::TargetVehicles.Set(targetVehicles);
   SavedKeys::Flush();

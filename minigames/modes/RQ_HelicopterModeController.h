@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "minigames/modes/ModeControllerBase.h"
 
 namespace engine {
 class ParticleSystem;
@@ -14,8 +15,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class RQ_HelicopterModeController : public engine::Behaviour {
-  ENGINE_COMPONENT(RQ_HelicopterModeController, engine::Behaviour)
+class RQ_HelicopterModeController : public ModeControllerBase {
+  ENGINE_COMPONENT(RQ_HelicopterModeController, ModeControllerBase)
  public:
   int initialTargetVehicles = 10;  // target when none is saved
   int targetIncrement = 5;
@@ -48,6 +49,10 @@ class RQ_HelicopterModeController : public engine::Behaviour {
   void RestartMission();
   void ExitMission() { ExitHelicopterMode(); }
   void NextMission();
+
+  const char* ReportName() const override { return "vehicles"; }
+  bool ReportActive() const override { return isHelicopterModeActive; }
+  int ReportLevel() const override { return targetVehicles; }  // the saved target
 
   static void Reflect(engine::TypeBuilder<RQ_HelicopterModeController>& t);
 

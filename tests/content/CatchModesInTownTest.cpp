@@ -15,6 +15,7 @@
 #include "minigames/modes/RQ_BoatModeController.h"
 #include "minigames/modes/RQ_FishModeController.h"
 #include "minigames/modes/RQ_HelicopterModeController.h"
+#include "support/ShippedRun.h"
 #include "tests/content/HeroInTownFixture.h"
 
 using namespace engine;
@@ -86,6 +87,7 @@ TEST_F(CatchModesInTown, FishCaughtFromTheCrocodileRaiseTheTargetAndTheRideEndLe
   EXPECT_FALSE(mode->successPanel->activeSelf());
   EXPECT_FALSE(mode->uiGroup->activeSelf());
   EXPECT_TRUE(mode->spawnedFishes.empty());
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 7, last panel success");
   EXPECT_TRUE(hero->gameObject().activeSelf());
   bool atDrop = false;
   for (int i = 6; i <= 10; ++i)
@@ -187,6 +189,24 @@ TEST_F(CatchModesInTown, TenTrafficCarsDestroyedFromTheHelicopterMeetTheTarget) 
   EXPECT_FALSE(mode->uiGroup->activeSelf());
   EXPECT_FALSE(mode->successPanel->activeSelf());
   EXPECT_FALSE(mode->popupMessage->activeSelf());
+}
+
+TEST(CatchModesRun, TheShippedFishHuntEntersFromThePhoneAndItsExitLeavesTheModeAndTheRide) {
+  testsupport::ShippedRun run;
+  run.Load();
+  auto s = RQ_HeroPlayerSkinsHandler::Instance;
+  ASSERT_TRUE(s && s->_FishModeController);
+  ASSERT_EQ(run.Play("minigame_fish.txt"), 0);
+  run.t().StepSeconds(8);
+  auto mode = s->_FishModeController;
+  EXPECT_TRUE(mode->isFishModeActive && s->CrocodileSpawnBool);
+  EXPECT_EQ(mode->spawnedFishes.size(), mode->spawnPoints.size());
+  EXPECT_TRUE(mode->uiGroup->activeSelf());
+  run.t().StepSeconds(8);
+  EXPECT_FALSE(mode->isFishModeActive || s->CrocodileSpawnBool);
+  EXPECT_TRUE(mode->spawnedFishes.empty());
+  EXPECT_EQ(run.Lines({"AcceptMission"}).size(), 1u);
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 5, last panel none");
 }
 
 }  // namespace

@@ -74,6 +74,21 @@ TEST(ThirdPersonCamera, FollowsBehindAndOrbitsWithinTheLimits) {
   EXPECT_NEAR(r.camera.followPoint().x, 5, 1e-3f);  // locked follow with no damping
 }
 
+TEST(ThirdPersonCamera, AYawLimitTakesTheLookTheWayRoundNearestItsWindow) {
+  TestEngine t;
+  Rig r = MakeRig();
+  r.camera.currentState.xMinLimit = -67.8f;
+  r.camera.currentState.xMaxLimit = 35.8f;
+  struct Case {
+    float look, expected;
+  } cases[] = {{340, -20}, {-20, -20}, {100, 35.8f}, {200, -67.8f}, {-400, -40}};
+  for (const Case& c : cases) {
+    r.camera.mouseX = c.look;
+    r.camera.RotateCamera(0, 0);
+    EXPECT_NEAR(r.camera.mouseX, c.expected, 1e-3f) << c.look;
+  }
+}
+
 TEST(ThirdPersonCamera, WallsPullTheCameraIn) {
   TestEngine t;
   Rig r = MakeRig();
