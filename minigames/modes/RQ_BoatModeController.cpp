@@ -32,7 +32,8 @@ void RQ_BoatModeController::Reflect(TypeBuilder<RQ_BoatModeController>& t) {
       .Op("RestartMission", &RQ_BoatModeController::RestartMission)
       .Op("ExitMission", &RQ_BoatModeController::ExitMission)
       .Op("NextMission", &RQ_BoatModeController::NextMission)
-      .Op("Skip", &RQ_BoatModeController::Skip);
+      .Op("Skip", &RQ_BoatModeController::Skip)
+      .Op("OnBoatTriggered", &RQ_BoatModeController::OnBoatTriggeredByName);
 }
 
 void RQ_BoatModeController::Start() {

@@ -65,6 +65,10 @@ class RQ_BoatModeController : public ModeControllerBase {
   static void Reflect(engine::TypeBuilder<RQ_BoatModeController>& t);
 
  private:
+  // The catch by name, as the fish and sharks send it.
+  void OnBoatTriggeredByName(engine::Ref<engine::GameObject> target) {
+    if (target) OnBoatTriggered(*target);
+  }
   engine::Routine Respawn(engine::Ref<engine::GameObject> shark);
   void StopRespawns();
   void DrivingControls(bool on);

@@ -29,7 +29,8 @@ void RQ_FishModeController::Reflect(TypeBuilder<RQ_FishModeController>& t) {
       .Op("DeclineMisson", &RQ_FishModeController::DeclineMisson)
       .Op("ShowMissionPanel", &RQ_FishModeController::ShowMissionPanel)
       .Op("ShowMissionPanelWithDelay", &RQ_FishModeController::ShowMissionPanelWithDelay)
-      .Op("ShowSuccessStep", &RQ_FishModeController::ShowSuccessStep);
+      .Op("ShowSuccessStep", &RQ_FishModeController::ShowSuccessStep)
+      .Op("OnFishTriggered", &RQ_FishModeController::OnFishTriggeredByName);
 }
 
 void RQ_FishModeController::Start() {

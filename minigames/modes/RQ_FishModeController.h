@@ -75,6 +75,10 @@ class RQ_FishModeController : public ModeControllerBase {
   static void Reflect(engine::TypeBuilder<RQ_FishModeController>& t);
 
  private:
+  // The catch by name, as the fish and sharks send it.
+  void OnFishTriggeredByName(engine::Ref<engine::GameObject> target) {
+    if (target) OnFishTriggered(*target);
+  }
   engine::Routine Popup();
   engine::Routine Countdown();
   engine::Routine OfferAfterWait();

@@ -23,7 +23,9 @@ void RQ_HelicopterModeController::Reflect(TypeBuilder<RQ_HelicopterModeControlle
       .Op("SkipMission", &RQ_HelicopterModeController::SkipMission)
       .Op("RestartMission", &RQ_HelicopterModeController::RestartMission)
       .Op("ExitMission", &RQ_HelicopterModeController::ExitMission)
-      .Op("NextMission", &RQ_HelicopterModeController::NextMission);
+      .Op("NextMission", &RQ_HelicopterModeController::NextMission)
+      .Op("OnVehicleDestroyed", &RQ_HelicopterModeController::OnVehicleDestroyedByName)
+      .Op("DestroyParticle", &RQ_HelicopterModeController::DestroyParticleByName);
 }
 
 void RQ_HelicopterModeController::Start() {

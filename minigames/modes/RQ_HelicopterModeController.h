@@ -57,6 +57,11 @@ class RQ_HelicopterModeController : public ModeControllerBase {
   static void Reflect(engine::TypeBuilder<RQ_HelicopterModeController>& t);
 
  private:
+  // By name, as a wreck reports itself.
+  void OnVehicleDestroyedByName(engine::Ref<engine::GameObject> vehicle) {
+    if (vehicle) OnVehicleDestroyed(*vehicle);
+  }
+  void DestroyParticleByName(engine::Ref<engine::GameObject> vehicle) { DestroyParticle(vehicle.get()); }
   engine::Routine Popup();
   engine::RoutineHandle popup_;
 };

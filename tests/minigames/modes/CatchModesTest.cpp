@@ -141,7 +141,7 @@ TEST_F(CatchModes, AFishCaughtBeforeAcceptanceHidesWithoutCountingAndOneFishCoun
 
   m.AcceptMission();
   GameObject& second = *m.spawnedFishes[1];
-  m.OnFishTriggered(second);
+  m.gameObject().SendMessage("OnFishTriggered", Ref<Object>(second));
   m.OnFishTriggered(second);
   EXPECT_EQ(m.currentFishesCaught, 1);
   t.StepSeconds(4.9);
@@ -239,8 +239,10 @@ TEST_F(CatchModes, SharksComeBackHealedOnlyWhileTheModeRunsAndEachSetIsDespawned
   auto health = shark.GetComponent<com::tarvel::games::qvHealthController>();
   health->SetCurrentHealth(0);
   health->SetIsDead(true);
-  // The ram, the touch and the sinking in one frame.
-  for (int i = 0; i < 3; ++i) m.OnBoatTriggered(shark);
+  // The ram, the touch (by name, as a shark sends it) and the sinking in one frame.
+  m.OnBoatTriggered(shark);
+  m.gameObject().SendMessage("OnBoatTriggered", Ref<Object>(shark));
+  m.OnBoatTriggered(shark);
   EXPECT_EQ(m.currentBoatsCaught, 1);
   t.StepSeconds(5.1);
   EXPECT_TRUE(shark.activeSelf());
