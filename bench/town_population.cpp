@@ -4,27 +4,22 @@
 // run) as mean and p95, and the share of the agents (the same walkers with their AI off,
 // walking the crowd only). Goal: mean under 1 ms. The warzone's soldiers are not in the town yet.
 // Usage: bench_town_population [--frames N]
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <numeric>
 #include <vector>
 
 #include "abilities/ai/qvControlAI.h"
-#include "bench/support/Timing.h"
-#include "content/prefabs/world/TownPopulation.h"
-#include "content/town/Town.h"
+#include "bench/support/PopulatedTown.h"
 #include "content/town/TownPlaces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "kits/character/BehaviourController.h"
 #include "kits/character/WaypointArea.h"
 #include "missions/world/PedestrianManager.h"
 
 using namespace engine;
+using bench::Mean;
+using bench::P95;
 
 namespace {
 
@@ -33,62 +28,28 @@ enum class Mode { Empty, Agents, Full };
 std::vector<double> Frames(Mode mode, int frames) {
   EngineConfig config;
   Engine engine(config);
-  engine.SetBuildList({{"Town", [mode] {
-                          content::Town& town = content::BuildTown();
-                          GameObject& hero = GameObject::Create("Hero");
-                          if (auto start = town.Place(content::places::kPlayerStart))
-                            hero.transform().SetPosition(start->position());
-                          auto& skins = GameObject::Create("Skins").AddComponent<RQ_HeroPlayerSkinsHandler>();
-                          skins.SetEnabled(false);
-                          skins.SelectedPlayer = Ref<GameObject>(hero);
-                          if (mode != Mode::Empty) content::BuildTownPopulation(town, hero);
-                        }}});
-  engine.LoadSceneNow(0);
-  engine.Frame(0.02);
-  if (mode != Mode::Empty) {
-    // The pool at once, 60 strong.
+  bench::LoadTown(engine, {content::places::kPlayerStart, Vector3::zero, mode != Mode::Empty, {}});
+  if (mode == Mode::Agents) {
     PedestrianManager& m = *PedestrianManager::instance;
-    m.poolSize = 60;
-    m.StopAllRoutines();
-    m.StartRoutine(m.StartDelay(0));
-    for (int i = 0; i < 5; ++i) engine.Frame(0.02);
-    if (mode == Mode::Agents) {
-      int k = 0;
-      for (const auto& p : m.pooledPedestrians) {
-        if (!p || !p->activeSelf()) continue;
-        if (auto ai = p->GetComponent<com::tarvel::games::qvControlAI>()) ai->SetEnabled(false);
-        if (auto fsm = p->GetComponent<kit::chr::BehaviourController>()) fsm->SetEnabled(false);
-        if (auto agent = p->GetComponent<NavMeshAgent>()) {
-          const auto& area = m.waypointAreas[k++ % m.waypointAreas.size()];
-          if (!area->waypoints.empty()) agent->SetDestination(area->waypoints.front().point->position());
-        }
+    int k = 0;
+    for (const auto& p : m.pooledPedestrians) {
+      if (!p || !p->activeSelf()) continue;
+      if (auto ai = p->GetComponent<com::tarvel::games::qvControlAI>()) ai->SetEnabled(false);
+      if (auto fsm = p->GetComponent<kit::chr::BehaviourController>()) fsm->SetEnabled(false);
+      if (auto agent = p->GetComponent<NavMeshAgent>()) {
+        const auto& area = m.waypointAreas[k++ % m.waypointAreas.size()];
+        if (!area->waypoints.empty()) agent->SetDestination(area->waypoints.front().point->position());
       }
     }
   }
   for (int i = 0; i < 60; ++i) engine.Frame(0.02);
-  std::vector<double> ms;
-  for (int i = 0; i < frames; ++i) ms.push_back(bench::CpuMs([&] { engine.Frame(0.02); }));
-  return ms;
-}
-
-double Mean(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / v.size(); }
-double P95(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[static_cast<std::size_t>(v.size() * 0.95)];
+  return bench::TimeFrames(engine, frames);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 1000;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
-      frames = std::atoi(argv[++i]);
-    } else {
-      std::fprintf(stderr, "usage: %s [--frames N]\n", argv[0]);
-      return 2;
-    }
-  }
+  const int frames = bench::FramesArg(argc, argv, 1000);
   Log::SetConsole(false);
   Log::SetEnabled(false);
   const std::vector<double> empty = Frames(Mode::Empty, frames), agents = Frames(Mode::Agents, frames),

@@ -4,26 +4,21 @@
 // p95, and its shares: the pedestrians, the soldiers' agents and clips (the same soldiers holding
 // fire), and their fire (bullets' physics and the burst timers). Goal: mean under 1 ms.
 // Usage: bench_warzone [--frames N]
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <numeric>
 #include <vector>
 
-#include "bench/support/Timing.h"
-#include "content/prefabs/world/TownPopulation.h"
+#include "bench/support/PopulatedTown.h"
 #include "content/prefabs/world/WarzoneCraft.h"
 #include "content/town/Town.h"
 #include "content/town/TownPlaces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "missions/warzone/SoldierBehavior.h"
 #include "missions/warzone/WarzoneHandler.h"
-#include "missions/world/PedestrianManager.h"
 
 using namespace engine;
+using bench::Mean;
+using bench::P95;
 
 namespace {
 
@@ -52,31 +47,14 @@ void Soldiers(content::Town& town, bool fire) {
 std::vector<double> Frames(Mode mode, int frames) {
   EngineConfig config;
   Engine engine(config);
-  engine.SetBuildList({{"Town", [mode] {
-                          content::Town& town = content::BuildTown();
-                          GameObject& hero = GameObject::Create("Hero");
-                          if (auto start = town.Place(content::places::kWarzoneTarget))
-                            hero.transform().SetPosition(start->position() + Vector3(0, 0, 20));
-                          auto& skins = GameObject::Create("Skins").AddComponent<RQ_HeroPlayerSkinsHandler>();
-                          skins.SetEnabled(false);
-                          skins.SelectedPlayer = Ref<GameObject>(hero);
-                          if (mode != Mode::Empty) content::BuildTownPopulation(town, hero);
-                          if (mode == Mode::SoldiersHoldFire || mode == Mode::Full) Soldiers(town, mode == Mode::Full);
-                        }}});
-  engine.LoadSceneNow(0);
-  engine.Frame(0.02);
-  if (mode != Mode::Empty) {
-    PedestrianManager& m = *PedestrianManager::instance;
-    m.poolSize = 60;
-    m.StopAllRoutines();
-    m.StartRoutine(m.StartDelay(0));
-  }
+  bench::LoadTown(engine, {content::places::kWarzoneTarget, Vector3(0, 0, 20), mode != Mode::Empty, [mode](content::Town& town) {
+                             if (mode == Mode::SoldiersHoldFire || mode == Mode::Full) Soldiers(town, mode == Mode::Full);
+                           }});
   engine.Frame(0.02);
   for (const auto& s : FindObjectsOfType<SoldierBehavior>())
     s->DisembarkToPosition(s->transform().position() + Vector3(0, 0, 4));
   for (int i = 0; i < 300; ++i) engine.Frame(0.02);  // ashore, posed and into their bursts
-  std::vector<double> ms;
-  for (int i = 0; i < frames; ++i) ms.push_back(bench::CpuMs([&] { engine.Frame(0.02); }));
+  std::vector<double> ms = bench::TimeFrames(engine, frames);
   if (mode == Mode::Full) {
     int firing = 0;
     for (const auto& s : FindObjectsOfType<SoldierBehavior>()) firing += s->isShooting || s->isReloading;
@@ -85,24 +63,10 @@ std::vector<double> Frames(Mode mode, int frames) {
   return ms;
 }
 
-double Mean(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / v.size(); }
-double P95(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[static_cast<std::size_t>(v.size() * 0.95)];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 1000;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
-      frames = std::atoi(argv[++i]);
-    } else {
-      std::fprintf(stderr, "usage: %s [--frames N]\n", argv[0]);
-      return 2;
-    }
-  }
+  const int frames = bench::FramesArg(argc, argv, 1000);
   Log::SetConsole(false);
   Log::SetEnabled(false);
   const std::vector<double> empty = Frames(Mode::Empty, frames), walkers = Frames(Mode::Pedestrians, frames),

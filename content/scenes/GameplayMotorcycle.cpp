@@ -3,17 +3,38 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/prefabs/vehicles/ToolkitMotorcycle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "vehicles/motorcycle/qvMotorcycle.h"
 #include "vehicles/seated/qvCarAssistant.h"
+#include "vehicles/weapons/qvVWGunLauncher.h"
+#include "vehicles/weapons/qvVWRocketLauncher.h"
 
 namespace content {
 
 using namespace engine;
 
-GameObject* ParkToolkitMotorcycle(Town& town, const Vector3& start, RQ_HeroPlayerSkinsHandler& skins) {
+namespace {
+
+// Small enough to sit on a bike: the pickup's turret and pod at half size, on the leaning body.
+void ArmMotorcycle(const ToolkitMotorcycle& moto, GameObject& explosion) {
+  Ref<Transform> body = moto.root->transform().Find("Body");
+  if (!body || !moto.bike) return;
+  GameObject& blast = BuildWeaponBlast("Bike Rocket Blast", &explosion, 80);
+  GameObject& gun = BuildGunTurret(*body, {0, 1.02f, 0.5f}, false);
+  gun.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  GameObject& pod = BuildRocketPod(*body, {0, 0.98f, -0.72f}, blast);
+  pod.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  moto.bike->gunLauncher = Ref<com::tarvel::games::qvVWLauncher>(*gun.GetComponent<com::tarvel::games::qvVWGunLauncher>());
+  moto.bike->rocketLauncher = pod.GetComponent<com::tarvel::games::qvVWRocketLauncher>();
+}
+
+}  // namespace
+
+GameObject* ParkToolkitMotorcycle(Town& town, const Vector3& start, RQ_HeroPlayerSkinsHandler& skins, GameObject* explosion) {
   std::vector<Ref<Transform>> bays;
   for (const Ref<Transform>& bay : town.parkingSpots)
     if (bay) bays.push_back(bay);
@@ -39,6 +60,7 @@ GameObject* ParkToolkitMotorcycle(Town& town, const Vector3& start, RQ_HeroPlaye
     // from it at its start, must come out as it did without the bike.
     const Random::State before = Random::GetState();
     ToolkitMotorcycle moto = BuildToolkitMotorcycle("Toolkit Motorcycle", at, bays[i]->rotation(), {0.75f, 0.08f, 0.1f, 1});
+    if (explosion) ArmMotorcycle(moto, *explosion);
     Random::SetState(before);
     skins.MotorbikePrefab = Ref<GameObject>(*moto.root);
     return moto.root;

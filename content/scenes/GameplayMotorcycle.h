@@ -8,7 +8,10 @@
 namespace content {
 
 // In the nearest bay to `start` that no parked car, seated car or bus holds; none when there is none.
-engine::GameObject* ParkToolkitMotorcycle(Town& town, const engine::Vector3& start, RQ_HeroPlayerSkinsHandler& skins);
+// Armed with a gun by the head lamp and a rocket pod on the tail, whose rockets blow up in
+// `explosion`'s look (unarmed without it).
+engine::GameObject* ParkToolkitMotorcycle(Town& town, const engine::Vector3& start, RQ_HeroPlayerSkinsHandler& skins,
+                                          engine::GameObject* explosion = nullptr);
 void AddMotorcycleCameraState(com::tarvel::games::qvThirdPersonCamera& rig);
 
 }  // namespace content

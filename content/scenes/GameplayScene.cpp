@@ -353,7 +353,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddVehicleSpawning();
   com::tarvel::games::qvCarAssistant* seated = SeatedCar(town, start);
   SeatedBus(town, start, seated ? seated->transform().position() : start);
-  ParkToolkitMotorcycle(town, start, skins);
+  ParkToolkitMotorcycle(town, start, skins, fx.explosion);
   BuildHarbourSwimming(town);
   AddCraft(town, start);
 
@@ -405,7 +405,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddOffersContent(town, canvas, skins);
   AddRides(town, canvas, skins, uiManager);
   AddCatchModes(town, canvas, skins, uiManager);
-  BuildWarzone(town, canvas, skins, camera, fx.explosion);
+  BuildWarzone(town, canvas, skins, fx.explosion);
   BuildShootingGames(town, canvas, skins);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};

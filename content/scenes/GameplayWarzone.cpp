@@ -39,33 +39,6 @@ using com::tarvel::games::qvVWDemoTrigger;
 using com::tarvel::games::qvVWLauncher;
 using Kind = LandingShipSpawner::VehicleType;
 
-void WarzoneDebugEntry::Reflect(TypeBuilder<WarzoneDebugEntry>& t) {
-  t.Op("Enter", &WarzoneDebugEntry::Enter).Op("ExitFallback", &WarzoneDebugEntry::ExitFallback);
-}
-
-void WarzoneDebugEntry::Enter() {
-  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
-  auto handler = WarzoneHandler::instance;
-  if (!skins || !handler || handler->isPlaying()) return;
-  skins->EnterWarZoneMode();
-  if (handler->isPlaying()) return;
-  skins->WarZoneBool = true;
-  if (skins->SelectedPlayer) skins->SelectedPlayer->SetActive(false);
-  if (skins->PlayerCanvas) skins->PlayerCanvas->SetActive(false);
-  if (heroCamera) heroCamera->SetActive(false);
-  handler->AcceptLevel();
-}
-
-void WarzoneDebugEntry::ExitFallback() {
-  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
-  auto handler = WarzoneHandler::instance;
-  if (!handler || !handler->isPlaying()) return;
-  handler->ExitMission();  // first, so the post's camera and listener are off before the hero's return
-  if (skins && skins->SelectedPlayer) skins->SelectedPlayer->SetActive(true);
-  if (skins && skins->PlayerCanvas) skins->PlayerCanvas->SetActive(true);
-  if (heroCamera) heroCamera->SetActive(true);
-}
-
 void WarzonePostView::OnEnable() {
   auto manager = com::tarvel::games::qvTargetManager::Instance();
   if (!manager) return;
@@ -212,7 +185,7 @@ GameObject& Post(const Vector3& at, const Quaternion& facing, GameObject* explos
   return post;
 }
 
-void BuildPanels(WarzoneHandler& handler, qvVWDemoTrigger& demo, RQ_HeroPlayerSkinsHandler& skins, WarzoneDebugEntry& debug) {
+void BuildPanels(WarzoneHandler& handler, qvVWDemoTrigger& demo, RQ_HeroPlayerSkinsHandler& skins) {
   Canvas& canvas = MakeCanvas("Warzone Canvas", 20);
   Transform& root = canvas.transform();
 
@@ -249,7 +222,6 @@ void BuildPanels(WarzoneHandler& handler, qvVWDemoTrigger& demo, RQ_HeroPlayerSk
   OnClick(restart, handler, "RestartLevel");
   Button& exit = MakeButton(success, "ExitButton", "EXIT", {0.5f, 0}, {0, 50}, {360, 100}, kQuiet);
   OnClick(exit, skins, "EndWarZone");
-  OnClick(exit, debug, "ExitFallback");
   success.gameObject().SetActive(false);
   handler.levelSuccessUI = Ref<GameObject>(success.gameObject());
 
@@ -266,7 +238,6 @@ void BuildPanels(WarzoneHandler& handler, qvVWDemoTrigger& demo, RQ_HeroPlayerSk
   FireButton(controls.transform(), "WarzoneLockButton", "LOCK", "LockOn", {-380, 290}, 140);
   Button& leave = MakeButton(controls.transform(), "WarzoneExitButton", "EXIT", {1, 1}, {-140, -80}, {220, 90}, kQuiet);
   OnClick(leave, skins, "EndWarZone");
-  OnClick(leave, debug, "ExitFallback");
   demo.weaponNameText = Ref<Text>(Label(controls.transform(), "WeaponName", "", 36, {0.5f, 0}, {0, 60}, {900, 60}));
   for (GameObject* go : {&kills.gameObject(), &loading.gameObject(), &instruction.gameObject(), &skip.gameObject(),
                          &reset.gameObject()})
@@ -275,7 +246,7 @@ void BuildPanels(WarzoneHandler& handler, qvVWDemoTrigger& demo, RQ_HeroPlayerSk
 
 }  // namespace
 
-void BuildWarzone(Town& town, Canvas& hud, RQ_HeroPlayerSkinsHandler& skins, GameObject& heroCamera, GameObject* explosion) {
+void BuildWarzone(Town& town, Canvas& hud, RQ_HeroPlayerSkinsHandler& skins, GameObject* explosion) {
   Ref<Transform> target = town.Place(places::kWarzoneTarget);
   if (!target) return Log::Error("Warzone: the town has no \"Warzone Target\"; no warzone");
 
@@ -307,9 +278,7 @@ void BuildWarzone(Town& town, Canvas& hud, RQ_HeroPlayerSkinsHandler& skins, Gam
     handler.confettiParticles = Ref<GameObject>(confetti->gameObject());
   handler.successSound = AudioSynth::Make("warzone_success", 44100);
 
-  auto& debug = managers.AddComponent<WarzoneDebugEntry>();
-  debug.heroCamera = Ref<GameObject>(heroCamera);
-  BuildPanels(handler, *post.GetComponent<qvVWDemoTrigger>(), skins, debug);
+  BuildPanels(handler, *post.GetComponent<qvVWDemoTrigger>(), skins);
   post.SetActive(false);
 
   // The ordinary controls the mode hides, and shows again on the way out.

@@ -14,18 +14,6 @@ namespace content {
 
 class Town;
 
-// Until the hero's warzone entry and exit are built, a key enters and leaves through the handler.
-class WarzoneDebugEntry : public engine::Behaviour {
-  ENGINE_COMPONENT(WarzoneDebugEntry, engine::Behaviour)
- public:
-  engine::Ref<engine::GameObject> heroCamera;
-
-  void Enter();
-  // After the hero's EndWarZone: leaves the mode only if that did not.
-  void ExitFallback();
-  static void Reflect(engine::TypeBuilder<WarzoneDebugEntry>& t);
-};
-
 // The post's view for the lock-on while it shows: the target manager looks from the post through
 // its camera, and back from the hero through his when it hides.
 class WarzonePostView : public engine::Behaviour {
@@ -44,7 +32,6 @@ class WarzonePostView : public engine::Behaviour {
 };
 
 // `hud`: the gameplay canvas whose controls the warzone hides; `explosion`: the rockets' look.
-void BuildWarzone(Town& town, engine::Canvas& hud, RQ_HeroPlayerSkinsHandler& skins, engine::GameObject& heroCamera,
-                  engine::GameObject* explosion);
+void BuildWarzone(Town& town, engine::Canvas& hud, RQ_HeroPlayerSkinsHandler& skins, engine::GameObject* explosion);
 
 }  // namespace content

@@ -97,3 +97,45 @@ void LandingCraft::PlayDestructionEffects(Behaviour& craft, const Ref<GameObject
   }
   Log::Info(name + " destruction effects triggered.", {&craft});
 }
+
+Routine LandingCraft::LandAndReturn(Behaviour& craft, Ref<Transform> destination, Ref<Transform> spawn, float speed,
+                                    bool* isMoving, float wait, const std::vector<Ref<Transform>>& seats,
+                                    std::function<void()> unload, bool* done, std::function<void()> onComplete) {
+  co_await Glide(craft.transform(), destination, speed, isMoving, nullptr);
+  // Its own passengers are registered already; only soldiers ashore count against the capacity.
+  auto handler = WarzoneHandler::instance;
+  if (handler && handler->IsSoldierCapacityFull(SeatedRegistered(seats))) {
+    Log::Info("Max soldiers reached. Skipping unload and returning to spawn.", {&craft});
+  } else {
+    unload();
+    co_await WaitForSeconds{wait};
+  }
+  co_await Glide(craft.transform(), spawn, speed, isMoving, nullptr);
+  *done = true;
+  if (onComplete) onComplete();
+  Destroy(&craft.gameObject());
+}
+
+void LandingCraft::UnloadSeats(Behaviour& craft, const std::vector<Ref<Transform>>& seats, bool fromBoat, float radius,
+                               const std::string& kind, const std::string& marked) {
+  Log::Info("Unloading soldiers from " + kind + "...", {&craft});
+  for (const auto& seat : seats) {
+    if (!seat) continue;
+    if (seat->childCount() == 0) {
+      Log::Info("Seat '" + seat->gameObject().name() + "' is empty.", {&craft});
+      continue;
+    }
+    Transform& child = seat->GetChild(0);
+    child.SetParent(nullptr, true);
+    auto soldier = child.gameObject().GetComponent<SoldierBehavior>();
+    if (!soldier) {
+      Log::Warning("No SoldierBehavior found on soldier '" + child.gameObject().name() + "'.", {&craft});
+      continue;
+    }
+    soldier->IsFromBoat = fromBoat;
+    Log::Info("Soldier '" + child.gameObject().name() + "' detached and " + marked + ".", {&craft});
+    soldier->DisembarkToPosition(LandingPointAround(craft.transform(), radius));
+    // Run by the craft, so it ends with the craft.
+    craft.StartRoutine(soldier->BoatDisembarkBehavior());
+  }
+}

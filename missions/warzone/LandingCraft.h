@@ -1,6 +1,7 @@
 #pragma once
 // What the three landing craft share: gliding to a point, seats of soldiers, the landing point
 // round the craft and the wreck they leave when destroyed at once.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,4 +29,17 @@ class LandingCraft {
   // `kind` names the craft in the log ("boat", "helicopter").
   static void PlayDestructionEffects(engine::Behaviour& craft, const engine::Ref<engine::GameObject>& wreck,
                                      const std::string& kind);
+
+  // The boat's and the helicopter's trip: to the landing, the seated soldiers off unless the
+  // warzone is full (then straight back), a wait, back to the spawn point, the craft removed.
+  // `unload` is the craft's own unloading step; `done` is set before `onComplete` runs.
+  static engine::Routine LandAndReturn(engine::Behaviour& craft, engine::Ref<engine::Transform> destination,
+                                       engine::Ref<engine::Transform> spawn, float speed, bool* isMoving, float wait,
+                                       const std::vector<engine::Ref<engine::Transform>>& seats,
+                                       std::function<void()> unload, bool* done, std::function<void()> onComplete);
+
+  // Each seated soldier detached and sent to a landing point within `radius`, walking off on a
+  // routine the craft runs. `kind` and `marked` name the craft and the mark in the log.
+  static void UnloadSeats(engine::Behaviour& craft, const std::vector<engine::Ref<engine::Transform>>& seats,
+                          bool fromBoat, float radius, const std::string& kind, const std::string& marked);
 };

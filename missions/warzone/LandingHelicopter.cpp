@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "missions/warzone/LandingCraft.h"
-#include "missions/warzone/SoldierBehavior.h"
 #include "missions/warzone/WarzoneHandler.h"
 
 using namespace engine;
@@ -24,42 +23,13 @@ Routine LandingHelicopter::MoveToPoint(Ref<Transform> target) {
 }
 
 Routine LandingHelicopter::HelicopterRoutine(std::function<void()> onComplete) {
-  co_await MoveToPoint(destinationPoint);
-  // Its own passengers are registered already; only soldiers ashore count against the capacity.
-  auto handler = WarzoneHandler::instance;
-  if (handler && handler->IsSoldierCapacityFull(LandingCraft::SeatedRegistered(soldierSeats))) {
-    Log::Info("Max soldiers reached. Skipping unload and returning to spawn.", {this});
-  } else {
-    UnloadSoldiersFromSeats();
-    co_await WaitForSeconds{waitAtDestination};
-  }
-  co_await MoveToPoint(spawnPoint);
-  destroyed_ = true;
-  if (onComplete) onComplete();
-  Destroy(&gameObject());
+  return LandingCraft::LandAndReturn(*this, destinationPoint, spawnPoint, moveSpeed, &isMoving, waitAtDestination,
+                                     soldierSeats, [this] { UnloadSoldiersFromSeats(); }, &destroyed_,
+                                     std::move(onComplete));
 }
 
 void LandingHelicopter::UnloadSoldiersFromSeats() {
-  Log::Info("Unloading soldiers from helicopter...", {this});
-  for (const auto& seat : soldierSeats) {
-    if (!seat) continue;
-    if (seat->childCount() == 0) {
-      Log::Info("Seat '" + seat->gameObject().name() + "' is empty.", {this});
-      continue;
-    }
-    Transform& child = seat->GetChild(0);
-    child.SetParent(nullptr, true);
-    auto soldier = child.gameObject().GetComponent<SoldierBehavior>();
-    if (!soldier) {
-      Log::Warning("No SoldierBehavior found on soldier '" + child.gameObject().name() + "'.", {this});
-      continue;
-    }
-    soldier->IsFromBoat = false;
-    Log::Info("Soldier '" + child.gameObject().name() + "' detached and marked for helicopter spawn.", {this});
-    soldier->DisembarkToPosition(GenerateRandomSpawnPointAroundHelicopter());
-    // Run by the helicopter, so it ends with it.
-    StartRoutine(soldier->BoatDisembarkBehavior());
-  }
+  LandingCraft::UnloadSeats(*this, soldierSeats, false, spawnRadius, "helicopter", "marked for helicopter spawn");
 }
 
 Vector3 LandingHelicopter::GenerateRandomSpawnPointAroundHelicopter() const {

@@ -134,6 +134,39 @@ TEST_F(GrapplingInTown, TheShippedHookRunLandsOnTheRoofOneHookSpentTheSameEveryT
   EXPECT_LT((runs[0].end - runs[1].end).magnitude(), 0.001f);
 }
 
+TEST_F(GrapplingInTown, TheShippedRopeRunAimsThrowsAndPullsTheHeroToTheFacadeTheSameEveryTime) {
+  const std::string script = ShippedScript("grapple_rope.txt");
+  ASSERT_FALSE(script.empty());
+  Vector3 ends[2];
+  for (Vector3& end : ends) {
+    LoadAt(2, "Hook Start");
+    const Vector3 start = position();
+    InputModule::Get().Play(InputScript::Parse(script, "grapple_rope.txt"));
+    bool armed = false, pulled = false;
+    for (int i = 0; i < 6 * 50; ++i) {
+      t->Step(1);
+      armed = armed || (RQ_HeroPlayerSkinsHandler::Instance->ThrowRopeButton &&
+                        RQ_HeroPlayerSkinsHandler::Instance->ThrowRopeButton->activeSelf());
+      pulled = pulled || rope().isOnMoveAction;
+    }
+    EXPECT_TRUE(armed);
+    EXPECT_TRUE(pulled);
+    const auto lines = t->log().entries();
+    const auto at = [&](const std::string& text) {
+      return std::find_if(lines.begin(), lines.end(), [&](const auto& e) { return e.text == text; }) - lines.begin();
+    };
+    const auto aim = at("Enter AimInput Modeffffffffffffffffffffff"), thrown = at("Enter Rope THrow Mode");
+    EXPECT_LT(aim, thrown);
+    EXPECT_LT(thrown, static_cast<long>(lines.size()));
+    end = position();
+    EXPECT_GT(Vector3(end.x - start.x, 0, end.z - start.z).magnitude(), 6);  // across the pavement
+    EXPECT_EQ(rope().GrapplingRopeState(), GrapplingRopeStateType::None);
+    EXPECT_FALSE(hero->GetComponent<qvThirdPersonInput>()->lockInput);
+    EXPECT_TRUE(motor->rigidbody->useGravity());
+  }
+  EXPECT_LT((ends[0] - ends[1]).magnitude(), 0.001f);
+}
+
 TEST_F(GrapplingInTown, TheRopeArmsOnABareFacadeAndNotOnAWallRunSlab) {
   Load(2);
   t->Step(5);

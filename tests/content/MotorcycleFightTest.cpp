@@ -21,6 +21,7 @@
 #include "vehicles/motorcycle/qvMotorcycle.h"
 #include "vehicles/motorcycle/qvMotorcycleRiderShooter.h"
 #include "vehicles/motorcycle/qvSpeedometer.h"
+#include "vehicles/weapons/qvVWRocketProjectile.h"
 #include "vehicles/wheels/qvSkidmark.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ struct FightRun {
   float minStamina = 1e9f;
   int maxJumps = 0;
   int skidSections = 0;
-  bool headLightWhileRiding = false, boosted = false, weaponMode = false;
+  bool headLightWhileRiding = false, boosted = false, weaponMode = false, rockets = false;
   std::set<std::string> gears;
 };
 
@@ -70,6 +71,7 @@ FightRun Play(std::uint32_t seed, bool trace = false) {
       r.maxJumps = std::max(r.maxJumps, bike->maxJumpCount.current);
       r.boosted |= bike->boostInput;
       r.weaponMode |= rider->isVehicleWeaponMode;
+      r.rockets |= !FindObjectsOfType<qvVWRocketProjectile>().empty();
       if (head && head->vcLight && head->vcLight->intensity() > 0) r.headLightWhileRiding = true;
       if (gauge && gauge->gearText) r.gears.insert(gauge->gearText->text);
     }
@@ -108,7 +110,8 @@ TEST(MotorcycleFight, TheShippedRunMountsBoostsJumpsFiresSkidsAndGetsOff) {
     EXPECT_EQ(r.maxJumps, 3);               // the fourth refused
     EXPECT_TRUE(r.headLightWhileRiding);
     EXPECT_TRUE(r.gears.count("D") && r.gears.count("N"));
-    EXPECT_FALSE(r.weaponMode);  // this bike has no launchers
+    EXPECT_TRUE(r.weaponMode);
+    EXPECT_TRUE(r.rockets);  // from the pod on its tail
     EXPECT_GT(r.skidSections, 10);
     // Off beside the bike, which stays where he left it.
     EXPECT_LT((r.hero - r.bike).magnitude(), 2.5f);

@@ -23,16 +23,16 @@ namespace {
 class WarzoneInTown : public HeroInTown {
  protected:
   Ref<WarzoneHandler> handler;
-  Ref<content::WarzoneDebugEntry> entry;
+  Ref<RQ_HeroPlayerSkinsHandler> skins;
   Ref<GameObject> heroCamera;
 
   void Open(std::uint32_t seed = 1) {
     Load(2, seed);
     handler = WarzoneHandler::instance;
     ASSERT_TRUE(handler);
-    entry = handler->GetComponent<content::WarzoneDebugEntry>();
-    ASSERT_TRUE(entry);
-    heroCamera = entry->heroCamera;
+    skins = RQ_HeroPlayerSkinsHandler::Instance;
+    ASSERT_TRUE(skins && skins->_HeroCamera);
+    heroCamera = Ref<GameObject>(skins->_HeroCamera->gameObject());
   }
   int Left() const {
     return static_cast<int>(FindObjectsOfType<SoldierBehavior>().size() + FindObjectsOfType<LandingBoat>().size() +
@@ -59,7 +59,7 @@ TEST_F(WarzoneInTown, ThePostCarriesTheViewWhileALevelRunsAndTheHeroGetsItBack) 
   EXPECT_FALSE(post.activeSelf());
   EXPECT_TRUE(handler->killsUIObject && handler->instructionPanel && handler->loadingPanel);  // DisableAllUI's three
   EXPECT_FALSE(handler->extraUIComponents.empty());
-  entry->Enter();
+  skins->EnterWarZoneMode();
   t->Step();
   EXPECT_TRUE(post.activeSelf());
   EXPECT_FALSE(heroCamera->activeSelf());
@@ -67,7 +67,7 @@ TEST_F(WarzoneInTown, ThePostCarriesTheViewWhileALevelRunsAndTheHeroGetsItBack) 
   EXPECT_EQ(&Camera::main()->gameObject(), &post.transform().Find("Warzone Camera")->gameObject());
   EXPECT_TRUE(post.transform().Find("Warzone Camera")->GetComponent<AudioListener>()->isActiveAndEnabled());
   for (const auto& c : handler->extraUIComponents) EXPECT_FALSE(c->activeSelf()) << c->name();
-  entry->ExitFallback();
+  skins->EndWarZone();
   t->Step();
   EXPECT_FALSE(post.activeSelf());
   EXPECT_TRUE(heroCamera->activeSelf());
@@ -79,14 +79,14 @@ TEST_F(WarzoneInTown, ALevelPlayedToItsQuotaCompletesOnceTheSameFrameForTheSameS
   int last[2] = {-1, -1};
   for (int run = 0; run < 2; ++run) {
     Open(7);
-    entry->Enter();
+    skins->EnterWarZoneMode();
     last[run] = PlayToQuota();
     ASSERT_GE(last[run], 0) << "the quota was never reached";
     EXPECT_GE(handler->soldiersKilled, handler->GetSoldiersToKillInLevel());  // several may fall in the last frame
     t->StepSeconds(5.1);
     EXPECT_TRUE(handler->levelSuccessUI->activeSelf());
     EXPECT_EQ(t->log().Count("Level 0 completed successfully!"), 1);
-    entry->ExitFallback();
+    skins->EndWarZone();
     t->Step(2);
     EXPECT_EQ(Left(), 0);
     t->StepSeconds(30);
@@ -98,7 +98,7 @@ TEST_F(WarzoneInTown, ALevelPlayedToItsQuotaCompletesOnceTheSameFrameForTheSameS
 
 TEST_F(WarzoneInTown, ThePostsLaunchersLockedOnTheSoldiersPlayALevelToItsQuota) {
   Open();
-  entry->Enter();
+  skins->EnterWarZoneMode();
   kit::vin::SetButtonDown("Shoot");
   int frame = 0;
   for (; frame < 6000 && !handler->levelCompleted(); ++frame) {

@@ -81,6 +81,9 @@ GameObject& Rocket(GameObject& blast, int kind) {
 
 }  // namespace
 
+GameObject& BuildRocketTemplate(GameObject& blast, int kind) { return Rocket(blast, kind); }
+GameObject& TracerTemplate() { return Tracer(); }
+
 GameObject& BuildWeaponBlast(const char* name, GameObject* look, int damage) {
   GameObject& blast = GameObject::Create(name);
   blast.SetActive(false);

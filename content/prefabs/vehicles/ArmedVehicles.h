@@ -22,6 +22,11 @@ engine::GameObject& BuildGunTurret(engine::Transform& parent, const engine::Vect
 engine::GameObject& BuildRocketPod(engine::Transform& parent, const engine::Vector3& at, engine::GameObject& blast,
                                    int kind = 0, float pitch = 0);
 
+// The inactive templates the launchers fire: a rocket (`kind` as for the pod) that blows up in
+// `blast`, and the guns' tracer round (one shared template).
+engine::GameObject& BuildRocketTemplate(engine::GameObject& blast, int kind);
+engine::GameObject& TracerTemplate();
+
 // A dead explosion showing `effect` (none: the object's own is kept), and with `throwable` a force
 // receiver.
 void FitBlastHandling(engine::GameObject& vehicle, engine::GameObject* effect, bool throwable);
