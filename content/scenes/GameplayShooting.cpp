@@ -104,7 +104,7 @@ void DuckLevel2(DuckLevelManager& m, Transform& t) {
 
 constexpr float kShelf1 = 1.65f, kShelf2 = 2.45f, kShelf3 = 3.25f;
 
-Points Row(Transform& level, float height, std::initializer_list<float> along) {
+Points Row(Transform& level, float height, const std::vector<float>& along) {
   Points out;
   for (float z : along) out.emplace_back(ChildNode("Bottle Spot", level, {0, height, z}).transform());
   return out;
@@ -255,7 +255,7 @@ void BuildBottleGame(Town& town, Transform& ui, Canvas& hud, RQ_HeroPlayerSkinsH
   const Mat wood = Paint({0.55f, 0.38f, 0.2f, 1});
   struct Shelf {
     float height;
-    std::initializer_list<float> along;
+    std::vector<float> along;
   };
   const std::vector<std::vector<Shelf>> layouts = {
       {{kShelf1, {-3, -1.5f, 0, 1.5f, 3}}},

@@ -70,10 +70,15 @@ bool AimHelper::AimAt(const std::function<Vector3()>& target, float tolerance, i
       SetLook(0, 0);
       return true;
     }
-    // What the look still has to turn, in the axes' units: the camera's sensitivity turns the
-    // look by that many degrees a unit, so half the gap a frame settles without overshoot.
+    // What the view still has to turn, in the axes' units: the camera's sensitivity turns the
+    // look by that many degrees a unit, and half the gap a frame settles without overshoot. The
+    // view is the camera's own, which sits off the look's pivot (over the shoulder).
+    Ref<Camera> cam = Camera::main();
+    if (!cam) return false;
+    const Vector3 f = cam->transform().forward();
+    const Look now{std::atan2(f.x, f.z) * Mathf::Rad2Deg, -std::asin(std::clamp(f.y, -1.0f, 1.0f)) * Mathf::Rad2Deg};
     const Look want = LookTo(Eye(), point);
-    const float dx = Mathf::DeltaAngle(rig_->mouseX, want.yaw), dy = Mathf::DeltaAngle(rig_->mouseY, want.pitch);
+    const float dx = Mathf::DeltaAngle(now.yaw, want.yaw), dy = Mathf::DeltaAngle(now.pitch, want.pitch);
     const float sx = std::max(rig_->currentState.xMouseSensitivity, 0.05f);
     const float sy = std::max(rig_->currentState.yMouseSensitivity, 0.05f);
     auto axis = [](float v) { return std::round(std::clamp(v, -kMaxAxis, kMaxAxis) * 1000) / 1000; };
@@ -91,6 +96,12 @@ void AimHelper::Fire(int frames) {
   t_.Step(std::max(frames, 1));
   script_.push_back(At() + "button Shoot release");
   kit::vin::SetButtonUp("Shoot");
+  t_.Step();
+}
+
+void AimHelper::SetAiming(bool on) {
+  script_.push_back(At() + "key Mouse1 " + (on ? "down" : "up"));
+  Input::QueueKey("Mouse1", on);
   t_.Step();
 }
 

@@ -27,6 +27,9 @@ class AimHelper {
   }
   // Holds the fire button down `frames` frames, then lets go and steps a frame.
   void Fire(int frames = 2);
+  // Holds or lets go of the aim button (the right mouse button): the guns fire only while
+  // aiming. Steps a frame.
+  void SetAiming(bool on);
   // Taps an on-screen button by name and steps a frame.
   void Tap(const std::string& button);
   // Clicks the middle of a UI control with the mouse (press, a frame, release, a frame); false
