@@ -15,6 +15,7 @@ bool Collides(int a, int b) {
     if (layer == Layers::Door) return (Layers::kDoorMask >> other & 1) != 0;
     if (layer == Layers::BoatFloor) return (Layers::kBoatFloorMask >> other & 1) != 0;
     if (layer == Layers::PlayerDetection) return (Layers::kPlayerDetectionMask >> other & 1) != 0;
+    if (layer == Layers::CreatureWater) return (Layers::kCreatureWaterMask >> other & 1) != 0;
     return true;
   };
   return allowedBy(a, b) && allowedBy(b, a);

@@ -24,6 +24,8 @@ struct Layers {
   static constexpr int Traffic = 17;     // traffic vehicles
   static constexpr int PlayerDetection = 18;  // the hero's trigger for the gameplay UI handler's vehicles
   static constexpr int PreparedVehicle = 19;  // those vehicles' enter triggers: met by that trigger, never by "Player"
+  static constexpr int CreatureWater = 26;   // the ridden animals' water: a solid slab at the sea's surface
+  static constexpr int RiddenCreature = 27;  // the ridden dolphin, crocodile and shark: the only ones it holds
   static constexpr int Door = 29;        // vehicle door colliders found by the rider's door probe
   static constexpr int Vehicle = 30;     // the player's vehicles and rides
 
@@ -31,7 +33,7 @@ struct Layers {
     int layer;
     std::string_view name;
   };
-  static constexpr std::array<Entry, 18> kNames{{
+  static constexpr std::array<Entry, 20> kNames{{
       {Default, "Default"},
       {TransparentFX, "TransparentFX"},
       {IgnoreRaycast, "Ignore Raycast"},
@@ -48,6 +50,8 @@ struct Layers {
       {Traffic, "Traffic"},
       {PlayerDetection, "Player Detection"},
       {PreparedVehicle, "Prepared Vehicle"},
+      {CreatureWater, "Creature Water"},
+      {RiddenCreature, "Ridden Creature"},
       {Door, "Door"},
       {Vehicle, "Vehicle"},
   }};
@@ -68,6 +72,9 @@ struct Layers {
   static constexpr int kBoatFloorMask = 1 << BoatWheels;
   // The prepared vehicles' enter button comes from the hero's detection trigger alone.
   static constexpr int kPlayerDetectionMask = 1 << PreparedVehicle;
+  // The creatures' water holds up only the ridden animals: the hero, boats, cars and traffic
+  // pass through it into the sea's trigger volume.
+  static constexpr int kCreatureWaterMask = 1 << RiddenCreature;
 
   // Names the layers and sets the matrix in the current engine's physics world.
   static void Apply();

@@ -322,7 +322,10 @@ void Self::SpawnBull() {
   HeroBody(*this, false);
   GameObject& bull = Attach(*this, *Buffalo);
   InstantiatedBuffalo = GO(bull);
-  SummonParticle(*this, true);  // on until the despawn
+  SummonParticle(*this, true);
+  // Its canvas (EXIT BULL) comes with the particle's end, as the other creatures' do: without it
+  // the bull could not be left.
+  Invoke("EnableBuffaloParticle", kParticleDelay);
   Show(ThirdPersonControls, false);
   Show(SpwanBullButton, false);
   BuffaloSpawnBool = true;

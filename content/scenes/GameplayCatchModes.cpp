@@ -338,19 +338,6 @@ void Offers(Town& town) {
   }
 }
 
-// The ridden crocodile and shark reach the fish with a body part tagged "Player", as the hero's own
-// body would; the creature itself keeps its companion tag.
-void CatchReach(RQ_HeroPlayerSkinsHandler& skins) {
-  for (std::size_t i = 1; i < skins.Crocodile.size() && i <= 2; ++i) {
-    GO creature = skins.Crocodile[i];
-    if (!creature) continue;
-    GameObject& reach = ChildNode("Catch Reach", creature->transform(), {0, 0, 0});
-    reach.SetTag(std::string(Tags::Player));
-    auto& box = reach.AddComponent<BoxCollider>();
-    box.SetSize({1.2f, 0.8f, 3.6f});
-  }
-}
-
 // The ridden helicopter's guns, under its nose and tipped down at the street: "Shoot" fires them
 // through its RobotController, and the traffic they wreck counts in the destruction mode.
 void HelicopterGuns(RQ_HeroPlayerSkinsHandler& skins) {
@@ -376,7 +363,6 @@ void AddCatchModes(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skin
   SharkMode(town, canvas.transform(), skins);
   VehicleMode(canvas.transform(), skins);
   Offers(town);
-  CatchReach(skins);
   HelicopterGuns(skins);
   Random::SetState(random);
 }

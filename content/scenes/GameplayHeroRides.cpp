@@ -7,6 +7,7 @@
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/rides/RideCreatures.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "content/prefabs/vehicles/YardVehicles.h"
 #include "content/scenes/GameplayHeroRides.h"
@@ -221,7 +222,7 @@ void AddCreatures(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
   GameObject& holder = Holder("Creature Templates");
   skins.Robots = {GO(GunnerTemplate("Robot", {0.55f, 0.6f, 0.68f, 1}, {0.9f, 0.2f, 0.1f, 1}, 2.6f, holder.transform()))};
   skins.Dinos = {GO(GunnerTemplate("Dino", {0.2f, 0.55f, 0.2f, 1}, {0.3f, 0.7f, 0.25f, 1}, 3, holder.transform()))};
-  skins.Buffalo = GO(CreatureLook("Bull", {0.35f, 0.2f, 0.12f, 1}, {0.2f, 0.12f, 0.08f, 1}, 1.8f, &holder.transform()));
+  skins.Buffalo = GO(BuildBull(&holder.transform()));
 
   skins.EnviormentRobot = GO(ParkedCreature(town, "Spot Robot", "Parked Robot", {0.55f, 0.6f, 0.68f, 1},
                                             {0.9f, 0.2f, 0.1f, 1}, 2.6f, [](DummyRobots& d) { d.RobotBool = true; }));

@@ -8,6 +8,7 @@
 
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
+#include "content/prefabs/rides/RideCreatures.h"
 #include "content/prefabs/vehicles/Craft.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "content/town/Town.h"
@@ -123,39 +124,13 @@ void Helicopters(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins)
   skins.HelicopterButton = GO(take);
 }
 
-// A swimmer drawn from primitives until the creatures come with their rides.
-GameObject& Swimmer(const char* name, const Color& skin, const Vector3& size, bool fin) {
-  GameObject& root = GameObject::Create(name);
-  Transform& t = root.transform();
-  PrimitivePart(PrimitiveType::Capsule, "Body", t, {0, 0, 0}, {size.x, size.z * 0.5f, size.y}, Paint(skin), {90, 0, 0});
-  PrimitivePart(PrimitiveType::Cube, "Tail", t, {0, 0, -size.z * 0.55f}, {size.x * 1.6f, size.y * 0.2f, size.z * 0.15f},
-                Paint(skin));
-  if (fin) PrimitivePart(PrimitiveType::Cube, "Fin", t, {0, size.y * 0.6f, 0}, {0.1f, size.y * 0.7f, size.z * 0.2f}, Paint(skin));
-  BoxCollider& box = root.AddComponent<BoxCollider>();
-  box.SetSize(size);
-  return root;
-}
-
 void Creatures(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins) {
   Ref<Transform> spot = town.Place("Spot Crocodile");
   if (!spot) return Log::Error("Gameplay: the town has no place 'Spot Crocodile'");
-  struct Kind {
-    const char* name;
-    Color skin;
-    Vector3 size;
-    bool fin;
-  };
-  const Kind kinds[] = {{"Dolphin", {0.45f, 0.55f, 0.7f, 1}, {1.2f, 1.1f, 3.2f}, true},
-                        {"Crocodile", {0.25f, 0.38f, 0.18f, 1}, {1.3f, 0.7f, 4.2f}, false},
-                        {"Shark", {0.4f, 0.42f, 0.46f, 1}, {1.4f, 1.3f, 4.6f}, true}};
   for (int i = 0; i < 3; ++i) {
-    const Kind& k = kinds[i];
-    GameObject& ride = Swimmer(("Ride " + std::string(k.name)).c_str(), k.skin, k.size, k.fin);
-    ride.SetTag(std::string(Tags::PlayerDolphin));
-    ride.AddComponent<Rigidbody>().SetIsKinematic(true);
-    ride.SetActive(false);
-    skins.Crocodile.emplace_back(ride);
-    GameObject& parked = Swimmer(("Parked " + std::string(k.name)).c_str(), k.skin, k.size, k.fin);
+    const auto kind = static_cast<WaterCreature>(i);
+    skins.Crocodile.emplace_back(BuildRideCreature(kind));
+    GameObject& parked = BuildParkedCreature(kind);
     parked.transform().SetPositionAndRotation(spot->position() + spot->rotation() * Vector3((i - 1) * 6.0f, 0, 0),
                                               spot->rotation());
     skins.DummyCrocodile.emplace_back(parked);

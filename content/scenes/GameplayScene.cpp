@@ -17,6 +17,8 @@
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/scenes/GameplayCatchModes.h"
+#include "content/scenes/GameplayCreatures.h"
+#include "content/scenes/GameplayFairground.h"
 #include "content/scenes/GameplayRides.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
@@ -404,6 +406,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);
   AddRides(town, canvas, skins, uiManager);
+  AddCreatureRides(town, skins);
+  AddFairgroundRides(town, skins);
   AddCatchModes(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, fx.explosion);
   BuildShootingGames(town, canvas, skins);

@@ -94,6 +94,12 @@ KeyMap KeyMap::Defaults() {
       {"EnterRide", {"E"}, {"X"}},
       {"Ramp", {"Alpha9"}, {}},
       {"ResetCar", {"Alpha0"}, {}},
+      // The fairground ride's other camera; the dolphin's boost (with Left Shift) and jump (with
+      // Space); the crocodile's bite.
+      {"SwitchRideCamera", {"R"}, {"Y"}},
+      {"DolphinBoost", {}, {"RB"}},
+      {"DolphinJump", {}, {"A"}},
+      {"Fire1", {"C"}, {"RT"}},
       // The warzone post: the next launcher.
       {"NextWeapon", {}, {"Y"}},
       // The lock-on reads the middle mouse button itself; a game controller locks with this.

@@ -8,22 +8,24 @@
 
 using namespace engine;
 
+void FishBehavior::Reflect(TypeBuilder<FishBehavior>&) {}
+
 void FishBehavior::Start() {
-  auto hero = RQ_HeroPlayerSkinsHandler::Instance;
-  if (!hero) return;
-  if (!fishModeController) fishModeController = hero->_FishModeController;
-  if (!boatModeController) boatModeController = hero->_BoatModeController;
+  if (auto skins = RQ_HeroPlayerSkinsHandler::Instance) {
+    fishModeController = skins->_FishModeController;
+    boatModeController = skins->_BoatModeController;
+  }
 }
 
 void FishBehavior::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
-  auto hero = RQ_HeroPlayerSkinsHandler::Instance;
-  if (!hero) return;
-  // Both rides may hear one touch; each mode ignores a fish it already hid.
-  if (hero->CrocodileSpawnBool && fishModeController) {
-    // A toucher without an animator still makes the catch.
+  if (other.gameObject().tag() != "Player") return;
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  if (!skins) return;
+  const Ref<Object> fish(gameObject());
+  if (skins->CrocodileSpawnBool && fishModeController) {
+    // A toucher without an animator still catches the fish.
     if (auto animator = other.gameObject().GetComponent<Animator>()) animator->SetTrigger("Attack");
-    fishModeController->OnFishTriggered(gameObject());
+    fishModeController->gameObject().SendMessage("OnFishTriggered", fish);
   }
-  if (hero->BoatSpawnBool && boatModeController) boatModeController->OnBoatTriggered(gameObject());
+  if (skins->BoatSpawnBool && boatModeController) boatModeController->gameObject().SendMessage("OnBoatTriggered", fish);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// On each fish and shark: a touch by the hero reports a catch to the fish catching mode during a
-// crocodile ride and to the shark catching mode during a boat ride.
+// On each fish and shark: a touch by the ridden animal (a collider tagged "Player") reports the
+// catch to the fish catching mode during a crocodile ride and to the shark catching mode during
+// a boat ride.
 #include "engine/core/GameObject.h"
 
 class RQ_FishModeController;
@@ -9,9 +10,10 @@ class RQ_BoatModeController;
 class FishBehavior : public engine::Behaviour {
   ENGINE_COMPONENT(FishBehavior, engine::Behaviour)
  public:
-  engine::Ref<RQ_FishModeController> fishModeController;  // taken from the hero's handler at start
+  engine::Ref<RQ_FishModeController> fishModeController;
   engine::Ref<RQ_BoatModeController> boatModeController;
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  static void Reflect(engine::TypeBuilder<FishBehavior>& t);
 };

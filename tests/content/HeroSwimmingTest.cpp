@@ -173,10 +173,13 @@ TEST_F(HeroSwimming, TheWaterStandsAtItsSurfaceTheBeachIsGroundAndTheHarbourHasI
     const Bounds box = water->GetComponent<BoxCollider>()->bounds();
     EXPECT_NEAR(water->transform().position().y, box.max().y, 1e-3f) << name;
   }
-  // Down the beach from the dry sand into the water: always the ground below.
+  // Down the beach from the dry sand into the water: always the ground below (through the
+  // ridden animals' water, which the hero passes).
   for (float z : {-120.0f, -150.0f, -180.0f, -205.0f}) {
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({-200, 5, z}, Vector3::down, hit, 20, ~0, QueryTriggerInteraction::Ignore)) << z;
+    ASSERT_TRUE(Physics::Raycast({-200, 5, z}, Vector3::down, hit, 20, ~(1 << content::Layers::CreatureWater),
+                                 QueryTriggerInteraction::Ignore))
+        << z;
     EXPECT_EQ(hit.collider->gameObject().layer(), content::Layers::Default) << z;
   }
 
