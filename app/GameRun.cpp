@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/BikeReport.h"
+#include "app/MissionsReport.h"
 #include "app/PowersReport.h"
 #include "app/SkidMarkReport.h"
 #include "app/UiHandlerReport.h"
@@ -243,6 +244,7 @@ int Run(const GameOptions& game) {
     ReportSkidMarks();
     ReportGrappleAndLockOn();
     ReportUiHandler();
+    ReportMissions();
     ReportStonesAndTornado();
   };
   const int code = engine::RunGame(game.run, hooks);

@@ -68,6 +68,8 @@ const IntKey CurrLevelNumber{"currLevelNumber", 0};
 const IntKey CurrentWarzoneLevel{"CurrentWarzoneLevel", 0};
 const IntKey CurrentLevelIndexDuck{"CurrentLevelIndexDuck", 0};
 const IntKey CurrentLevelIndex{"CurrentLevelIndex", 0};
+const IntKey CurrentMissionNumber{"Current Mission Number", 0};
+const IntKey CurrentLevelIndexStunt{"CurrentLevelIndexStunt", 0};
 // Missing means the mode's own first target, which its reader names.
 const IntKey TargetFishes{"TargetFishes", 5};
 const IntKey TargetVehicles{"TargetVehicles", 10};
@@ -156,6 +158,8 @@ const std::vector<SavedKeyInfo>& Table() {
     t.push_back(Row(CurrentWarzoneLevel));
     t.push_back(Row(CurrentLevelIndexDuck));
     t.push_back(Row(CurrentLevelIndex));
+    t.push_back(Row(CurrentMissionNumber));
+    t.push_back(Row(CurrentLevelIndexStunt));
     for (const IntKey* k : {&TargetFishes, &TargetVehicles, &TargetShark}) t.push_back(Row(*k));
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})

@@ -151,10 +151,15 @@ extern const IntKey CustomRevenueOnceForUS;  // 1 once "custom_revenue_US_once" 
 
 // Warzone: the level to play.
 extern const IntKey CurrentWarzoneLevel;
+// The story mission last loaded.
+extern const IntKey CurrentMissionNumber;
 
 // Duck shooting and bottle shooting: the level to play next.
 extern const IntKey CurrentLevelIndexDuck;
 extern const IntKey CurrentLevelIndex;
+
+// Jungle stunt course: the level to play.
+extern const IntKey CurrentLevelIndexStunt;
 
 // Catching and destruction modes: the target of the next round.
 extern const IntKey TargetFishes;

@@ -169,7 +169,8 @@ void Boats(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_He
   GameObject& ride = Instantiate(BuildPlayerBoatTemplate(), spot->position(), spot->rotation());
   ride.SetName("Ride Boat");
   ride.SetActive(false);
-  skins.Boat = {GO(ride)};
+  // The game's boats by number (the ship rescue rides number 13): all of them this one boat.
+  skins.Boat.assign(14, GO(ride));
 
   Transform& exitParent = ui.CPC_Canvas ? ui.CPC_Canvas->transform() : gameplay.transform();
   GameObject& exit =

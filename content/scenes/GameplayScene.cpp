@@ -13,12 +13,14 @@
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/prefabs/town/LookoutTower.h"
 #include "content/scenes/GameplayScene.Craft.h"
+#include "content/scenes/GameplayJungleStunt.h"
 #include "content/scenes/GameplayShooting.h"
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
 #include "content/scenes/GameplayCatchModes.h"
 #include "content/scenes/GameplayCreatures.h"
 #include "content/scenes/GameplayFairground.h"
+#include "content/scenes/GameplayStoryMissions.h"
 #include "content/scenes/GameplayRides.h"
 #include "content/prefabs/vehicles/SeatedBus.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
@@ -31,6 +33,7 @@
 #include "content/scenes/GameplayTornado.h"
 #include "content/scenes/GameplayUiHandler.h"
 #include "content/scenes/GameplayLevels.h"
+#include "content/scenes/GameplayMissions.h"
 #include "content/scenes/GameplayHeroHelpers.h"
 #include "content/scenes/GameplayWeaponHelpers.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
@@ -402,6 +405,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   BuildHeroManagers({&skins, &canvas, &hero, &fx, girl, start, facing, &hud});
   AddGameplayUiHandler({&canvas, hero.root, &camera, start, facing, &skins});
   AddLevelsManager(canvas, *hero.root);
+  AddMissions(town, canvas, *hero.root, camera);
   AddHeroHelpers(town, *hero.root);
   AddWeaponHelpers(hero, skins);
   AddOffersContent(town, canvas, skins);
@@ -411,6 +415,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddCatchModes(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, fx.explosion);
   BuildShootingGames(town, canvas, skins);
+  AddJungleStunt(town, skins);
+  AddStoryMissions(skins, *hero.root);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 

@@ -275,7 +275,10 @@ void TownBuilder::BuildFerrisWheel(Transform& parent, const Vector3& base) {
     const Vector3 car = hub + dir * kRadius - Vector3(0, 2, 0);
     Cube(wheel, "Wheel Car", car, {2.4f, 2.4f, 2.4f}, assets_.paints[static_cast<std::size_t>(i % 8)]);
   }
-  Place(*places_, "Mission SkyWheel Girl", hub + Vector3(0, kRadius - 3.2f, 0), 180);
+  // The girl stuck at the top stands on the floor of the top car, at its open front: the sky-wheel
+  // mission's copy of this wheel makes that car an open gondola (a floor kFloor thick).
+  constexpr float kCarDrop = 2, kCarHalf = 1.2f, kFloor = 0.2f, kFrontOfCar = -0.6f;
+  Place(*places_, "Mission SkyWheel Girl", hub + Vector3(0, kRadius - kCarDrop - kCarHalf + kFloor, kFrontOfCar), 180);
 }
 
 void TownBuilder::BuildRollerCoaster(Transform& parent, const Vector3& centre) {

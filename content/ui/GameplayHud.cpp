@@ -277,4 +277,10 @@ GameObject& BuildLockOnButton(const GameplayHud& hud) {
   return ControlButton(hud.canvas->transform(), "LockOnButton", "LOCK", "LockOn", {-1700, 465}, 120);
 }
 
+GameObject& BuildMissionsButton(Canvas& canvas, Object& missionUi) {
+  Button& b = MakeButton(canvas.transform(), "MissionsButton", "STORY", {0, 1}, {50, -25}, {260, 80}, kSecondary);
+  OnClick(b, missionUi, "OpenMissionPanel");
+  return b.gameObject();
+}
+
 }  // namespace content::ui

@@ -80,6 +80,8 @@ void BuildDistancePanel(engine::Canvas& canvas, RQ_DistanceTracker& tracker);
 // hero's prompts show and hide it; `pictures` are the reward cars' pictures by number.
 void BuildVehicleRewardPanel(engine::Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins,
                              std::vector<std::shared_ptr<const engine::Sprite>> pictures);
+// The missions button at the top left, above the health: opens the missions panel of `missionUi`.
+engine::GameObject& BuildMissionsButton(engine::Canvas& canvas, engine::Object& missionUi);
 // The enter button of a parked car's door, hidden: the hero's prompts show it at the door.
 engine::GameObject& BuildTrafficCarEnterButton(engine::Canvas& canvas);
 

@@ -399,6 +399,23 @@ PopulationTemplates BuildPopulationTemplates(Transform& holder) {
   return t;
 }
 
+void BuildFigure(Transform& t, const Color& shirt, const Color& legs, const Color& skin, float scale) {
+  Figure(t, shirt, legs, skin, scale);
+}
+
+GameObject& BuildFighterTemplate(const char* name, const Color& shirt, float scale, int health, Transform& holder,
+                                 bool shooter) {
+  GameObject* bullet = nullptr;
+  if (shooter) {
+    bullet = &Holder("Bullet", holder);
+    PrimitivePart(PrimitiveType::Sphere, "Tracer", bullet->transform(), {}, {0.08f, 0.08f, 0.08f},
+                  Paint({1, 0.85f, 0.3f, 1}));
+    bullet->AddComponent<kit::chr::Projectile>();
+    bullet->SetActive(false);
+  }
+  return Fighter(name, shirt, scale, health, holder, shooter, bullet);
+}
+
 void BuildTownPopulation(Town& town, GameObject& hero) {
   GameObject& root = GameObject::Create("Town Population");
   PedestrianManager& pedestrians = Pedestrians(root.transform(), hero);

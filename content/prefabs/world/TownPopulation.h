@@ -23,6 +23,14 @@ engine::GameObject& BuildPedestrianTemplate(const char* name, const engine::Colo
 // The enemy templates (inactive, under `holder`); each carries a lock-on target of kind "Enemy".
 PopulationTemplates BuildPopulationTemplates(engine::Transform& holder);
 
+// A figure of primitives like the hero's (legs, body, arms, head) on `t`, for people who only stand.
+void BuildFigure(engine::Transform& t, const engine::Color& shirt, const engine::Color& legs, const engine::Color& skin,
+                 float scale = 1);
+// One enemy of the AI stack like the waves' fighters (inactive, under `holder`, tagged and layered
+// "Enemy", with its lock-on target); a shooter gets a gun with its own bullet.
+engine::GameObject& BuildFighterTemplate(const char* name, const engine::Color& shirt, float scale, int health,
+                                         engine::Transform& holder, bool shooter);
+
 // Everything above placed into the town; the hero is what they gather round and fight.
 void BuildTownPopulation(Town& town, engine::GameObject& hero);
 

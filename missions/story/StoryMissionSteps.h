@@ -1,0 +1,23 @@
+#pragma once
+// Small steps the story missions share that are not the mission manager's: the hero's camera,
+// the joystick axes, the route line and the arrow, the fades. Each skips quietly when the piece
+// it drives is missing from the scene.
+#include "engine/core/GameObject.h"
+
+namespace story {
+
+void ThirdPersonCamera(bool on);
+// The car or boat the hero is driving (he is hidden meanwhile, so it stands for him), or a part of it.
+bool IsDrivenVehicle(const engine::Transform& t);
+void ZeroAxes();  // "Horizontal" and "Vertical"
+// The route line to `target`, along the navigation mesh or straight; none clears it.
+void RouteTo(engine::Transform* target, bool alongMesh);
+void ClearRoute();
+// The navigation arrow's target; `show` also switches the arrow on.
+void ArrowAt(engine::Transform* target, bool show);
+void ArrowInAir();  // at the mission manager's arrowPosInAir
+void FastFade();    // 2 s
+void SlowFade();    // 5 s
+void Show(const engine::Ref<engine::GameObject>& o, bool on);
+
+}  // namespace story

@@ -1,0 +1,75 @@
+#pragma once
+// A player for game tests: drives the running game only through the player's controls (the
+// on-screen joystick's axes, virtual buttons, keys, clicks at the screen points of panel
+// buttons), never through the game's own operations. It can walk or drive to a point or to the
+// navigation arrow's target, fly up, fight the nearest enemy, and write what it fed as a
+// content/input script that replays the same run.
+//
+// Each command is fed as a script line due in the next frame and recorded by frame number, so
+// `herotown --scene N --input <the script>` plays the same frames.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "support/TestEngine.h"
+
+namespace testsupport {
+
+class Autopilot {
+ public:
+  explicit Autopilot(engine::testing::TestEngine& t) : t_(t) {}
+
+  // The controls, one script line each.
+  void Axis(const std::string& name, float value);
+  void Key(const std::string& key, bool down);
+  void Tap(const std::string& button);
+  void Click(engine::Vector2 screenPoint);
+  // Clicks the active button object named `name` (its screen point); false when none is showing.
+  bool ClickButton(const std::string& name);
+  // Clicks child `index` of the active object named `parent` (a list's button by its place).
+  bool ClickChild(const std::string& parent, int index);
+  // The screen point of the active UI object named `name`; false when none is showing.
+  static bool ScreenPoint(const std::string& name, engine::Vector2& at);
+
+  void Step(int frames = 1);
+  void StepSeconds(double seconds);
+  // Steps until `done`; false when it did not come within `seconds`.
+  bool WaitUntil(const std::function<bool()>& done, double seconds);
+  // Waits until the button named `name` shows, then clicks it.
+  bool WaitAndClick(const std::string& name, double seconds);
+
+  // Pushes the stick toward the point each frame (in the camera's frame, as a thumb would) until
+  // the controlled body is within `arrive` of it on the ground plane; the stick is let go at the
+  // end. `body` is what moves (the hero, or the car he drives).
+  bool GoTo(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& body, float arrive,
+            double seconds);
+  // The same toward the navigation arrow's target; arrived too when the arrow loses its target
+  // (the mission took the point).
+  bool FollowArrow(const std::function<engine::Transform*()>& body, float arrive, double seconds);
+  // Faces the nearest live figure tagged "Enemy" within `range` and punches (key Z) until `done`.
+  bool Fight(const std::function<engine::Transform*()>& body, const std::function<bool()>& done, float range,
+             double seconds);
+  // Lets go of the stick.
+  void Release();
+
+  // What was fed, in the form of content/input/walkabout.txt, after `header` (comment lines).
+  std::string Script(const std::string& header) const;
+  bool WriteScript(const std::string& path, const std::string& header) const;
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  void Feed(const std::string& action);
+  void Stick(float x, float y);
+
+  engine::testing::TestEngine& t_;
+  std::vector<std::string> lines_;
+  float stickX_ = 0, stickY_ = 0;
+  int clickFrame_ = -10;
+  std::string pending_;  // this frame's commands
+  int pendingFrame_ = -1;
+};
+
+}  // namespace testsupport
