@@ -195,6 +195,8 @@ void Self::ShowRewardVideo() {
     case 18:
       RewardVideo_SpawnCrocodile = true;
       Show(CrocodileMissionPannel, false);
+      // The fish hunt rides the crocodile: the dolphin's ride end would leave the mode running.
+      CrocodileCount = 1;
       if (!(_FishModeController && _FishModeController->isFishModeActive))
         Tell(_FishModeController, "SpawnCrocodileFishes");
       SpawnCrocodile();

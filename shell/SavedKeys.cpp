@@ -70,6 +70,10 @@ const IntKey CurrentLevelIndexDuck{"CurrentLevelIndexDuck", 0};
 const IntKey CurrentLevelIndex{"CurrentLevelIndex", 0};
 const IntKey CurrentMissionNumber{"Current Mission Number", 0};
 const IntKey CurrentLevelIndexStunt{"CurrentLevelIndexStunt", 0};
+// Missing means the mode's own first target, which its reader names.
+const IntKey TargetFishes{"TargetFishes", 5};
+const IntKey TargetVehicles{"TargetVehicles", 10};
+const IntKey TargetShark{"Target Shark", 5};
 
 namespace {
 const IntKey kHeroUnlocks[10] = {{"Boy1", 0}, {"Girl1", 0}, {"Boy2", 0}, {"Girl2", 0}, {"Boy3", 0},
@@ -156,6 +160,7 @@ const std::vector<SavedKeyInfo>& Table() {
     t.push_back(Row(CurrentLevelIndex));
     t.push_back(Row(CurrentMissionNumber));
     t.push_back(Row(CurrentLevelIndexStunt));
+    for (const IntKey* k : {&TargetFishes, &TargetVehicles, &TargetShark}) t.push_back(Row(*k));
     for (const IntKey& k : kHeroUnlocks) t.push_back(Row(k));
     for (const auto* counters : {kMaxImpressions, kAdmobImpressions, kImpressionAdd})
       for (int i = 0; i < 3; ++i) t.push_back(Row(counters[i]));

@@ -161,6 +161,11 @@ extern const IntKey CurrentLevelIndex;
 // Jungle stunt course: the level to play.
 extern const IntKey CurrentLevelIndexStunt;
 
+// Catching and destruction modes: the target of the next round.
+extern const IntKey TargetFishes;
+extern const IntKey TargetVehicles;
+extern const IntKey TargetShark;  // "Target Shark", with the space
+
 // The whole table.
 const std::vector<SavedKeyInfo>& Table();
 

@@ -17,6 +17,7 @@
 #include "content/scenes/GameplayShooting.h"
 #include "content/scenes/GameplayWarzone.h"
 #include "content/scenes/GameplayScene.Walls.h"
+#include "content/scenes/GameplayCatchModes.h"
 #include "content/scenes/GameplayCreatures.h"
 #include "content/scenes/GameplayFairground.h"
 #include "content/scenes/GameplayStoryMissions.h"
@@ -419,6 +420,7 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddRides(town, canvas, skins, uiManager);
   AddCreatureRides(town, skins);
   AddFairgroundRides(town, skins);
+  AddCatchModes(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, fx.explosion);
   AddScreenFades();
   AddFinishPoints(skins);

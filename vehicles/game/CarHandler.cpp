@@ -11,6 +11,8 @@
 #include "kits/traffic/Traffic.h"
 #include "kits/vin/VirtualInput.h"
 #include "missions/levels/FinishPointHandler.h"
+#include "minigames/modes/RQ_BoatModeController.h"
+#include "minigames/rides/FishBehavior.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
 
@@ -140,4 +142,11 @@ void CarHandler::OnTriggerEnter(Collider& other) {
     }
     if (auto ui = RQ_HeroUIManager::instance; ui && ui->CPC_Canvas) ui->CPC_Canvas->SetActive(false);
   }
+  ReportShark(go);
+}
+
+// The boat running into a shark: its catch goes to the shark's own boat mode.
+void CarHandler::ReportShark(GameObject& shark) {
+  if (auto fish = shark.GetComponent<FishBehavior>(); fish && fish->boatModeController)
+    fish->boatModeController->OnBoatTriggered(shark);
 }

@@ -45,4 +45,5 @@ class CarHandler : public engine::Behaviour {
  private:
   void FireGuns();
   void Crush(engine::GameObject& traffic);
+  void ReportShark(engine::GameObject& shark);
 };

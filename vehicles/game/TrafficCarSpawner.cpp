@@ -1,6 +1,10 @@
 #include "vehicles/game/TrafficCarSpawner.h"
 
+#include "engine/core/Log.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/RQ_HeroUIManager.h"
+#include "minigames/modes/RQ_BoatModeController.h"
+#include "minigames/modes/RQ_HelicopterModeController.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
 
 using namespace engine;
@@ -31,10 +35,20 @@ void TrafficCarSpawner::DeadReset() {
 }
 
 void TrafficCarSpawner::OnDestroyVehicle() {
-  // The helicopter and car destruction modes count destroyed vehicles and clear their effects;
-  // those modes are not in the game yet, so there is nobody to report to.
+  auto hero = RQ_HeroPlayerSkinsHandler::Instance;
+  RQ_HelicopterModeController* mode = hero ? hero->_HelicopterModeController.get() : nullptr;
+  if (!mode) return;
+  auto ui = RQ_HeroUIManager::instance;
+  const bool seated = hero->HelicopterSpawnBool || (ui && ui->EnterCarBool);
+  if (seated && mode->isHelicopterModeActive) {
+    mode->OnVehicleDestroyed(gameObject());
+    Log::Info("destroy Vehicle", {this});
+  } else {
+    mode->DestroyParticle(&gameObject());
+  }
 }
 
 void TrafficCarSpawner::OnDestroyFish() {
-  // The boat ride's shark catching hears about it; until that mode exists nothing listens.
+  auto hero = RQ_HeroPlayerSkinsHandler::Instance;
+  if (hero && hero->BoatSpawnBool && hero->_BoatModeController) hero->_BoatModeController->OnBoatTriggered(gameObject());
 }

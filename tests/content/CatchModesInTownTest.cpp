@@ -1,0 +1,212 @@
+// The fish, shark and vehicle modes in the real boy's scene: entered from the spawn menu or a
+// mode offer's watch button, one target reached, and left through the ride's or panel's exit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/store/Settings.h"
+#include "engine/ui/Button.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/RQ_HeroUIManager.h"
+#include "kits/character/HealthController.h"
+#include "minigames/modes/RQ_BoatModeController.h"
+#include "minigames/modes/RQ_FishModeController.h"
+#include "minigames/modes/RQ_HelicopterModeController.h"
+#include "support/ShippedRun.h"
+#include "tests/content/HeroInTownFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using herotown_test::HeroInTown;
+
+void Press(const Ref<GameObject>& under, const char* path) {
+  ASSERT_TRUE(under);
+  Ref<Transform> t = under->transform().Find(path);
+  ASSERT_TRUE(t) << path;
+  auto button = t->gameObject().GetComponent<Button>();
+  ASSERT_TRUE(button) << path;
+  button->Press();
+}
+
+class CatchModesInTown : public HeroInTown {
+ protected:
+  void SetUp() override {
+    Load(2);
+    t->Step(5);
+    s = RQ_HeroPlayerSkinsHandler::Instance;
+    ASSERT_TRUE(s);
+  }
+  // Walks onto a mode offer and takes it with the panel's watch button.
+  void TakeOffer(const char* offer, const Ref<GameObject>& panel) {
+    Ref<GameObject> pad = GameObject::Find(offer);
+    ASSERT_TRUE(pad) << offer;
+    hero->transform().SetPosition(pad->transform().position() + Vector3{0, 0.5f, 0});
+    t->Step(5);
+    ASSERT_TRUE(panel && panel->activeSelf()) << offer;
+    Press(panel, "WatchButton");
+    t->Step(2);
+  }
+  Ref<RQ_HeroPlayerSkinsHandler> s;
+};
+
+TEST_F(CatchModesInTown, FishCaughtFromTheCrocodileRaiseTheTargetAndTheRideEndLeavesNoFish) {
+  auto mode = s->_FishModeController;
+  ASSERT_TRUE(mode);
+  s->ActiveMobilePannel();
+  s->MobileRidePannel();
+  Press(s->MobileRidesPannel, "View/List/Item 8");  // CROC HUNT
+  t->Step(2);
+  ASSERT_TRUE(s->CrocodileSpawnBool);
+  EXPECT_EQ(s->CrocodileCount, 1);
+  EXPECT_TRUE(mode->isFishModeActive && s->CrocodileMissionBool);
+  ASSERT_EQ(mode->spawnedFishes.size(), 8u);
+
+  // The ride swims onto five fish in turn.
+  Transform& croc = s->InstantiatedCrocodile->transform();
+  for (int i = 0; i < 5; ++i) {
+    croc.SetPosition(mode->spawnedFishes[static_cast<std::size_t>(i)]->transform().position());
+    t->Step(3);
+  }
+  EXPECT_EQ(mode->targetFishes, 7);
+  EXPECT_EQ(Settings::GetInt("TargetFishes", 0), 7);
+  EXPECT_FALSE(mode->successPanel->activeSelf());
+  t->StepSeconds(5.1);
+  EXPECT_TRUE(mode->successPanel->activeSelf());
+
+  Input::PressVirtualButton("ExitCreature");  // the ride's EXIT
+  t->Step(2);
+  Input::ReleaseVirtualButton("ExitCreature");
+  t->Step(2);
+  EXPECT_FALSE(mode->isFishModeActive);
+  EXPECT_FALSE(s->CrocodileSpawnBool || s->CrocodileMissionBool);
+  EXPECT_FALSE(mode->successPanel->activeSelf());
+  EXPECT_FALSE(mode->uiGroup->activeSelf());
+  EXPECT_TRUE(mode->spawnedFishes.empty());
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 7, last panel success");
+  EXPECT_TRUE(hero->gameObject().activeSelf());
+  bool atDrop = false;
+  for (int i = 6; i <= 10; ++i)
+    atDrop = atDrop || (position() - s->teleportLocations[static_cast<std::size_t>(i)]->position()).magnitude() < 1;
+  EXPECT_TRUE(atDrop) << position().x << ", " << position().z;
+}
+
+TEST_F(CatchModesInTown, TheFishHuntOfferRidesTheCrocodileWhateverCreatureWasLastNamed) {
+  s->CrocodileCount = 0;  // the dolphin's ride end would leave the mode on
+  TakeOffer("Fish Hunt Offer", s->CrocodileMissionPannel);
+  ASSERT_TRUE(s->CrocodileSpawnBool);
+  EXPECT_EQ(s->CrocodileCount, 1);
+  s->DisableSpwanCrocodile();
+  EXPECT_FALSE(s->_FishModeController->isFishModeActive);
+}
+
+TEST_F(CatchModesInTown, SharksRammedFromTheBoatCountOnceAndThePanelsExitLeavesTheBoat) {
+  auto mode = s->_BoatModeController;
+  auto ui = RQ_HeroUIManager::instance;
+  ASSERT_TRUE(mode && ui);
+  TakeOffer("Boat Mission Offer", s->BoatMissionPannel);
+  ASSERT_TRUE(s->BoatSpawnBool);
+  ASSERT_TRUE(mode->isBoatModeActive);
+  ASSERT_FALSE(mode->spawnedBoats.empty());
+
+  // Sharks at distinct points, rammed one after another.
+  std::vector<Ref<GameObject>> targets;
+  for (const auto& shark : mode->spawnedBoats)
+    if (std::none_of(targets.begin(), targets.end(), [&](const Ref<GameObject>& o) {
+          return (o->transform().position() - shark->transform().position()).magnitude() < 1;
+        }))
+      targets.push_back(shark);
+  ASSERT_GE(targets.size(), 3u);
+  Transform& boat = s->InstantiatedBoat->transform();
+  int rammed = 0;
+  for (const auto& shark : targets) {
+    if (mode->targetBoats != 5) break;
+    boat.SetPosition(shark->transform().position() + Vector3{0, 0.5f, 0});
+    t->Step(3);
+    ++rammed;
+    EXPECT_FALSE(shark->activeSelf());
+  }
+  EXPECT_EQ(mode->targetBoats, 7);
+  EXPECT_EQ(Settings::GetInt("Target Shark", 0), 7);
+  EXPECT_FALSE(ui->CPC_Canvas->activeSelf()) << "the controls hide until the panel";
+  t->StepSeconds(5.1);
+  ASSERT_TRUE(mode->successPanel->activeSelf());
+
+  Press(mode->successPanel, "RestartButton");
+  EXPECT_TRUE(ui->CPC_Canvas->activeSelf());
+  EXPECT_TRUE(s->BoatExitButton->activeSelf());
+  mode->SkipMission();
+  EXPECT_TRUE(ui->CPC_Canvas->activeSelf());
+  EXPECT_TRUE(s->BoatExitButton->activeSelf());
+  t->StepSeconds(5.1);
+  Press(mode->successPanel, "ExitButton");
+  t->Step(3);
+  EXPECT_FALSE(mode->isBoatModeActive);
+  EXPECT_FALSE(s->BoatSpawnBool);
+  EXPECT_TRUE(hero->gameObject().activeSelf());
+  EXPECT_TRUE(mode->spawnedBoats.empty());
+  EXPECT_FALSE(ui->CPC_Canvas->activeSelf());
+  EXPECT_FALSE(s->BoatExitButton->activeSelf());
+  EXPECT_FALSE(mode->successPanel->activeSelf());
+}
+
+TEST_F(CatchModesInTown, TenTrafficCarsDestroyedFromTheHelicopterMeetTheTarget) {
+  auto mode = s->_HelicopterModeController;
+  ASSERT_TRUE(mode);
+  TakeOffer("Helicopter Mission Offer", s->HeliCopterMissionPannel);
+  ASSERT_TRUE(s->HelicopterSpawnBool);
+  ASSERT_TRUE(mode->isHelicopterModeActive);
+
+  // Traffic dies through its health, as the guns' damage kills it.
+  LogCapture log;
+  // A wreck is back on the road a second later, and may be hit again.
+  int destroyed = 0;
+  for (int round = 0; round < 10 && destroyed < 10; ++round) {
+    for (const auto& record : FindObjectsOfType<TrafficCarSpawner>()) {
+      if (destroyed == 10) break;
+      auto health = record->GetComponent<kit::chr::HealthController>();
+      if (!health || health->isDead() || !record->GetComponent<kit::traffic::Vehicle>()) continue;
+      kit::chr::DamageRecord hit;
+      hit.damageValue = 100000;
+      health->TakeDamage(hit);
+      ++destroyed;
+    }
+    t->StepSeconds(1.2);
+  }
+  ASSERT_EQ(destroyed, 10);
+  EXPECT_EQ(log.Count("destroy Vehicle"), 10);
+  EXPECT_TRUE(mode->successPanel->activeSelf());
+  EXPECT_EQ(mode->targetVehicles, 15);
+  EXPECT_EQ(Settings::GetInt("TargetVehicles", 0), 15);
+
+  Press(mode->successPanel, "ExitButton");
+  t->StepSeconds(8);
+  EXPECT_FALSE(mode->isHelicopterModeActive);
+  EXPECT_FALSE(mode->uiGroup->activeSelf());
+  EXPECT_FALSE(mode->successPanel->activeSelf());
+  EXPECT_FALSE(mode->popupMessage->activeSelf());
+}
+
+TEST(CatchModesRun, TheShippedFishHuntEntersFromThePhoneAndItsExitLeavesTheModeAndTheRide) {
+  testsupport::ShippedRun run;
+  run.Load();
+  auto s = RQ_HeroPlayerSkinsHandler::Instance;
+  ASSERT_TRUE(s && s->_FishModeController);
+  ASSERT_EQ(run.Play("minigame_fish.txt"), 0);
+  run.t().StepSeconds(8);
+  auto mode = s->_FishModeController;
+  EXPECT_TRUE(mode->isFishModeActive && s->CrocodileSpawnBool);
+  EXPECT_EQ(mode->spawnedFishes.size(), mode->spawnPoints.size());
+  EXPECT_TRUE(mode->uiGroup->activeSelf());
+  run.t().StepSeconds(8);
+  EXPECT_FALSE(mode->isFishModeActive || s->CrocodileSpawnBool);
+  EXPECT_TRUE(mode->spawnedFishes.empty());
+  EXPECT_EQ(run.Lines({"AcceptMission"}).size(), 1u);
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 5, last panel none");
+}
+
+}  // namespace
