@@ -274,10 +274,10 @@ TEST(DuckShooting, ALevelWithoutItsManagerCanOnlyBeLeft) {
   r.t.StepSeconds(6);
   EXPECT_FALSE(r.game->successPanel->activeSelf());
   EXPECT_EQ(Lines(log, "Level Complete! All ducks destroyed."), 0);
-  GameObject* level = r.game->currentLevel.get();
+  const Ref<GameObject> level(*r.game->currentLevel);
   r.game->LeaveDuckShooting();
   r.t.Step();
-  EXPECT_FALSE(Ref<GameObject>(*level));
+  EXPECT_FALSE(level);
 }
 
 TEST(DuckShooting, ASavedLevelOutOfRangeStartsTheCycleAgain) {

@@ -360,6 +360,7 @@ TEST(ShipRescue, TheGirlPointMovesAnInactiveBoatWithoutSwitchingItOn) {
 
 TEST(ShipRescue, CompletionShowsTheCompletePanelAndNotTheStartPanel) {
   ShipScene s;
+  const Ref<GameObject> seated(s.seated);  // a handle: the completion destroys her
   ASSERT_TRUE(On(s.ui.missionStartPanel));
   Press(s.ui.startMissionButton);
   ASSERT_FALSE(On(s.ui.missionStartPanel));
@@ -370,7 +371,7 @@ TEST(ShipRescue, CompletionShowsTheCompletePanelAndNotTheStartPanel) {
   EXPECT_TRUE(On(s.ui.missionCompletePanel));
   EXPECT_FALSE(On(s.ui.missionStartPanel));
   EXPECT_FALSE(On(s.ui.missionCancelButon));
-  EXPECT_FALSE(Ref<GameObject>(s.seated)) << "the seated girl is gone";
+  EXPECT_FALSE(seated) << "the seated girl is gone";
 }
 
 // ---- sky-wheel rescue
