@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -106,4 +107,10 @@ std::string ModeControllerBase::ReportLine() {
   const ModeControllerBase* level = mode ? mode : used;
   return std::string("MiniGame: mode ") + (mode ? mode->ReportName() : "none") + ", level " +
          std::to_string(level ? level->ReportLevel() : 0) + ", last panel " + (panel ? panel->lastPanel_ : "none");
+}
+
+int ModeControllerBase::StartingLevel(int saved, int levelCount, const std::string& game) const {
+  if (levelCount <= 0 || (saved >= 0 && saved < levelCount)) return saved;
+  engine::Log::Warning("Saved " + game + " level " + std::to_string(saved) + " is out of range; starting at level 0.", this);
+  return 0;
 }

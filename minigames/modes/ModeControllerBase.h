@@ -36,6 +36,9 @@ class ModeControllerBase : public engine::Behaviour {
   static void WriteCounter(const engine::Ref<engine::Text>& text, std::string_view pattern, int count, int target);
   static void WriteText(const engine::Ref<engine::Text>& text, const std::string& value);
   // Maximum `target`, value 0.
+  // A saved level index to start from: `saved` itself, or 0 with a warning naming `game` when the
+  // store holds one outside the `levelCount` levels (it is only ever saved below the count).
+  int StartingLevel(int saved, int levelCount, const std::string& game) const;
   static void ResetSlider(const engine::Ref<engine::Slider>& slider, int target);
   static void SetSlider(const engine::Ref<engine::Slider>& slider, int value);
 

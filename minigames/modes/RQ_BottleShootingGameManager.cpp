@@ -54,13 +54,7 @@ void Self::OnDestroy() {
 }
 
 void Self::Start() {
-  currentLevelIndex = SavedKeys::CurrentLevelIndex.Get();
-  // Only ever saved below the level count; a store that says otherwise starts the cycle again.
-  if (!ValidLevel(currentLevelIndex) && LevelCount() > 0) {
-    Log::Warning("Saved bottle level " + std::to_string(currentLevelIndex) + " is out of range; starting at level 0.",
-                 this);
-    currentLevelIndex = 0;
-  }
+  currentLevelIndex = StartingLevel(SavedKeys::CurrentLevelIndex.Get(), LevelCount(), "bottle");
 }
 
 int Self::ReportLevel() const { return SavedKeys::CurrentLevelIndex.Get(); }

@@ -54,12 +54,7 @@ void Self::OnDestroy() {
 }
 
 void Self::Start() {
-  currentLevelIndex = SavedKeys::CurrentLevelIndexDuck.Get();
-  // Only ever saved below the level count; a store that says otherwise starts the cycle again.
-  if (!ValidLevel(currentLevelIndex) && LevelCount() > 0) {
-    Log::Warning("Saved duck level " + std::to_string(currentLevelIndex) + " is out of range; starting at level 0.", this);
-    currentLevelIndex = 0;
-  }
+  currentLevelIndex = StartingLevel(SavedKeys::CurrentLevelIndexDuck.Get(), LevelCount(), "duck");
   totalDucks = currentLevelIndex < static_cast<int>(totalDucksToKillPerLevel.size())
                    ? totalDucksToKillPerLevel[static_cast<std::size_t>(currentLevelIndex)]
                    : 0;
