@@ -37,12 +37,6 @@ Transform* Hero() {
 
 bool Shown(const Ref<RectTransform>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
-void Record(const testsupport::Autopilot& pilot, const std::string& file, const std::string& header) {
-  const char* record = std::getenv("HEROTOWN_RECORD");
-  if (!record || std::string(record) != "1") return;
-  EXPECT_TRUE(pilot.WriteScript(Application::contentPath() + "/input/" + file, header));
-}
-
 void OpenSkipAndStart(testsupport::Autopilot& pilot, testsupport::ShippedRun& run, int mission) {
   pilot.StepSeconds(1);
   ASSERT_TRUE(pilot.WaitAndClick("MissionsButton", 3));
@@ -95,7 +89,7 @@ TEST(RescueMissionsRun, SniperTooLateFailsOnceAndBringsTheWheelBack) {
   app::ReportMissions();
   EXPECT_TRUE(run.log().Contains("Missions: active no, current 3, task started no, last panel failed"))
       << run.log().Dump();
-  Record(pilot, "mission_sniper.txt", kSniperHeader);
+  EXPECT_TRUE(pilot.RecordIfAsked("mission_sniper.txt", kSniperHeader));
 }
 
 // Steers the driven car or boat toward each point in turn: full throttle, the stick over by

@@ -51,12 +51,6 @@ bool ArrowSet() { return PlayerNavigation::instance && PlayerNavigation::instanc
 
 bool Shown(const Ref<RectTransform>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
-void Record(const testsupport::Autopilot& pilot, const std::string& file, const std::string& header) {
-  const char* record = std::getenv("HEROTOWN_RECORD");
-  if (!record || std::string(record) != "1") return;
-  EXPECT_TRUE(pilot.WriteScript(Application::contentPath() + "/input/" + file, header));
-}
-
 // From the missions button to the mission's briefing and the start button pressed.
 void OpenAndStart(testsupport::Autopilot& pilot, testsupport::ShippedRun& run, int mission) {
   pilot.StepSeconds(1);
@@ -105,7 +99,7 @@ TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
   EXPECT_TRUE(FindObjectOfType<DrugDeal>());
   app::ReportMissions();
   EXPECT_TRUE(run.log().Contains("Missions: active yes, current 1, task started no, last panel complete"));
-  Record(pilot, "mission_bank_robbery.txt", kBankHeader);
+  EXPECT_TRUE(pilot.RecordIfAsked("mission_bank_robbery.txt", kBankHeader));
 }
 
 const char* const kDrugHeader =
@@ -137,7 +131,7 @@ TEST(StoryMissionRun, DrugDealSkippedIntoTheFightOnTheQuay) {
   EXPECT_FALSE(MissionManager::IsMissionActive);
   app::ReportMissions();
   EXPECT_TRUE(run.log().Contains("Missions: active no, current 1, task started no, last panel complete"));
-  Record(pilot, "mission_drug_deal.txt", kDrugHeader);
+  EXPECT_TRUE(pilot.RecordIfAsked("mission_drug_deal.txt", kDrugHeader));
 }
 
 }  // namespace

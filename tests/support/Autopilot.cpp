@@ -1,11 +1,13 @@
 #include "support/Autopilot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
@@ -246,6 +248,12 @@ std::string Autopilot::Script(const std::string& header) const {
   text += '\n';
   for (const std::string& l : lines_) text += l + '\n';
   return text;
+}
+
+bool Autopilot::RecordIfAsked(const std::string& file, const std::string& header) const {
+  const char* record = std::getenv("HEROTOWN_RECORD");
+  if (!record || std::string(record) != "1") return true;
+  return WriteScript(engine::Application::contentPath() + "/input/" + file, header);
 }
 
 bool Autopilot::WriteScript(const std::string& path, const std::string& header) const {

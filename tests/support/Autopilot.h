@@ -58,6 +58,8 @@ class Autopilot {
   // What was fed, in the form of content/input/walkabout.txt, after `header` (comment lines).
   std::string Script(const std::string& header) const;
   bool WriteScript(const std::string& path, const std::string& header) const;
+  // With HEROTOWN_RECORD=1, writes the script as content/input/<file>; true when not asked.
+  bool RecordIfAsked(const std::string& file, const std::string& header) const;
   const std::vector<std::string>& lines() const { return lines_; }
 
  private:
