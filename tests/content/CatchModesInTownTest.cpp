@@ -191,22 +191,22 @@ TEST_F(CatchModesInTown, TenTrafficCarsDestroyedFromTheHelicopterMeetTheTarget) 
   EXPECT_FALSE(mode->popupMessage->activeSelf());
 }
 
-TEST(CatchModesRun, TheShippedFishHuntEntersFromThePhoneAndItsExitLeavesTheModeAndTheRide) {
-  testsupport::ShippedRun run;
+TEST(CatchModesRun, TheShippedFishHuntReplaysToItsSuccessAndTheRidesExit) {
+  testsupport::ShippedRunOptions o;
+  o.attachKits = true;
+  testsupport::ShippedRun run(o);
   run.Load();
   auto s = RQ_HeroPlayerSkinsHandler::Instance;
   ASSERT_TRUE(s && s->_FishModeController);
   ASSERT_EQ(run.Play("minigame_fish.txt"), 0);
-  run.t().StepSeconds(8);
   auto mode = s->_FishModeController;
-  EXPECT_TRUE(mode->isFishModeActive && s->CrocodileSpawnBool);
-  EXPECT_EQ(mode->spawnedFishes.size(), mode->spawnPoints.size());
-  EXPECT_TRUE(mode->uiGroup->activeSelf());
-  run.t().StepSeconds(8);
+  bool successShown = false;
+  run.Step(165 * 50, [&] { successShown = successShown || mode->successPanel->activeSelf(); });
+  EXPECT_TRUE(successShown);
   EXPECT_FALSE(mode->isFishModeActive || s->CrocodileSpawnBool);
   EXPECT_TRUE(mode->spawnedFishes.empty());
   EXPECT_EQ(run.Lines({"AcceptMission"}).size(), 1u);
-  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 5, last panel none");
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 7, last panel success");
 }
 
 }  // namespace
