@@ -440,7 +440,8 @@ void Self::SpawnBoat() {
   // An offer only: the hero on foot keeps his touch pad and no sharks come yet.
   if (granted) {
     Show(PlayerTouchPad, false);
-    if (_BoatModeController) _BoatModeController->SpawnBoats();
+    // The boat mode's entry has just put out its sharks: a second set would double every target.
+    if (_BoatModeController && _BoatModeController->spawnedBoats.empty()) _BoatModeController->SpawnBoats();
     Show(CarShootingButton, true);
   }
   PlayNextAudio();

@@ -111,7 +111,7 @@ TEST_F(CatchModesInTown, SharksRammedFromTheBoatCountOnceAndThePanelsExitLeavesT
   TakeOffer("Boat Mission Offer", s->BoatMissionPannel);
   ASSERT_TRUE(s->BoatSpawnBool);
   ASSERT_TRUE(mode->isBoatModeActive);
-  ASSERT_FALSE(mode->spawnedBoats.empty());
+  EXPECT_EQ(mode->spawnedBoats.size(), mode->spawnPoints.size()) << "one shark a point, not one from the mode and one from the ride";
 
   // Sharks at distinct points, rammed one after another.
   std::vector<Ref<GameObject>> targets;
