@@ -5,6 +5,7 @@
 
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
+#include "content/prefabs/vehicles/Craft.h"
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/town/Town.h"
 #include "content/ui/HeroManagersHud.h"
@@ -237,6 +238,12 @@ void FishMode(Town& town, Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
 void SharkMode(Town& town, Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
   Ref<Transform> place = town.Place("MiniGame SharkCatching");
   if (!place) return Log::Error("Gameplay: the town has no place 'MiniGame SharkCatching'");
+  // The boat's floor under the harbour ends at the breakwater: the sea beyond it, out past the
+  // sharks, gets one at the same depth (only the boat's wheels meet it).
+  if (Ref<Transform> spot = town.Place("Spot Boat")) {
+    const float south = place->position().z - kSharkRing - 60, north = spot->position().z - 75;
+    BuildBoatFloor({100, spot->position().y - 0.85f, (north + south) / 2}, {340, 0.5f, north - south});
+  }
   GameObject& go = GameObject::Create("Boat Mode Controller");
   auto& mode = go.AddComponent<RQ_BoatModeController>();
   mode.boatPrefab = GO(SharkTemplate());

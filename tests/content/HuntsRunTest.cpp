@@ -152,4 +152,58 @@ TEST(HuntsRun, FishHuntFromItsOfferToTheSuccessPanelAndTheRidesExit) {
   EXPECT_TRUE(pilot.RecordIfAsked("minigame_fish.txt", kFishHeader));
 }
 
+const char* const kSharkHeader =
+    "# The shark hunt won through the controls, recorded by its game test (HuntsRun.SharkHunt...):\n"
+    "#   herotown --headless --scene 2 --data-dir <fresh folder> --input content/input/minigame_shark.txt --seconds 165\n"
+    "# The walk from the start to the shark hunt's ring on the quay and WATCH VIDEO (Return): the\n"
+    "# hero drives the boat from its spot in the harbour, out between the piers and round the\n"
+    "# breakwater's east end to the sharks in the open sea, and rams five of them in turn (\"Shark\n"
+    "# Caught: 5/5\"). The success panel shows 5 s after the fifth, and its EXIT leaves the boat: the\n"
+    "# sharks go, the hero stands on the shore. The end report says\n"
+    "# \"MiniGame: mode none, level 7, last panel success\". Recorded by frame (1280 x 720).";
+
+TEST(HuntsRun, SharkHuntFromItsOfferToTheSuccessPanelsExit) {
+  testsupport::ShippedRun run(RunOptions());
+  run.Load();
+  Autopilot pilot(run.t());
+  auto s = RQ_HeroPlayerSkinsHandler::Instance;
+  auto ui = RQ_HeroUIManager::instance;
+  ASSERT_TRUE(s && s->_BoatModeController && ui);
+  auto mode = s->_BoatModeController;
+  pilot.StepSeconds(1);
+  TakeOffer(pilot, "Boat Mission Offer");
+  ASSERT_TRUE(pilot.WaitUntil([&] { return s->BoatSpawnBool; }, 3));
+  ASSERT_TRUE(mode->isBoatModeActive);
+  EXPECT_EQ(mode->spawnedBoats.size(), mode->spawnPoints.size());
+  auto boat = [&]() -> Transform* { return s->InstantiatedBoat ? &s->InstantiatedBoat->transform() : nullptr; };
+  // Out of the harbour between the piers and round the breakwater's east end.
+  for (const Vector3 p : {Vector3(140, 0, -205), Vector3(185, 0, -235), Vector3(190, 0, -285)})
+    ASSERT_TRUE(pilot.DriveThrough([p] { return p; }, boat, 6, 30, 8)) << "the boat stopped at " << At(boat()->position());
+  int lastCatch = 0;
+  for (int shark = 0; shark < mode->targetBoats && mode->currentBoatsCaught == shark; ++shark) {
+    Ref<GameObject> next = NearestShown(mode->spawnedBoats, boat()->position());
+    ASSERT_TRUE(next);
+    const auto caught = [&] { return !next->activeSelf(); };
+    ASSERT_TRUE(pilot.DriveThrough([&] { return next->transform().position(); }, boat, 0.5f, 60, 10, caught))
+        << "shark " << shark << " missed: the boat at " << At(boat()->position());
+    lastCatch = Time::frameCount();
+  }
+  EXPECT_EQ(mode->targetBoats, 7);
+  EXPECT_EQ(Settings::GetInt("Target Shark", 0), 7);
+  EXPECT_FALSE(ui->CPC_Canvas->activeSelf()) << "the driving controls hide until the panel";
+  ASSERT_TRUE(pilot.WaitUntil([&] { return mode->successPanel->activeSelf(); }, 6));
+  EXPECT_NEAR((Time::frameCount() - lastCatch) * run.t().frameDelta(), 5.0, 0.1);
+
+  pilot.StepSeconds(1);
+  ASSERT_TRUE(pilot.ClickButton("ExitButton"));
+  pilot.StepSeconds(1);
+  EXPECT_FALSE(mode->isBoatModeActive || s->BoatSpawnBool);
+  EXPECT_TRUE(mode->spawnedBoats.empty());
+  EXPECT_FALSE(mode->successPanel->activeSelf() || mode->uiGroup->activeSelf());
+  EXPECT_FALSE(ui->CPC_Canvas->activeSelf() || s->BoatExitButton->activeSelf());
+  EXPECT_TRUE(Hero());
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 7, last panel success");
+  EXPECT_TRUE(pilot.RecordIfAsked("minigame_shark.txt", kSharkHeader));
+}
+
 }  // namespace

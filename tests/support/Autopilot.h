@@ -62,10 +62,10 @@ class Autopilot {
   bool SwimTo(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& body,
               float arrive, double seconds, const std::function<bool()>& done = {});
   // Drives a car-kit vehicle (the boat) through the point: steering on the horizontal axis,
-  // throttle on the vertical one, easing off for sharp turns. True once `body` came within
-  // `arrive` of it (or `done` holds); the stick is let go.
+  // throttle and brake on the vertical one, held near `topSpeed` (m/s; half that in a sharp
+  // turn). True once `body` came within `arrive` of it (or `done` holds); the stick is let go.
   bool DriveThrough(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& body,
-                    float arrive, double seconds, const std::function<bool()>& done = {});
+                    float arrive, double seconds, float topSpeed, const std::function<bool()>& done = {});
 
   // What was fed, in the form of content/input/walkabout.txt, after `header` (comment lines).
   std::string Script(const std::string& header) const;

@@ -40,8 +40,10 @@ bool Autopilot::SwimTo(const std::function<Vector3()>& point, const std::functio
 }
 
 bool Autopilot::DriveThrough(const std::function<Vector3()>& point, const std::function<Transform*()>& body,
-                             float arrive, double seconds, const std::function<bool()>& done) {
+                             float arrive, double seconds, float topSpeed, const std::function<bool()>& done) {
   const int frames = static_cast<int>(seconds / t_.frameDelta()) + 1;
+  Vector3 last;
+  bool moved = false;
   for (int i = 0; i < frames; ++i) {
     Transform* b = body();
     if (!b) {
@@ -53,13 +55,17 @@ bool Autopilot::DriveThrough(const std::function<Vector3()>& point, const std::f
       Release();
       return true;
     }
+    const float speed = moved ? Level(b->position() - last).magnitude() / static_cast<float>(t_.frameDelta()) : 0;
+    last = b->position();
+    moved = true;
     const Vector3 fwd = Level(b->forward()).normalized(), right = Vector3::Cross(Vector3::up, fwd);
     const Vector3 dir = to.normalized();
     const float angle = std::atan2(Vector3::Dot(dir, right), Vector3::Dot(dir, fwd)) * 57.29578f;
-    // Full lock past 30 degrees; slow for a turn behind, so the circle stays small.
+    // Full lock past 30 degrees; slower in a sharp turn, so the circle stays small.
     const float steer = std::clamp(angle / 30.0f, -1.0f, 1.0f);
-    const float throttle = std::abs(angle) > 60 ? 0.4f : 1.0f;
-    Stick(steer, throttle);
+    const float wanted = std::abs(angle) > 45 ? topSpeed / 2 : topSpeed;
+    const float pedal = speed < wanted ? 1.0f : (speed > wanted * 1.3f ? -0.5f : 0.0f);
+    Stick(steer, pedal);
     Step();
   }
   Release();
