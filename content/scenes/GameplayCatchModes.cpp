@@ -103,6 +103,26 @@ Screens ModeScreens(Transform& root, const std::string& name, const std::string&
   return s;
 }
 
+// The count modes' success panel buttons: the next target, a restart, a skip and the exit.
+void ResultButtons(RectTransform& success, Behaviour& mode) {
+  struct B {
+    const char* name;
+    const char* label;
+    const char* op;
+    float y;
+    const Style* style;
+    const char* key;
+  };
+  for (const B& b : {B{"NextButton", "NEXT", "NextMission", 380, &kGood, "Choice0"},
+                     B{"RestartButton", "RESTART", "RestartMission", 270, &kSecondary, "Choice1"},
+                     B{"SkipButton", "SKIP", "SkipMission", 160, &kSecondary, "Choice2"},
+                     B{"ExitButton", "EXIT", "ExitMission", 50, &kQuiet, "CloseOffer"}}) {
+    Button& button = MakeButton(success, b.name, b.label, {0.5f, 0}, {0, b.y}, {360, 95}, *b.style);
+    OnClick(button, mode, b.op);
+    Key(button, b.key);
+  }
+}
+
 ParticleSystem& Burst(const char* name, const Color& from, const Color& to, float size, int count) {
   GameObject& go = GameObject::Create(name);
   go.SetActive(false);
@@ -129,6 +149,25 @@ GameObject& Confetti(Transform& root, const char* name) {
   ps.main().playOnAwake = true;
   ps.gameObject().transform().SetParent(&root, false);
   return ps.gameObject();
+}
+
+// A mode's screens made and handed to it (`counter` is its own counter field, the start message
+// and confetti go to the modes that have them); the success panel, for its buttons.
+template <class Mode>
+RectTransform& ModePanels(Mode& mode, Ref<Text> Mode::*counter, Transform& root, const std::string& name,
+                          const std::string& text, const std::string& title) {
+  Screens s = ModeScreens(root, name, text, title);
+  mode.uiGroup = s.group;
+  mode.*counter = s.counter;
+  mode.progressBar = s.bar;
+  mode.successPanel = s.success;
+  if constexpr (requires { mode.popupMessage; }) {
+    mode.popupMessage = s.popup;
+    mode.popupText = s.popupText;
+  }
+  if constexpr (requires { mode.confettiParticle; })
+    mode.confettiParticle = GO(Confetti(*s.successRect, (name + " Confetti").c_str()));
+  return *s.successRect;
 }
 
 std::vector<Ref<Transform>> Ring(const char* name, const Transform& centre, int count, float radius) {
@@ -211,15 +250,9 @@ void FishMode(Town& town, Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
   mode.missionStartSound = AudioSynth::Make("fish_offer_blip", 22050);
   mode.confettiSound = AudioSynth::Make("fish_confetti_jingle", 44100);
 
-  Screens s = ModeScreens(root, "Fish", "Fishes Caught: 0/5", "FISH CAUGHT!");
-  mode.uiGroup = s.group;
-  mode.fishCounterText = s.counter;
-  mode.progressBar = s.bar;
-  mode.popupMessage = s.popup;
-  mode.popupText = s.popupText;
-  mode.successPanel = s.success;
-  mode.confettiParticle = GO(Confetti(*s.successRect, "Fish Confetti"));
-  Button& leave = MakeButton(*s.successRect, "LeaveButton", "LEAVE", {0.5f, 0}, {0, 70}, {360, 100}, kQuiet);
+  RectTransform& success =
+      ModePanels(mode, &RQ_FishModeController::fishCounterText, root, "Fish", "Fishes Caught: 0/5", "FISH CAUGHT!");
+  Button& leave = MakeButton(success, "LeaveButton", "LEAVE", {0.5f, 0}, {0, 70}, {360, 100}, kQuiet);
   OnClick(leave, mode, "LeaveMission");
   Key(leave, "CloseOffer");
 
@@ -253,28 +286,9 @@ void SharkMode(Town& town, Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
   mode.completeSound = AudioSynth::Make("shark_success", 44100);
   mode.confettiSound = AudioSynth::Make("shark_confetti_jingle", 44100);
 
-  Screens s = ModeScreens(root, "Shark", "Shark Caught: 0 / 5", "SHARKS CAUGHT!");
-  mode.uiGroup = s.group;
-  mode.boatCounterText = s.counter;
-  mode.progressBar = s.bar;
-  mode.successPanel = s.success;
-  mode.confettiParticle = GO(Confetti(*s.successRect, "Shark Confetti"));
-  struct B {
-    const char* name;
-    const char* label;
-    const char* op;
-    float y;
-    const Style* style;
-    const char* key;
-  };
-  for (const B& b : {B{"NextButton", "NEXT", "NextMission", 380, &kGood, "Choice0"},
-                     B{"RestartButton", "RESTART", "RestartMission", 270, &kSecondary, "Choice1"},
-                     B{"SkipButton", "SKIP", "SkipMission", 160, &kSecondary, "Choice2"},
-                     B{"ExitButton", "EXIT", "ExitMission", 50, &kQuiet, "CloseOffer"}}) {
-    Button& button = MakeButton(*s.successRect, b.name, b.label, {0.5f, 0}, {0, b.y}, {360, 95}, *b.style);
-    OnClick(button, mode, b.op);
-    Key(button, b.key);
-  }
+  ResultButtons(ModePanels(mode, &RQ_BoatModeController::boatCounterText, root, "Shark", "Shark Caught: 0 / 5",
+                           "SHARKS CAUGHT!"),
+                mode);
   skins._BoatModeController = Ref<RQ_BoatModeController>(mode);
 }
 
@@ -289,29 +303,9 @@ void VehicleMode(Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
   mode.destructionSound = AudioSynth::Make("vehicle_mode_blast", 22050);
   mode.completeSound = AudioSynth::Make("vehicle_mode_success", 44100);
 
-  Screens s = ModeScreens(root, "Vehicles", "Vehicles Destroyed: 0 / 10", "TARGETS DESTROYED!");
-  mode.uiGroup = s.group;
-  mode.destroyedCounterText = s.counter;
-  mode.progressBar = s.bar;
-  mode.popupMessage = s.popup;
-  mode.popupText = s.popupText;
-  mode.successPanel = s.success;
-  struct B {
-    const char* name;
-    const char* label;
-    const char* op;
-    float y;
-    const Style* style;
-    const char* key;
-  };
-  for (const B& b : {B{"NextButton", "NEXT", "NextMission", 380, &kGood, "Choice0"},
-                     B{"RestartButton", "RESTART", "RestartMission", 270, &kSecondary, "Choice1"},
-                     B{"SkipButton", "SKIP", "SkipMission", 160, &kSecondary, "Choice2"},
-                     B{"ExitButton", "EXIT", "ExitMission", 50, &kQuiet, "CloseOffer"}}) {
-    Button& button = MakeButton(*s.successRect, b.name, b.label, {0.5f, 0}, {0, b.y}, {360, 95}, *b.style);
-    OnClick(button, mode, b.op);
-    Key(button, b.key);
-  }
+  ResultButtons(ModePanels(mode, &RQ_HelicopterModeController::destroyedCounterText, root, "Vehicles",
+                           "Vehicles Destroyed: 0 / 10", "TARGETS DESTROYED!"),
+                mode);
   skins._HelicopterModeController = Ref<RQ_HelicopterModeController>(mode);
 }
 
