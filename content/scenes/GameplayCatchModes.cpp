@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "hero/RQ_HeroUIManager.h"
+#include "kits/vin/OnScreenControls.h"
 #include "hero/qvShooterWeapon.h"
 #include "hero/qvHealthController.h"
 #include "minigames/modes/RQ_BoatModeController.h"
@@ -353,6 +355,18 @@ void HelicopterGuns(RQ_HeroPlayerSkinsHandler& skins) {
   }
 }
 
+// The ridden helicopter's canvas had only its EXIT: without the lift buttons behind "Mouse X"
+// and "Mouse Y" it never left the pad, and its guns could reach no street.
+void HelicopterLift(RQ_HeroPlayerSkinsHandler& skins) {
+  if (!skins.HelicopterCanvas) return;
+  Transform& canvas = skins.HelicopterCanvas->transform();
+  for (auto [name, label, y] : {std::tuple{"Mouse X", "UP", 210.0f}, std::tuple{"Mouse Y", "DOWN", 70.0f}}) {
+    if (canvas.Find(label)) continue;
+    Button& b = MakeButton(canvas, label, label, {1, 0}, {-120, y}, {150, 120}, kQuiet);
+    b.gameObject().AddComponent<kit::vin::Button>().name = name;
+  }
+}
+
 }  // namespace
 
 void AddCatchModes(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager&) {
@@ -365,6 +379,7 @@ void AddCatchModes(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skin
   VehicleMode(canvas.transform(), skins);
   Offers(town);
   HelicopterGuns(skins);
+  HelicopterLift(skins);
   Random::SetState(random);
 }
 

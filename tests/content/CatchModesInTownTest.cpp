@@ -12,6 +12,7 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/character/HealthController.h"
+#include "kits/vin/OnScreenControls.h"
 #include "minigames/modes/RQ_BoatModeController.h"
 #include "minigames/modes/RQ_FishModeController.h"
 #include "minigames/modes/RQ_HelicopterModeController.h"
@@ -189,6 +190,31 @@ TEST_F(CatchModesInTown, TenTrafficCarsDestroyedFromTheHelicopterMeetTheTarget) 
   EXPECT_FALSE(mode->uiGroup->activeSelf());
   EXPECT_FALSE(mode->successPanel->activeSelf());
   EXPECT_FALSE(mode->popupMessage->activeSelf());
+}
+
+TEST_F(CatchModesInTown, TheHelicopterHuntsRideLiftsOffThePadOnItsUpButtonAndSinksOnDown) {
+  TakeOffer("Helicopter Mission Offer", s->HeliCopterMissionPannel);
+  ASSERT_TRUE(s->HelicopterSpawnBool && s->HelicopterCanvas && s->HelicopterCanvas->activeInHierarchy());
+  Transform& heli = s->Helicopter[0]->transform();
+  const float pad = heli.position().y;
+  auto hold = [&](const char* label, const char* button, double seconds) {
+    Ref<Transform> b = s->HelicopterCanvas->transform().Find(label);
+    ASSERT_TRUE(b && b->gameObject().activeInHierarchy()) << label;
+    auto control = b->gameObject().GetComponent<kit::vin::Button>();
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->name, button);
+    Input::PressVirtualButton(button);
+    t->StepSeconds(seconds);
+    Input::ReleaseVirtualButton(button);
+    t->Step(2);
+  };
+  hold("UP", "Mouse X", 3);
+  t->StepSeconds(3);
+  const float up = heli.position().y;
+  EXPECT_GT(up, pad + 5) << "still on the pad";
+  hold("DOWN", "Mouse Y", 3);
+  t->StepSeconds(3);
+  EXPECT_LT(heli.position().y, up);
 }
 
 TEST(CatchModesRun, TheShippedFishHuntReplaysToItsSuccessAndTheRidesExit) {
