@@ -96,7 +96,11 @@ TEST_F(VinTest, ShippedKeyMapIsTheBuiltInOneAndDrivesTheControls) {
   Input::QueueKey("E", true);
   Input::QueueKey("W", true);
   Input::QueueGamepadButton("RT", true);
+  Input::QueueGamepadButton("LeftStickClick", true);  // the bike's boost and jump on a pad
+  Input::QueueGamepadButton("RightStickClick", true);
   t.Step();
+  EXPECT_TRUE(vin::GetButtonDown("BikeBoost"));
+  EXPECT_TRUE(vin::GetButtonDown("BikeJump"));
   EXPECT_TRUE(vin::GetButtonDown("EnterBike"));
   EXPECT_TRUE(vin::GetButtonDown("Shoot"));
   EXPECT_FALSE(vin::GetButton("ExitBike"));
