@@ -5,6 +5,7 @@
 //   bench_hero_cars [--cycles N]
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/traffic/Traffic.h"
 #include "support/TestEngine.h"
+#include "support/Timing.h"
 #include "vehicles/game/CarHandler.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 
@@ -26,11 +28,19 @@ namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Everything but the traffic, which comes and goes on its own.
+// The town population's waves and the lock-on markers of their fighters come and go on their own.
+bool OfThePopulation(const Transform& t) {
+  const Transform* root = &t;
+  while (root->parentRaw()) root = root->parentRaw();
+  const std::string& name = root->gameObject().name();
+  return name == "Town Population" || name == "Lock-On Canvas";
+}
+
+// Everything but the traffic and the population, which come and go on their own.
 std::size_t ObjectCount() {
   std::size_t n = 0;
   for (const auto& t : FindObjectsOfType<Transform>(true))
-    if (!t->GetComponentInParent<kit::traffic::Vehicle>(true)) ++n;
+    if (!t->GetComponentInParent<kit::traffic::Vehicle>(true) && !OfThePopulation(*t)) ++n;
   return n;
 }
 
@@ -90,28 +100,35 @@ int main(int argc, char** argv) {
 
   const Vector3 home = skins->SelectedPlayer->transform().position();
   const std::size_t before = ObjectCount();
-  double worst = 0, worstSum = 0;
+  double worst = 0, worstSum = 0, worstCpu = 0, worstCpuSum = 0;
   const int framesPerCycle = static_cast<int>(4.0 / t.frameDelta());
   for (int c = 0; c < cycles; ++c) {
     if (!AtNearestParkedCar(*ui, home)) {
       std::fprintf(stderr, "bench_hero_cars: no parked car in round %d\n", c);
       return 1;
     }
-    double cycleWorst = 0;
+    double cycleWorst = 0, cycleWorstCpu = 0;
     for (int f = 0; f < framesPerCycle; ++f) {
       const auto f0 = Clock::now();  // the press and the frame it lands in
+      const double c0 = bench::ThreadMs();
       if (f == 0) ui->EnterTraficCar();
       if (f == framesPerCycle / 4) ui->ExitCurrentVehicle();
       t.Step(1);
       cycleWorst = std::max(cycleWorst, Ms(Clock::now() - f0));
+      cycleWorstCpu = std::max(cycleWorstCpu, bench::ThreadMs() - c0);
     }
     worst = std::max(worst, cycleWorst);
     worstSum += cycleWorst;
+    worstCpu = std::max(worstCpu, cycleWorstCpu);
+    worstCpuSum += cycleWorstCpu;
     skins->SelectedPlayer->transform().SetPosition(home);
   }
   const std::size_t after = ObjectCount();
   std::printf("%d enter and exit rounds: worst frame %.3f ms (mean of the rounds' worst %.3f ms; goal < 4)\n", cycles,
               worst, worstSum / cycles);
+  // The main thread's own time, which other processes on a busy machine do not inflate.
+  std::printf("  on the main thread's clock: worst frame %.3f ms (mean of the rounds' worst %.3f ms)\n", worstCpu,
+              worstCpuSum / cycles);
   std::printf("scene objects before %zu, after %zu (goal: equal)\n", before, after);
   return 0;
 }
