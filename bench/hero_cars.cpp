@@ -1,7 +1,8 @@
 // What the hero's two managers cost in the boy's scene: the skins handler's and the hero UI
 // manager's own per-frame work, then 50 rounds of entering the red parked car by its ENTER CAR
 // and leaving it by EXIT CAR, timing the worst frame of each round (the car copy is made in one
-// frame) and counting the scene's objects before and after. Prints figures; never fails on time.
+// frame) and counting the scene's objects before and after; last, the gameplay screen drawn at
+// 1280 x 720 on the offscreen context. Prints figures; never fails on time.
 //   bench_hero_cars [--cycles N]
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "content/Game.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderModule.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/traffic/Traffic.h"
@@ -130,5 +132,25 @@ int main(int argc, char** argv) {
   std::printf("  on the main thread's clock: worst frame %.3f ms (mean of the rounds' worst %.3f ms)\n", worstCpu,
               worstCpuSum / cycles);
   std::printf("scene objects before %zu, after %zu (goal: equal)\n", before, after);
+
+  // The gameplay screen drawn: the town, the hero and the whole canvas at 1280 x 720 on the
+  // offscreen context (software GL on a machine without a GPU).
+  std::string error;
+  auto device = gfx::Device::Create(gfx::Mode::Offscreen, 1280, 720, "bench_hero_cars", &error);
+  if (!device) {
+    std::printf("rendered gameplay screen: no offscreen context (%s)\n", error.c_str());
+    return 0;
+  }
+  RenderModule::Get().SetDevice(std::move(device));
+  gfx::Device& dev = RenderModule::Get().device();
+  t.Step(5);  // uploads, shaders, buffers
+  (void)dev.CaptureFrame();
+  constexpr int kDrawn = 100;
+  const auto r0 = Clock::now();
+  t.Step(kDrawn);
+  (void)dev.CaptureFrame();  // waits for the last frame
+  const double ms = Ms(Clock::now() - r0) / kDrawn;
+  std::printf("rendered gameplay screen, %s, 1280 x 720: %.1f fps (%.2f ms a frame; goal 30 fps or more)\n",
+              dev.rendererName().c_str(), 1000.0 / ms, ms);
   return 0;
 }
