@@ -9,15 +9,24 @@
 
 #include "app/MissionsReport.h"
 #include "engine/core/Application.h"
+#include "engine/anim/PlayableDirector.h"
 #include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "kits/carphysics/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "kits/traffic/LaneNetwork.h"
 #include "hero/RQ_CharacterController.h"
+#include "hero/RQ_HeroUIManager.h"
 #include "missions/levels/PlayerNavigation.h"
 #include "missions/story/BankRobbery.h"
+#include "missions/story/ChaseCar.h"
+#include "missions/story/DetectPlayerChaseMission.h"
 #include "missions/story/DrugDeal.h"
 #include "missions/story/MissionManager.h"
 #include "missions/story/MissionUiManager.h"
 #include "shell/SavedKeys.h"
+#include "vehicles/game/VehicleSpawner.h"
 #include "support/Autopilot.h"
 #include "support/ShippedRun.h"
 
@@ -51,6 +60,13 @@ bool ArrowSet() { return PlayerNavigation::instance && PlayerNavigation::instanc
 
 bool Shown(const Ref<RectTransform>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
+// A camera of the mission's own (its cut-scenes' shots) showing: it draws over the gameplay view.
+std::string MissionCameraShowing(const Transform& mission) {
+  for (const auto& c : FindObjectsOfType<Camera>())
+    if (c->gameObject().activeInHierarchy() && c->transform().IsChildOf(mission)) return c->gameObject().name();
+  return "";
+}
+
 // From the missions button to the mission's briefing and the start button pressed.
 void OpenAndStart(testsupport::Autopilot& pilot, testsupport::ShippedRun& run, int mission) {
   pilot.StepSeconds(1);
@@ -82,6 +98,7 @@ TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
 
   ASSERT_TRUE(pilot.WaitAndClick("StartButton", 15)) << "no briefing";
   ASSERT_TRUE(pilot.WaitUntil(ArrowSet, 2)) << "START set no target";
+  EXPECT_EQ(MissionCameraShowing(mission->transform()), "") << "the intro still covers the walk";
   ASSERT_TRUE(pilot.FollowArrow(Hero, 1.0f, 90)) << "never reached the bank: " << run.log().Dump();
   ASSERT_TRUE(pilot.WaitUntil([&] { return mission->isFightStart; }, 8)) << "no second cut-scene";
   ASSERT_TRUE(pilot.Fight(Hero, [&] { return mission->deadCount >= mission->suspectCount; }, 30, 120))
@@ -120,6 +137,7 @@ TEST(StoryMissionRun, DrugDealSkippedIntoTheFightOnTheQuay) {
   ASSERT_TRUE(pilot.WaitAndClick("StartButton", 10)) << "no briefing";
   ASSERT_TRUE(pilot.WaitUntil(ArrowSet, 2)) << "START set no target";
   EXPECT_TRUE(mission->isCutSceneSkip);
+  EXPECT_EQ(MissionCameraShowing(mission->transform()), "") << "the intro still covers the walk";
   ASSERT_TRUE(pilot.FollowArrow(Hero, 1.0f, 120)) << "never reached the quay: stopped at " << Hero()->position().x << ", " << Hero()->position().z;
   ASSERT_TRUE(pilot.WaitUntil([&] { return mission->fightingSoliders->activeSelf(); }, 2));
   ASSERT_TRUE(pilot.Fight(Hero, [&] { return mission->deadEnemy >= mission->totalEnemy; }, 30, 150))
@@ -132,6 +150,90 @@ TEST(StoryMissionRun, DrugDealSkippedIntoTheFightOnTheQuay) {
   app::ReportMissions();
   EXPECT_TRUE(run.log().Contains("Missions: active no, current 1, task started no, last panel complete"));
   EXPECT_TRUE(pilot.RecordIfAsked("mission_drug_deal.txt", kDrugHeader));
+}
+
+const char* const kChaseHeader =
+    "# The car chase, played headless in the boy's town and recorded by its game test:\n"
+    "#   herotown --headless --scene 2 --input content/input/mission_car_chase.txt --seconds 90\n"
+    "# The walk out of the park to the kerb, the missions button, mission 3's button, the intro,\n"
+    "# START on the typed briefing: mobile car 3 is placed in front of the hero, on the road; OK on\n"
+    "# the instruction, the walk to its door and ENTER; the drive along the lanes\n"
+    "# after the thief's car and the four rams until his health bar is empty, the\n"
+    "# closing cut-scene, the complete panel and NEXT MISSION: three seconds later the sniper is\n"
+    "# loaded (\"Mission Loaded Safely: 3\"). Recorded by frame (1280 x 720).";
+
+Transform* DrivenCar() {
+  auto ui = RQ_HeroUIManager::instance;
+  return ui && ui->EnterCarBool && ui->CurrentCpcCar ? &ui->CurrentCpcCar->transform() : nullptr;
+}
+
+// The pavement's edge nearest the hero's start, on the road's side: the car he is given is put
+// in front of him, and "Player Start" lies in the park among trees and benches.
+Vector3 Kerb() {
+  auto lanes = FindObjectOfType<kit::traffic::LaneNetwork>();
+  Vector3 best = Hero()->position();
+  float bestDistance = 1e9f;
+  for (const auto& lane : lanes->lanes) {
+    Vector3 at;
+    lane->Project(Hero()->position(), &at);
+    if (const float d = Vector3::Distance(at, Hero()->position()); d < bestDistance) bestDistance = d, best = at;
+  }
+  NavMeshHit hit;
+  return NavMesh::SamplePosition(best, hit, 8, NavMesh::AllAreas) ? hit.position : best;
+}
+
+TEST(StoryMissionRun, CarChaseDrivenAndRammedToTheSniper) {
+  testsupport::ShippedRun run(RunOptions());
+  run.Load();
+  testsupport::Autopilot pilot(run.t());
+  const Vector3 kerb = Kerb();
+  ASSERT_TRUE(pilot.GoTo([&] { return kerb; }, Hero, 0.5f, 20)) << "never reached the road";
+  OpenAndStart(pilot, run, 2);
+  auto mission = FindObjectOfType<ChaseCar>();
+  ASSERT_TRUE(mission);
+  ASSERT_TRUE(pilot.WaitAndClick("StartButton", 15)) << "no briefing";
+  ASSERT_TRUE(pilot.WaitUntil([] { return VehicleSpawner::Instance && VehicleSpawner::Instance->currSpawnVehicle; }, 2))
+      << "no car placed: " << run.log().Dump();
+  Ref<GameObject> car = VehicleSpawner::Instance->currSpawnVehicle;
+  ASSERT_TRUE(pilot.WaitAndClick("OkButton", 3)) << "no instruction";
+  Ref<GameObject> thief = mission->aiCar;
+  ASSERT_TRUE(pilot.WaitUntil([&] { return thief && thief->activeSelf(); }, 1)) << "OK did not let the thief go";
+  auto detect = thief->GetComponentInChildren<DetectPlayerChaseMission>();
+  ASSERT_TRUE(detect);
+  ASSERT_TRUE(pilot.EnterCar([&] { return car.get(); }, 20)) << "never got into the car: " << run.log().Dump();
+  ASSERT_TRUE(pilot.WaitUntil([&] { return mission->isPlayerEnterInVehicle; }, 2));
+  // The chase is seen through the car's camera, not through the intro's held last shot.
+  EXPECT_EQ(MissionCameraShowing(mission->transform()), "");
+  EXPECT_TRUE(RQ_HeroUIManager::instance->CPC_Camera->gameObject().activeInHierarchy());
+  EXPECT_EQ(PlayerNavigation::instance->target.get(), &thief->transform());
+  const Ref<Transform> thiefAt(thief->transform());
+  float health = detect->currentHealt;
+  const bool caught = pilot.Ram([&] { return thiefAt.get(); }, DrivenCar,
+                                [&] {
+                                  if (detect) health = detect->currentHealt;
+                                  return !detect || !detect->isTriggerExit;
+                                },
+                                [&] { return mission->lastCutScene && mission->lastCutScene->gameObject().activeSelf(); },
+                                150);
+  if (detect) health = detect->currentHealt;
+  ASSERT_TRUE(caught) << "the thief got away: health " << health;
+  // Four rams of a quarter each, the last one emptying the bar.
+  EXPECT_NEAR(health, 0, 1e-4);
+  EXPECT_FALSE(thief->activeSelf());
+  ASSERT_TRUE(pilot.WaitUntil([] { return Shown(MissionUiManager::instance->missionCompletePanel); }, 8))
+      << "no complete panel after the closing cut-scene";
+  EXPECT_FALSE(RQ_HeroUIManager::instance->EnterCarBool);
+  EXPECT_TRUE(Hero()->gameObject().activeInHierarchy());
+  EXPECT_LT(Vector3::Distance(Hero()->position(), mission->dummyPlayer->position()), 1.5f);
+  EXPECT_FALSE(MissionManager::IsMissionActive);
+
+  pilot.StepSeconds(1);
+  ASSERT_TRUE(pilot.ClickButton("NextButton"));
+  ASSERT_TRUE(pilot.WaitUntil([&] { return run.log().Contains("Mission Loaded Safely: 3"); }, 3.5));
+  EXPECT_EQ(SavedKeys::CurrentMissionNumber.Get(), 3);
+  app::ReportMissions();
+  EXPECT_TRUE(run.log().Contains("Missions: active yes, current 3, task started no, last panel complete"));
+  EXPECT_TRUE(pilot.RecordIfAsked("mission_car_chase.txt", kChaseHeader));
 }
 
 }  // namespace

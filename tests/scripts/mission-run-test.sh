@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The shipped bank robbery run played as its command line gives it: from mission 1's button to
-# the complete panel, then the next mission loaded; and the drug deal to its complete panel.
+# the complete panel, then the next mission loaded; the drug deal to its complete panel; the car
+# chase driven and rammed to its complete panel and the sniper loaded.
 game="$1"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
@@ -19,5 +20,14 @@ grep -qF "Missions: active no, current 1, task started no, last panel complete" 
   echo "drug deal not completed: $(grep 'Missions:' "$out")"
   fails=1
 }
+# The car chase: four rams (each "Car Chased " line is one), the complete panel, the sniper next.
+out="$tmp/chase.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/mission_car_chase.txt" --seconds 90 \
+  --data-dir "$tmp/data3" >"$out" 2>&1
+rams=$(grep -c '^\[E\] Car Chased ' "$out")
+[ "$rams" -eq 4 ] || { echo "chase: $rams rams"; fails=1; }
+for line in "Mission Loaded Safely: 2" "Mission Loaded Safely: 3" "Missions: active yes, current 3, task started no, last panel complete"; do
+  grep -qF "$line" "$out" || { echo "chase: no '$line': $(grep 'Missions:' "$out")"; fails=1; }
+done
 [ "$fails" -eq 0 ] || exit 1
 echo "mission run: ok"
