@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/MissionsReport.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Scene.h"
 #include "kits/carphysics/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "kits/traffic/LaneNetwork.h"
@@ -25,6 +28,7 @@
 #include "missions/story/DrugDeal.h"
 #include "missions/story/MissionManager.h"
 #include "missions/story/MissionUiManager.h"
+#include "sdk/adsim/Card.h"
 #include "shell/SavedKeys.h"
 #include "vehicles/game/VehicleSpawner.h"
 #include "support/Autopilot.h"
@@ -85,10 +89,9 @@ const char* const kBankHeader =
     "# complete panel five seconds after the last, and NEXT MISSION: three seconds later the drug\n"
     "# deal is loaded (\"Mission Loaded Safely: 1\"). Recorded by frame (1280 x 720).";
 
-TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
-  testsupport::ShippedRun run(RunOptions());
-  run.Load();
-  testsupport::Autopilot pilot(run.t());
+// From the missions button to the complete panel and NEXT: the drug deal loaded three seconds
+// after it, or, with the services, after the interstitial NEXT shows has closed.
+void PlayBankRobbery(testsupport::Autopilot& pilot, testsupport::ShippedRun& run, bool advert) {
   OpenAndStart(pilot, run, 0);
   auto mission = FindObjectOfType<BankRobbery>();
   ASSERT_TRUE(mission);
@@ -111,12 +114,70 @@ TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
 
   pilot.StepSeconds(1);
   ASSERT_TRUE(pilot.ClickButton("NextButton"));
-  ASSERT_TRUE(pilot.WaitUntil([&] { return run.log().Contains("Mission Loaded Safely: 1"); }, 3.5));
+  bool shown = false;
+  ASSERT_TRUE(pilot.WaitUntil(
+      [&] {
+        if (auto card = kit::adsim::ShowingCard(); card && card->details().kind == kit::adsim::Kind::Interstitial)
+          shown = true;
+        return run.log().Contains("Mission Loaded Safely: 1");
+      },
+      advert ? 20 : 3.5));
+  EXPECT_EQ(shown, advert);
+  EXPECT_FALSE(kit::adsim::ShowingCard()) << "the drug deal loaded under the advert";
   EXPECT_EQ(SavedKeys::CurrentMissionNumber.Get(), 1);
   EXPECT_TRUE(FindObjectOfType<DrugDeal>());
   app::ReportMissions();
   EXPECT_TRUE(run.log().Contains("Missions: active yes, current 1, task started no, last panel complete"));
+}
+
+TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
+  testsupport::ShippedRun run(RunOptions());
+  run.Load();
+  testsupport::Autopilot pilot(run.t());
+  PlayBankRobbery(pilot, run, false);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(pilot.RecordIfAsked("mission_bank_robbery.txt", kBankHeader));
+}
+
+// The menus of a first start as play_boy.txt plays them, as the splash run's opening lines.
+std::string MenuLines() {
+  std::string lines;
+  std::istringstream text(testsupport::ShippedScriptText("play_boy.txt"));
+  for (std::string line; std::getline(text, line);)
+    if (!line.empty() && line[0] != '#') lines += line + "\n";
+  return lines;
+}
+
+const char* const kBankSplashHeader =
+    "# The bank robbery from a new player's first start (1280 x 720), headless from the splash with\n"
+    "# the services' test adverts (each closes itself after 8 s; the game stands still meanwhile):\n"
+    "#   herotown --headless --input content/input/mission_bank_splash.txt --seconds 150 --data-dir DIR\n"
+    "# The menu steps of play_boy.txt reach the boy's scene; then as mission_bank_robbery.txt, recorded\n"
+    "# by frame from its game test after them: the missions button, mission 1, START, the walk to the\n"
+    "# bank, the fight, the complete panel and NEXT MISSION, whose interstitial shows and closes\n"
+    "# before the drug deal is loaded (\"Mission Loaded Safely: 1\").\n";
+
+TEST(StoryMissionRun, BankRobberyFromTheSplashShowsTheAdvertBeforeTheDrugDeal) {
+  testsupport::ShippedRunOptions options = RunOptions();
+  options.scene = 0;
+  testsupport::ShippedRun run(options);
+  run.Load();
+  ASSERT_EQ(run.Play("play_boy.txt"), 0);
+  ASSERT_TRUE(run.t().RunUntil(
+      [] { return SceneManager::GetActiveScene().buildIndex == 2 && RQ_CharacterController::instance; }, 60 * 50));
+  run.t().StepSeconds(2);
+  testsupport::Autopilot pilot(run.t());
+  PlayBankRobbery(pilot, run, true);
+  if (HasFatalFailure()) return;
+  // NEXT's advert reached the analytics: its impression after the game's start events.
+  std::ifstream events(run.dataDir() + "/analytics/analytics_a.jsonl");
+  std::stringstream lines;
+  lines << events.rdbuf();
+  const std::string text = lines.str();
+  const auto gameplay = text.find("\"FB_GamePlay\"");
+  ASSERT_NE(gameplay, std::string::npos);
+  EXPECT_NE(text.find("\"interstitial_shown_max_police\"", gameplay), std::string::npos) << text;
+  EXPECT_TRUE(pilot.RecordIfAsked("mission_bank_splash.txt", kBankSplashHeader + MenuLines()));
 }
 
 const char* const kDrugHeader =
