@@ -30,6 +30,7 @@
 #include "missions/story/MissionUiManager.h"
 #include "sdk/adsim/Card.h"
 #include "shell/SavedKeys.h"
+#include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/game/VehicleSpawner.h"
 #include "support/Autopilot.h"
 #include "support/ShippedRun.h"
@@ -69,6 +70,11 @@ std::string MissionCameraShowing(const Transform& mission) {
   for (const auto& c : FindObjectsOfType<Camera>())
     if (c->gameObject().activeInHierarchy() && c->transform().IsChildOf(mission)) return c->gameObject().name();
   return "";
+}
+
+Transform* DrivenCar() {
+  auto ui = RQ_HeroUIManager::instance;
+  return ui && ui->EnterCarBool && ui->CurrentCpcCar ? &ui->CurrentCpcCar->transform() : nullptr;
 }
 
 // From the missions button to the mission's briefing and the start button pressed.
@@ -137,6 +143,63 @@ TEST(StoryMissionRun, BankRobberyFromItsButtonToTheDrugDeal) {
   PlayBankRobbery(pilot, run, false);
   if (HasFatalFailure()) return;
   EXPECT_TRUE(pilot.RecordIfAsked("mission_bank_robbery.txt", kBankHeader));
+}
+
+const char* const kBankCarHeader =
+    "# The bank robbery reached by car, played headless in the boy's town and recorded by its game\n"
+    "# test:\n"
+    "#   herotown --headless --scene 2 --input content/input/mission_bank_by_car.txt --seconds 150\n"
+    "# The missions button, mission 1's button, the intro, START on the typed briefing; the walk to\n"
+    "# the parked car nearest the start and ENTER CAR; the drive along the lanes to the bank, where\n"
+    "# the mission takes the hero out of the car before the second cut-scene; the fight with the two\n"
+    "# suspects and the complete panel. Recorded by frame (1280 x 720).";
+
+// The parked car nearest the hero (one of the town's, with its drivable copy to give).
+GameObject* NearestParkedCar() {
+  GameObject* best = nullptr;
+  float bestDistance = 1e9f;
+  for (const auto& p : FindObjectsOfType<TrafficCarSpawner>()) {
+    if (!p->gameObject().activeInHierarchy() || !p->NewTrafficCar) continue;
+    const float d = Vector3::Distance(p->transform().position(), Hero()->position());
+    if (d < bestDistance) bestDistance = d, best = &p->gameObject();
+  }
+  return best;
+}
+
+TEST(StoryMissionRun, BankRobberyReachedByCarTakesTheHeroOutFirst) {
+  testsupport::ShippedRun run(RunOptions());
+  run.Load();
+  testsupport::Autopilot pilot(run.t());
+  OpenAndStart(pilot, run, 0);
+  auto mission = FindObjectOfType<BankRobbery>();
+  ASSERT_TRUE(mission);
+  ASSERT_TRUE(pilot.WaitAndClick("StartButton", 15)) << "no briefing";
+  ASSERT_TRUE(pilot.WaitUntil(ArrowSet, 2)) << "START set no target";
+  GameObject* nearest = NearestParkedCar();
+  ASSERT_TRUE(nearest);
+  const Ref<GameObject> parked(*nearest);
+  ASSERT_TRUE(pilot.EnterCar([&] { return parked.get(); }, 30)) << "never got into the parked car";
+  const Ref<GameObject> car = RQ_HeroUIManager::instance->CurrentCpcCar;
+  const Ref<Transform> bank = PlayerNavigation::instance->target;
+  ASSERT_TRUE(bank);
+  ASSERT_TRUE(pilot.DriveTo([&] { return bank ? bank->position() : Hero()->position(); }, DrivenCar, 1.5f, 60, 120) ||
+              !ArrowSet())
+      << "never reached the bank";
+  // The bank point took the car for the hero: out of it, on the point, then the cut-scene.
+  ASSERT_TRUE(pilot.WaitUntil([&] { return mission->isFightStart; }, 10)) << "no second cut-scene";
+  EXPECT_FALSE(RQ_HeroUIManager::instance->EnterCarBool);
+  EXPECT_TRUE(Hero()->gameObject().activeInHierarchy());
+  // Out of the car he stands as it faced: a step toward the suspects turns him to them.
+  ASSERT_GT(mission->realFighter->transform().childCount(), 0);
+  const Ref<Transform> suspect = mission->realFighter->transform().Child(0);
+  pilot.GoTo([&] { return suspect ? suspect->position() : Hero()->position(); }, Hero, 1.2f, 1.5);
+  ASSERT_TRUE(pilot.Fight(Hero, [&] { return mission->deadCount >= mission->suspectCount; }, 30, 120))
+      << "the suspects still stand";
+  ASSERT_TRUE(pilot.WaitUntil([] { return Shown(MissionUiManager::instance->missionCompletePanel); }, 6));
+  EXPECT_FALSE(MissionManager::IsMissionActive);
+  app::ReportMissions();
+  EXPECT_TRUE(run.log().Contains("Missions: active no, current 0, task started no, last panel complete"));
+  EXPECT_TRUE(pilot.RecordIfAsked("mission_bank_by_car.txt", kBankCarHeader));
 }
 
 // The menus of a first start as play_boy.txt plays them, as the splash run's opening lines.
@@ -223,10 +286,6 @@ const char* const kChaseHeader =
     "# closing cut-scene, the complete panel and NEXT MISSION: three seconds later the sniper is\n"
     "# loaded (\"Mission Loaded Safely: 3\"). Recorded by frame (1280 x 720).";
 
-Transform* DrivenCar() {
-  auto ui = RQ_HeroUIManager::instance;
-  return ui && ui->EnterCarBool && ui->CurrentCpcCar ? &ui->CurrentCpcCar->transform() : nullptr;
-}
 
 // The pavement's edge nearest the hero's start, on the road's side: the car he is given is put
 // in front of him, and "Player Start" lies in the park among trees and benches.

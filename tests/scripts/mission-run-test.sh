@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The shipped bank robbery run played as its command line gives it: from mission 1's button to
 # the complete panel, then the next mission loaded; the drug deal to its complete panel; the car
-# chase driven and rammed to its complete panel and the sniper loaded; the bank robbery from the
-# splash with the test adverts.
+# chase driven and rammed to its complete panel and the sniper loaded; the bank robbery reached by
+# car, and from the splash with the test adverts.
 game="$1"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
@@ -30,6 +30,14 @@ rams=$(grep -c '^\[E\] Car Chased ' "$out")
 for line in "Mission Loaded Safely: 2" "Mission Loaded Safely: 3" "Missions: active yes, current 3, task started no, last panel complete"; do
   grep -qF "$line" "$out" || { echo "chase: no '$line': $(grep 'Missions:' "$out")"; fails=1; }
 done
+# The bank reached by car: the mission takes the hero out at the bank and the fight is won.
+out="$tmp/bycar.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/mission_bank_by_car.txt" --seconds 150 \
+  --data-dir "$tmp/data5" >"$out" 2>&1
+grep -qF "Missions: active no, current 0, task started no, last panel complete" "$out" || {
+  echo "by car: $(grep 'Missions:' "$out")"
+  fails=1
+}
 # From the splash with the services: NEXT's interstitial shows before the drug deal loads, and
 # its impression reaches the analytics.
 out="$tmp/splash.out"

@@ -56,8 +56,8 @@ class Autopilot {
   void Release();
 
   // Driving (AutopilotDrive.cpp): the stick's axes are the car's pedals and steering, as the
-  // car's controls canvas reads them. Walks to the drivable car's door and presses its ENTER
-  // button; true once the hero sits in it.
+  // car's controls canvas reads them. Walks to the drivable car's door (or up to a parked car)
+  // and presses its ENTER button; true once the hero sits in it (or in the parked car's copy).
   bool EnterCar(const std::function<engine::GameObject*()>& car, double seconds);
   // Drives the car toward the point along the town's lanes (straight at it once near), slowing
   // into bends and below `kmh`, backing out when it stands stuck against something; stops

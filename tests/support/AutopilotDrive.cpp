@@ -10,6 +10,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/carphysics/Controller.h"
@@ -135,10 +136,19 @@ Vector3 AheadOnRoute(const std::vector<Vector3>& route, std::size_t& index, cons
 }  // namespace
 
 bool Autopilot::EnterCar(const std::function<GameObject*()>& car, double seconds) {
+  auto hero = []() -> Transform* {
+    auto h = RQ_CharacterController::instance;
+    return h ? &h->transform() : nullptr;
+  };
+  GameObject* first = car();
+  if (!first) return false;
+  const bool drivable = static_cast<bool>(first->transform().Find("Driver Door"));
+  // A drivable car is the one he sits in; a parked one gives way to its drivable copy.
   auto seated = [&] {
     auto ui = RQ_HeroUIManager::instance;
     GameObject* c = car();
-    if (!ui || !c || !ui->EnterCarBool || !ui->CurrentCpcCar) return false;
+    if (!ui || !ui->EnterCarBool || !ui->CurrentCpcCar) return false;
+    if (!drivable) return ui->CurrentCpcCar == ui->LastInstantiatedTrafficCarModel;
     // The car may sit under the object that was placed (a holder).
     for (Transform* t = &ui->CurrentCpcCar->transform(); t; t = t->parent().get())
       if (&t->gameObject() == c) return true;
@@ -151,15 +161,27 @@ bool Autopilot::EnterCar(const std::function<GameObject*()>& car, double seconds
     // Just outside the body, inside the door's reach.
     return d ? d->position() - c->transform().right() * 0.3f : c->transform().position();
   };
-  auto hero = []() -> Transform* {
-    auto h = RQ_CharacterController::instance;
-    return h ? &h->transform() : nullptr;
-  };
+  const char* button = drivable ? "CPCCarEnterButton" : "TraficCarEnterButton";
   Vector2 at;
-  // Walk up until the door's ENTER shows, then press it.
-  if (!GoTo(door, hero, 0.6f, seconds) && !ScreenPoint("CPCCarEnterButton", at)) return false;
-  if (!WaitUntil([&] { return ScreenPoint("CPCCarEnterButton", at); }, 2)) return false;
-  Tap("EnterCpcCar");  // the door's ENTER, an on-screen button of the virtual pad
+  // Walk up until the car's ENTER shows (a parked car's shows anywhere round it), then press it.
+  if (drivable) {
+    if (!GoTo(door, hero, 0.6f, seconds) && !ScreenPoint(button, at)) return false;
+  } else {
+    // Straight at the car, stopping as soon as the button shows.
+    const int frames = static_cast<int>(seconds / t_.frameDelta()) + 1;
+    for (int i = 0; i < frames && !ScreenPoint(button, at); ++i) {
+      Transform* h = hero();
+      Ref<Camera> cam = Camera::main();
+      if (!h || !cam) break;
+      const Vector3 fwd = Flat(cam->transform().forward()).normalized();
+      const Vector3 dir = Flat(door() - h->position()).normalized();
+      Stick(Vector3::Dot(dir, Vector3::Cross(Vector3::up, fwd)), Vector3::Dot(dir, fwd));
+      Step();
+    }
+    Release();
+  }
+  if (!WaitUntil([&] { return ScreenPoint(button, at); }, 2)) return false;
+  Tap(drivable ? "EnterCpcCar" : "EnterTraficCar");  // an on-screen button of the virtual pad
   return WaitUntil(seated, 3);
 }
 
