@@ -9,6 +9,7 @@
 #include "missions/levels/PlayerNavigation.h"
 #include "missions/story/MissionManager.h"
 #include "missions/story/MissionUiManager.h"
+#include "missions/story/StoryMissionSteps.h"
 #include "shell/LevelsManager.h"
 
 using namespace engine;
@@ -89,6 +90,7 @@ void BankRobbery::ShowBriefing() {
   if (manager && playerDetectionPointNearBank)
     manager->FacePlayerAndCamera(&playerDetectionPointNearBank->transform());
   ShowCutSceneObjects(true);
+  story::EndCutScene(firstCutScene);
   if (auto ui = MissionUiManager::instance) {
     ui->AddListenerOnStartMissionButton([this] { StartMission(); }, this);
     ShowCamera(true);

@@ -1,5 +1,6 @@
 #include "missions/story/StoryMissionSteps.h"
 
+#include "engine/anim/PlayableDirector.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvThirdPersonCamera.h"
 #include "kits/vin/VirtualInput.h"
@@ -13,6 +14,12 @@ namespace story {
 
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
+}
+
+void EndCutScene(const engine::Ref<engine::PlayableDirector>& director) {
+  if (!director) return;
+  director->Pause();
+  director->gameObject().SetActive(false);
 }
 
 void ThirdPersonCamera(bool on) {
