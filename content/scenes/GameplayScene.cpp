@@ -422,6 +422,8 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddFairgroundRides(town, skins);
   AddCatchModes(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, fx.explosion);
+  PlaceRocketTower(town, fx);
+  AddCarShootingButton(uiManager, skins);
   AddScreenFades();
   AddFinishPoints(skins);
   BuildShootingGames(town, canvas, skins);

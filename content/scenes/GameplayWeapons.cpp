@@ -3,6 +3,10 @@
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/town/TownPlaces.h"
 #include "content/ui/MenuWidgets.h"
+#include "engine/core/EngineLookups.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/RQ_HeroUIManager.h"
+#include "abilities/lockon/qvIndicator.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "kits/vin/OnScreenControls.h"
@@ -52,6 +56,32 @@ GameObject* ParkArmedPickup(Town& town, const HeroEffects& fx, Canvas& canvas, c
   }
   Random::SetState(before);
   return &pickup;
+}
+
+GameObject* PlaceRocketTower(Town& town, const HeroEffects& fx) {
+  Ref<Transform> spot = town.Place(places::kWarzoneRocketTower);
+  if (!spot) {
+    Log::Warning("Gameplay: the town has no place for the rocket tower");
+    return nullptr;
+  }
+  GameObject* marker = nullptr;
+  for (const auto& m : FindObjectsOfType<com::tarvel::games::qvIndicator>(true))
+    if (m->gameObject().name() == "Enemy Marker") marker = &m->gameObject();
+  const Random::State before = Random::GetState();
+  GameObject& blast = BuildWeaponBlast("Tower Rocket Blast", fx.explosion, 25);
+  GameObject& tower = BuildRocketTower("Rocket Tower", spot->position(), spot->rotation(), blast, fx.explosion, marker);
+  Random::SetState(before);
+  return &tower;
+}
+
+void AddCarShootingButton(RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandler& skins) {
+  if (!ui.CPC_Canvas) {
+    Log::Warning("Gameplay: no driving controls for the car's SHOOT button");
+    return;
+  }
+  // Above the gas pedal, under the driver's right thumb.
+  GameObject& shoot = FireButton(ui.CPC_Canvas->transform(), "CarShootingButton", "SHOOT", "Shoot", {-70, 400});
+  skins.CarShootingButton = Ref<GameObject>(shoot);
 }
 
 }  // namespace content
