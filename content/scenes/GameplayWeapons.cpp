@@ -11,6 +11,7 @@
 #include "engine/math/Random.h"
 #include "kits/vin/OnScreenControls.h"
 #include "vehicles/seated/qvCarAssistant.h"
+#include "vehicles/weapons/qvVWDealExplosionDamage.h"
 #include "vehicles/weapons/qvVWRocketLauncher.h"
 
 namespace content {
@@ -68,7 +69,12 @@ GameObject* PlaceRocketTower(Town& town, const HeroEffects& fx) {
   for (const auto& m : FindObjectsOfType<com::tarvel::games::qvIndicator>(true))
     if (m->gameObject().name() == "Enemy Marker") marker = &m->gameObject();
   const Random::State before = Random::GetState();
-  GameObject& blast = BuildWeaponBlast("Tower Rocket Blast", fx.explosion, 25);
+  GameObject& blast = BuildWeaponBlast("Tower Rocket Blast", fx.explosion, 8);
+  // It stings and shoves; it does not fling the hero off the promenade.
+  if (auto deal = blast.GetComponent<com::tarvel::games::qvVWDealExplosionDamage>()) {
+    deal->damage.activeRagdoll = false;
+    deal->explosionForce = 300;  // the hero weighs 70 kg
+  }
   GameObject& tower = BuildRocketTower("Rocket Tower", spot->position(), spot->rotation(), blast, fx.explosion, marker);
   Random::SetState(before);
   return &tower;

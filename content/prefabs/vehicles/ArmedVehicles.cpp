@@ -241,11 +241,12 @@ GameObject& BuildRocketTower(const char* name, const Vector3& position, const Qu
   GameObject& pod = BuildRocketPod(tower.transform(), {0, kTowerEye, 0.2f}, blast, 1);
   auto launcher = pod.GetComponent<qvVWRocketLauncher>();
   launcher->isPlayer = false;  // aims at the hero
-  launcher->shootFrequency = 3;
+  launcher->shootFrequency = 4;
   for (auto& w : pod.GetComponentsInChildren<qvVWRocketWeapon>(true)) {
     w->ammo = w->clipSize = 1000;
-    w->minDamage = 8;  // a warning to keep moving, not a kill
-    w->maxDamage = 12;
+    w->minDamage = 3;  // a warning to keep moving, not a kill
+    w->maxDamage = 5;
+    w->hitLayer = kRoundLayers | (1 << Layers::Player);  // its rockets are for the hero
   }
   auto& ai = tower.AddComponent<qvVWAITower>();
   ai.maxHealth = 300;
