@@ -296,6 +296,13 @@ void Spawners(Transform& root, const PopulationTemplates& t, const Ref<kit::chr:
     s.onCreate.Bind(Ref<Object>(Sound(wavesObject, "loot_coin")), "Play");
     s.onWaveEnd.AddListener([w = Ref<Text>(wave)] {
       if (w) w->text = "Cleared";
+      Log::Info("Spawner Park Waves: cleared");
+    });
+    // Each wave's label as it first shows, for the runs' logs.
+    s.onSpawn.AddListener([w = Ref<Text>(wave), last = std::make_shared<std::string>()] {
+      if (!w || w->text == *last) return;
+      *last = w->text;
+      Log::Info("Spawner Park Waves: " + w->text);
     });
   }
   // Two street corners west of the park, with their own caps.
