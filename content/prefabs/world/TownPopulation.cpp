@@ -263,6 +263,9 @@ void Spawners(Transform& root, const PopulationTemplates& t, const Ref<kit::chr:
     s.TypeSpawn = vSpawnerType::WavesSpawner;
     s.GenerateAIOnRadiusAreaSpawner = true;
     s.AIDetectPlayerRadius = 28;
+    // A wave ends only when all of it falls: a member switched off across the lawn from the hero
+    // would stand frozen out of his sight and keep the wave open for good.
+    s.DisableAIOnRadiusDetection = false;
     s.MaxSpawn = 4;
     s.minutes = 0;
     s.seconds = 5;
