@@ -5,6 +5,7 @@
 #include "app/PowersReport.h"
 #include "app/SkidMarkReport.h"
 #include "app/UiHandlerReport.h"
+#include "app/VehicleWeaponsReport.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -237,6 +238,7 @@ int Run(const GameOptions& game) {
     ReportPopulation();
     ReportTraffic();
     ReportHeroCar();
+    app::ReportVehicleWeapons();
     ReportWarzone();
     ReportMiniGame();
     ReportHero();

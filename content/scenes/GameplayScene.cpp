@@ -422,12 +422,15 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   AddFairgroundRides(town, skins);
   AddCatchModes(town, canvas, skins, uiManager);
   BuildWarzone(town, canvas, skins, fx.explosion);
+  AddCarShootingButton(uiManager, skins);
   AddScreenFades();
   AddFinishPoints(skins);
   BuildShootingGames(town, canvas, skins);
   AddJungleStunt(town, skins);
   AddStoryMissions(skins, *hero.root);
   AddVehicleCulling();
+  // After every other body: the town's bodies keep the order their recorded runs were made in.
+  PlaceRocketTower(town, fx);
   // The free camera keeps the traffic round itself: the hero it would follow stands still.
   if (freeCamera) skins.TrafficComponenet = {};
 

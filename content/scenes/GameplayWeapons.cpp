@@ -3,10 +3,15 @@
 #include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/town/TownPlaces.h"
 #include "content/ui/MenuWidgets.h"
+#include "engine/core/EngineLookups.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/RQ_HeroUIManager.h"
+#include "abilities/lockon/qvIndicator.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "kits/vin/OnScreenControls.h"
 #include "vehicles/seated/qvCarAssistant.h"
+#include "vehicles/weapons/qvVWDealExplosionDamage.h"
 #include "vehicles/weapons/qvVWRocketLauncher.h"
 
 namespace content {
@@ -52,6 +57,37 @@ GameObject* ParkArmedPickup(Town& town, const HeroEffects& fx, Canvas& canvas, c
   }
   Random::SetState(before);
   return &pickup;
+}
+
+GameObject* PlaceRocketTower(Town& town, const HeroEffects& fx) {
+  Ref<Transform> spot = town.Place(places::kWarzoneRocketTower);
+  if (!spot) {
+    Log::Warning("Gameplay: the town has no place for the rocket tower");
+    return nullptr;
+  }
+  GameObject* marker = nullptr;
+  for (const auto& m : FindObjectsOfType<com::tarvel::games::qvIndicator>(true))
+    if (m->gameObject().name() == "Enemy Marker") marker = &m->gameObject();
+  const Random::State before = Random::GetState();
+  GameObject& blast = BuildWeaponBlast("Tower Rocket Blast", fx.explosion, 8);
+  // It stings and shoves; it does not fling the hero off the promenade.
+  if (auto deal = blast.GetComponent<com::tarvel::games::qvVWDealExplosionDamage>()) {
+    deal->damage.activeRagdoll = false;
+    deal->explosionForce = 300;  // the hero weighs 70 kg
+  }
+  GameObject& tower = BuildRocketTower("Rocket Tower", spot->position(), spot->rotation(), blast, fx.explosion, marker);
+  Random::SetState(before);
+  return &tower;
+}
+
+void AddCarShootingButton(RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandler& skins) {
+  if (!ui.CPC_Canvas) {
+    Log::Warning("Gameplay: no driving controls for the car's SHOOT button");
+    return;
+  }
+  // Above the gas pedal, under the driver's right thumb.
+  GameObject& shoot = FireButton(ui.CPC_Canvas->transform(), "CarShootingButton", "SHOOT", "Shoot", {-70, 400});
+  skins.CarShootingButton = Ref<GameObject>(shoot);
 }
 
 }  // namespace content

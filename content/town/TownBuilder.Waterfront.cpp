@@ -245,6 +245,7 @@ void TownBuilder::BuildWarzoneShore(Transform& parent) {
   Cube(shore, "Watchtower Roof", tower + Vector3(0, 9.6f, 0), {5, 0.3f, 5}, assets_.wood, Solid::None);
 
   Place(*places_, places::kWarzoneTarget, {290, kKerb, -97}, 180);
+  Place(*places_, places::kWarzoneRocketTower, at(432, -112), 270);
   const float shipX[] = {220, 350}, boatX[] = {190, 285, 400}, heliX[] = {240, 340};
   for (int i = 0; i < 2; ++i) {
     Place(*places_, places::kWarzoneShipSpawns[i], {shipX[i] - 20, Town::kSeaLevel, -560}, 0);

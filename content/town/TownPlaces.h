@@ -59,6 +59,8 @@ inline constexpr std::array<std::string_view, 10> kSpots{
 // The warzone: the soldiers' target, craft spawn points out at sea or in the air each paired
 // with a landing point on the shore, and the jeeps' inland destinations and return points.
 inline constexpr std::string_view kWarzoneTarget = "Warzone Target";
+// The rocket tower at the shore's east end, looking west along the sand.
+inline constexpr std::string_view kWarzoneRocketTower = "Warzone Rocket Tower";
 inline constexpr std::array<std::string_view, 2> kWarzoneShipSpawns{"Warzone Ship Spawn 1", "Warzone Ship Spawn 2"};
 inline constexpr std::array<std::string_view, 2> kWarzoneShipLandings{"Warzone Ship Landing 1",
                                                                       "Warzone Ship Landing 2"};

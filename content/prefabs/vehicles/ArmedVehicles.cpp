@@ -3,13 +3,20 @@
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/SeatedCar.h"
+#include "content/ui/LockOnMarkers.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "kits/character/ShooterWeapon.h"
+#include "abilities/lockon/qvTarget.h"
+#include "vehicles/game/CarHandler.h"
+#include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/seated/qvCarAssistant.h"
+#include "vehicles/weapons/qvVWAITower.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
 #include "vehicles/weapons/qvVWDealExplosionDamage.h"
 #include "vehicles/weapons/qvVWExternalForceReceiver.h"
@@ -205,8 +212,80 @@ void FitBlastHandling(GameObject& vehicle, GameObject* effect, bool throwable) {
 void FitTrafficBlasts(const std::vector<Ref<GameObject>>& templates, GameObject& wreck) {
   auto source = wreck.GetComponent<qvVWDeadExplosion>();
   if (!source || !source->explosionFx) return;
-  for (const auto& t : templates)
-    if (t) FitBlastHandling(*t, source->explosionFx.get(), false);
+  for (const auto& t : templates) {
+    if (!t) continue;
+    FitBlastHandling(*t, source->explosionFx.get(), false);
+    // The drivable copy the hero gets in its place dies the same way, and a blast throws it.
+    if (auto spawner = t->GetComponent<TrafficCarSpawner>(); spawner && spawner->NewTrafficCar)
+      FitBlastHandling(*spawner->NewTrafficCar, source->explosionFx.get(), true);
+  }
+}
+
+constexpr float kTowerEye = 6.3f;
+
+GameObject& BuildRocketTower(const char* name, const Vector3& position, const Quaternion& rotation, GameObject& blast,
+                             GameObject* effect, GameObject* marker) {
+  GameObject& tower = GameObject::Create(name);
+  tower.SetActive(false);  // wakes with its fields set
+  tower.SetTag(std::string(Tags::Enemy));
+  tower.SetLayer(Layers::Enemy);  // what the hero's rockets and blasts hit
+  tower.transform().SetPositionAndRotation(position, rotation);
+  auto concrete = Material::Create(ShaderKind::Lit, {0.55f, 0.54f, 0.5f, 1});
+  auto dark = Material::Create(ShaderKind::Lit, {0.2f, 0.2f, 0.2f, 1});
+  PrimitivePart(PrimitiveType::Cube, "Base", tower.transform(), {0, 0.5f, 0}, {3, 1, 3}, concrete);
+  PrimitivePart(PrimitiveType::Cylinder, "Column", tower.transform(), {0, 3, 0}, {1.4f, 2.5f, 1.4f}, concrete);
+  PrimitivePart(PrimitiveType::Cube, "Platform", tower.transform(), {0, 5.6f, 0}, {2.6f, 0.4f, 2.6f}, dark);
+  BoxCollider& box = tower.AddComponent<BoxCollider>();
+  box.SetSize({3, 5.8f, 3});
+  box.SetCenter({0, 2.9f, 0});
+  GameObject& pod = BuildRocketPod(tower.transform(), {0, kTowerEye, 0.2f}, blast, 1);
+  auto launcher = pod.GetComponent<qvVWRocketLauncher>();
+  launcher->isPlayer = false;  // aims at the hero
+  launcher->shootFrequency = 4;
+  for (auto& w : pod.GetComponentsInChildren<qvVWRocketWeapon>(true)) {
+    w->ammo = w->clipSize = 1000;
+    w->minDamage = 3;  // a warning to keep moving, not a kill
+    w->maxDamage = 5;
+    w->hitLayer = kRoundLayers | (1 << Layers::Player);  // its rockets are for the hero
+  }
+  auto& ai = tower.AddComponent<qvVWAITower>();
+  ai.maxHealth = 300;
+  ai.rocketLauncher = launcher;
+  // Its marker at the pod, above its own collider: the tower looks out from there.
+  if (marker) {
+    ui::AddLockOnTarget(tower, "Rocket Tower", kTowerEye, *marker);
+  } else {
+    GameObject& eye = Node("Target", tower.transform(), {0, kTowerEye, 0});
+    eye.AddComponent<qvTarget>();
+  }
+  FitBlastHandling(tower, effect, false);
+  tower.SetActive(true);
+  return tower;
+}
+
+void ArmWeaponCar(GameObject& car) {
+  auto handler = car.GetComponent<CarHandler>();
+  if (!handler) return;
+  auto metal = Material::Create(ShaderKind::Lit, {0.15f, 0.16f, 0.15f, 1});
+  handler->guns.clear();
+  for (float x : {-0.55f, 0.55f}) {
+    GameObject& gun = Node(x < 0 ? "Left Gun" : "Right Gun", car.transform(), {x, 0.5f, 1.3f});
+    PrimitivePart(PrimitiveType::Cube, "Mount", gun.transform(), {0, -0.08f, -0.2f}, {0.22f, 0.16f, 0.5f}, metal);
+    PrimitivePart(PrimitiveType::Cylinder, "Barrel", gun.transform(), {0, 0, 0.35f}, {0.09f, 0.45f, 0.09f}, metal,
+                  {90, 0, 0});
+    auto& weapon = gun.AddComponent<kit::chr::ShooterWeapon>();
+    weapon.muzzle = Ref<Transform>(Node("Muzzle", gun.transform(), {0, 0, 0.85f}).transform());
+    weapon.projectile = Ref<GameObject>(Tracer());
+    weapon.ammo = weapon.clipSize = 2000;
+    weapon.shootFrequency = 0.12f;
+    weapon.velocity = 120;
+    weapon.range = 150;
+    weapon.minDamage = 15;
+    weapon.maxDamage = 25;
+    weapon.hitLayer = kRoundLayers;
+    handler->guns.emplace_back(gun);
+  }
+  handler->EnableWeapon = true;
 }
 
 }  // namespace content

@@ -33,4 +33,13 @@ void FitBlastHandling(engine::GameObject& vehicle, engine::GameObject* effect, b
 // The traffic models' dead explosions show the wreck's effect.
 void FitTrafficBlasts(const std::vector<engine::Ref<engine::GameObject>>& templates, engine::GameObject& wreck);
 
+// The rocket tower: a concrete column with a homing rocket pod on top that fires at the player
+// in front of it (10 to 100 m, in sight), its health and its dead explosion showing `effect`, and
+// its lock-on marker (`marker`, a marker template; none: no marker).
+engine::GameObject& BuildRocketTower(const char* name, const engine::Vector3& position, const engine::Quaternion& rotation,
+                                     engine::GameObject& blast, engine::GameObject* effect, engine::GameObject* marker);
+
+// The weapon car: two guns on a drivable car's bonnet in its CarHandler's guns, EnableWeapon set.
+void ArmWeaponCar(engine::GameObject& car);
+
 }  // namespace content

@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "kits/launcher/Launcher.h"
 #include "kits/outline/Outline.h"
+#include "content/prefabs/vehicles/ArmedVehicles.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "missions/levels/DummyRobots.h"
 #include "vehicles/game/CarHandler.h"
@@ -225,6 +226,10 @@ GameObject& BuildParkedCar(const ParkedCar& parked, GameObject& wreck) {
   record.NewTrafficCar = Ref<GameObject>(tank ? DrivableTankTemplate(parked.paint, wreck)
                                               : BuildDrivableCarTemplate((std::string(parked.name) + " Drivable").c_str(),
                                                                          parked.paint));
+  // The copy dies as every car does, and a blast throws a car; the plain reward car is the weapon car.
+  auto dead = wreck.GetComponent<com::tarvel::games::qvVWDeadExplosion>();
+  FitBlastHandling(*record.NewTrafficCar, dead ? dead->explosionFx.get() : nullptr, !tank);
+  if (parked.kind == ParkedKind::Reward) ArmWeaponCar(*record.NewTrafficCar);
   car.AddComponent<DummyRobots>();
   if (reward) {
     // The prompts take a reward car by its door: the root itself is the door.

@@ -263,6 +263,9 @@ void Spawners(Transform& root, const PopulationTemplates& t, const Ref<kit::chr:
     s.TypeSpawn = vSpawnerType::WavesSpawner;
     s.GenerateAIOnRadiusAreaSpawner = true;
     s.AIDetectPlayerRadius = 28;
+    // A wave ends only when all of it falls: a member switched off across the lawn from the hero
+    // would stand frozen out of his sight and keep the wave open for good.
+    s.DisableAIOnRadiusDetection = false;
     s.MaxSpawn = 4;
     s.minutes = 0;
     s.seconds = 5;
@@ -296,6 +299,13 @@ void Spawners(Transform& root, const PopulationTemplates& t, const Ref<kit::chr:
     s.onCreate.Bind(Ref<Object>(Sound(wavesObject, "loot_coin")), "Play");
     s.onWaveEnd.AddListener([w = Ref<Text>(wave)] {
       if (w) w->text = "Cleared";
+      Log::Info("Spawner Park Waves: cleared");
+    });
+    // Each wave's label as it first shows, for the runs' logs.
+    s.onSpawn.AddListener([w = Ref<Text>(wave), last = std::make_shared<std::string>()] {
+      if (!w || w->text == *last) return;
+      *last = w->text;
+      Log::Info("Spawner Park Waves: " + w->text);
     });
   }
   // Two street corners west of the park, with their own caps.
