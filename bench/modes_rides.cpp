@@ -100,8 +100,10 @@ int main(int argc, char** argv) {
   const std::size_t before = ObjectCount();
   const long rssBefore = ResidentKB();
   std::vector<double> worst(switches.size(), 0);
+  std::vector<long> added(switches.size(), 0);  // objects left behind, by switch
   for (int c = 0; c < cycles; ++c) {
     for (std::size_t k = 0; k < switches.size(); ++k) {
+      const std::size_t objects = ObjectCount();
       for (int f = 0; f < framesPerSwitch * 2; ++f) {
         const auto f0 = Clock::now();  // the switch and the frame it lands in
         if (f == 0) switches[k].enter(*skins);
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
         if (f == 0 || f == framesPerSwitch) worst[k] = std::max(worst[k], Ms(Clock::now() - f0));
       }
       skins->SelectedPlayer->transform().SetPosition(home);
+      added[k] += static_cast<long>(ObjectCount()) - static_cast<long>(objects);
     }
   }
   t.Step(static_cast<int>(12 / t.frameDelta()));  // ramps and left cars go on their timers
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
   const long rssAfter = ResidentKB();
   double overall = 0;
   for (std::size_t k = 0; k < switches.size(); ++k) {
-    std::printf("%-16s worst switch frame %.3f ms\n", switches[k].name, worst[k]);
+    std::printf("%-16s worst switch frame %.3f ms, objects left %ld\n", switches[k].name, worst[k], added[k]);
     overall = std::max(overall, worst[k]);
   }
   std::printf("%d cycles of %zu switches: worst switch frame %.3f ms (goal < 4)\n", cycles, switches.size(), overall);

@@ -85,6 +85,11 @@ void qvTarget::OnDisable() {
   if (auto manager = qvTargetManager::Instance()) manager->Deregister(*this);
 }
 
+void qvTarget::OnDestroy() {
+  if (indicator) engine::Destroy(indicator->gameObject());
+  indicator = {};
+}
+
 void qvTarget::RemoveTarget(engine::GameObject*) {
   DebugLog("RemoveTarget()");
   if (auto manager = qvTargetManager::Instance()) manager->Deregister(*this);

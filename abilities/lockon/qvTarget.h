@@ -54,6 +54,8 @@ class qvTarget : public kit::chr::Behaviour {
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
+  // A target removed without dying (a soldier cleared at a mode's exit) takes its marker along.
+  void OnDestroy() override;
 
   virtual void Initialize();
   void ToggleIndicator(IndicatorType type);

@@ -7,16 +7,14 @@
 #include "content/prefabs/PrimitivePart.h"
 #include "content/town/Town.h"
 #include "content/town/TownPlaces.h"
-#include "content/ui/ButtonOperation.h"
 #include "content/ui/HeroManagersHud.h"
 #include "content/ui/MenuWidgets.h"
-#include "engine/audio/AudioListener.h"
+#include "content/ui/RideControls.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
-#include "kits/vin/OnScreenControls.h"
 #include "kits/waypoints/Mover.h"
 #include "minigames/rides/CircularMovement.h"
 #include "minigames/rides/FerrisWheelRideTrigger.h"
@@ -31,7 +29,6 @@ using GO = Ref<GameObject>;
 
 namespace {
 
-const Color kControl{0.1f, 0.12f, 0.18f, 0.45f};
 const Style kRideItem{{0.2f, 0.45f, 0.85f, 1}, {1, 1, 1, 1}, 26};
 
 std::shared_ptr<Material> Paint(const Color& c) { return Material::Create(ShaderKind::Lit, c); }
@@ -58,13 +55,9 @@ const RideLayout kLayouts[] = {
     {JhulaType::ChairCable, {8.75f, 10.5f, -1.2f}, {0.6f, 0.8f, 0.2f, 1}, "CHAIR LIFT"},
 };
 
-GameObject& RideLens(const char* name, const Vector3& at, const Vector3& lookAt) {
-  GameObject& go = GameObject::Create(name);
-  go.SetTag(std::string(Tags::MainCamera));
-  Camera& lens = go.AddComponent<Camera>();
-  lens.SetClearFlags(CameraClearFlags::Skybox);
-  lens.SetFarClipPlane(900);
-  go.AddComponent<AudioListener>();
+// A ride camera placed looking at `lookAt`, off until the ride switches to it.
+GameObject& PlacedLens(const char* name, const Vector3& at, const Vector3& lookAt) {
+  GameObject& go = RideLens(name, nullptr);
   go.transform().SetPosition(at);
   go.transform().LookAt(lookAt);
   go.SetActive(false);
@@ -113,21 +106,6 @@ std::vector<GO> Props(Transform& ride, const Transform& exit, const RideLayout& 
   return props;
 }
 
-// A round on-screen button that runs the manager's `op` while it shows, by touch, key or pad.
-GameObject& RideButton(Transform& parent, const char* name, const char* label, const char* virtualButton,
-                       Vector2 anchor, Vector2 position, Object& target, const char* op) {
-  constexpr float kSize = 150;
-  RectTransform& rect = Rect(parent, name, anchor, position, {kSize, kSize});
-  Panel(rect, kControl);
-  Label(rect, "Label", label, 26, {0.5f, 0.5f}, {0, 0}, {kSize, kSize}).fontStyle = FontStyle::Bold;
-  rect.gameObject().AddComponent<kit::vin::Button>().name = virtualButton;
-  auto& relay = rect.gameObject().AddComponent<ButtonOperation>();
-  relay.button = virtualButton;
-  relay.onPress.Bind(Ref<Object>(target), op);
-  rect.gameObject().SetActive(false);
-  return rect.gameObject();
-}
-
 void WaterSlideBoat(Transform& ride, JhulaRide& jhula, GameObject& rider) {
   Ref<Transform> boat = ride.Find("Water Boat");
   if (!boat) return Log::Error("Gameplay: \"Ride WaterSlide\" has no \"Water Boat\"");
@@ -166,6 +144,7 @@ void MenuEntries(RQ_HeroPlayerSkinsHandler& skins, JhulaRideManager& manager) {
     Button& b = MakeButton(column, ("Ride Item " + std::to_string(k)).c_str(), kLayouts[k].menuLabel, {0.5f, 1},
                            {0, -100.0f - 70.0f * static_cast<float>(k)}, {300, 62}, kRideItem);
     OnClick(b, manager, kOps[k]);
+    OnClick(b, skins.MobileRidesPannel->gameObject(), "SetActive", false);  // the choice closes the page
   }
 }
 
@@ -182,6 +161,7 @@ void AddFairgroundRides(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
   GameObject& exit = RideButton(ui, "RideExitButton", "EXIT", "ExitCreature", {1, 1}, {-340, -230}, manager, "OnExitRide");
   GameObject& view = RideButton(ui, "RideCameraButton", "VIEW", "SwitchRideCamera", {1, 1}, {-520, -230}, manager,
                                 "OnSwitchCamera");
+  for (GameObject* b : {&enter, &exit, &view}) b->SetActive(false);  // each ride shows its own
 
   for (std::size_t i = 0; i < places::kRides.size(); ++i) {
     const RideLayout& layout = kLayouts[i];
@@ -221,9 +201,9 @@ void AddFairgroundRides(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
     Vector3 outward = out->position() - base;
     outward.y = 0;
     outward = outward.normalized();
-    ride.rideCamera1 = GO(RideLens("Ride Camera 1", seat + outward * 5 + Vector3(0, 2, 0), seat));
+    ride.rideCamera1 = GO(PlacedLens("Ride Camera 1", seat + outward * 5 + Vector3(0, 2, 0), seat));
     const Vector3 wide = out->position() + (out->position() - base).normalized() * 22 + Vector3(0, 12, 0);
-    ride.rideCamera2 = GO(RideLens("Ride Camera 2", wide, base + Vector3(0, 8, 0)));
+    ride.rideCamera2 = GO(PlacedLens("Ride Camera 2", wide, base + Vector3(0, 8, 0)));
     manager.jhulaRides.emplace_back(ride);
   }
 

@@ -13,10 +13,12 @@
 #include "content/scenes/GameplayHeroRides.h"
 #include "content/town/Town.h"
 #include "content/ui/ButtonOperation.h"
+#include "content/ui/HeroManagersHud.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "hero/CharacterCustomization.h"
@@ -266,9 +268,10 @@ GameObject& MiddlePanel(Canvas& canvas, const char* name, const char* title, con
 }
 
 void PanelButton(GameObject& panel, const char* name, const char* label, Vector2 at, Object& target, const char* op,
-                 OpArg arg = {}) {
+                 OpArg arg = {}, const char* key = nullptr) {
   Button& b = MakeButton(panel.transform(), name, label, {0.5f, 0}, at, {300, 90}, kPrimary);
   OnClick(b, target, op, arg);
+  if (key) b.gameObject().AddComponent<ButtonKey>().name = key;
 }
 
 // One driving mini-level's screen: the offer (taken by its reward), skip and reset while it runs,
@@ -281,7 +284,7 @@ LevelScreen LevelPanels(Canvas& canvas, const char* title, RQ_HeroPlayerSkinsHan
   LevelScreen s{};
   const std::string name(title);
   s.offer = &MiddlePanel(canvas, (name + " Offer").c_str(), title, "Watch a video to play");
-  PanelButton(*s.offer, "Play", "PLAY", {0, 60}, skins, "MobileVideoReward", reward);
+  PanelButton(*s.offer, "Play", "PLAY", {0, 60}, skins, "MobileVideoReward", reward, "AcceptOffer");
   s.success = &MiddlePanel(canvas, (name + " Success").c_str(), "WELL DONE!", "You made it");
   PanelButton(*s.success, "Next", "CONTINUE", {0, 60}, skins, end);
   s.fail = &MiddlePanel(canvas, (name + " Fail").c_str(), "TRY AGAIN", "Not this time");
@@ -304,6 +307,26 @@ void Block(Transform& layout, const char* name, const Vector3& at, const Vector3
   GameObject& go = PrimitivePart(PrimitiveType::Cube, name, layout, at, size, Paint(c), euler);
   go.AddComponent<BoxCollider>().SetIsTrigger(tag != nullptr);
   if (tag) go.SetTag(tag);
+}
+
+// A driving level's offer beside its start, off the roads: walking into the ring opens its panel.
+void LevelOffer(const char* name, const Transform& place, const Color& colour, bool DummyRobots::*flag) {
+  GameObject& go = GameObject::Create(name);
+  go.transform().SetPosition(place.TransformPoint({0, 0, -8}));
+  go.SetTag(std::string(Tags::Robot));
+  go.SetLayer(Layers::Triggers);
+  auto& trigger = go.AddComponent<BoxCollider>();
+  trigger.SetIsTrigger(true);
+  trigger.SetCenter({0, 1, 0});
+  trigger.SetSize({4, 2, 4});
+  go.AddComponent<DummyRobots>().*flag = true;
+  Transform& t = go.transform();
+  for (GameObject* part :
+       {&PrimitivePart(PrimitiveType::Cylinder, "Ring", t, {0, 0.05f, 0}, {3.5f, 0.05f, 3.5f},
+                       Material::Create(ShaderKind::Unlit, colour)),
+        &PrimitivePart(PrimitiveType::Cylinder, "Pole", t, {0, 1.5f, 0}, {0.12f, 1.5f, 0.12f}, Paint({0.3f, 0.3f, 0.3f, 1})),
+        &PrimitivePart(PrimitiveType::Cube, "Sign", t, {0, 2.8f, 0}, {1.6f, 0.7f, 0.08f}, Paint(colour))})
+    if (auto c = part->GetComponent<Collider>()) Destroy(*c);  // only the trigger: no new solid bodies
 }
 
 void AddMiniLevels(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
@@ -353,6 +376,11 @@ void AddMiniLevels(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
   } else {
     Log::Error("Gameplay: the town has no place 'MiniGame CarParking'");
   }
+
+  if (Ref<Transform> place = town.Place("MiniGame MegaRamp"))
+    LevelOffer("Mega Ramp Offer", *place, {1, 0.55f, 0.1f, 0.9f}, &DummyRobots::MegaRampModeBool);
+  if (Ref<Transform> place = town.Place("MiniGame CarParking"))
+    LevelOffer("Car Parking Offer", *place, {0.3f, 0.6f, 1, 0.9f}, &DummyRobots::CarParkingModeBool);
 
   const LevelScreen ramps = LevelPanels(screen, "MEGA RAMP", skins, 21, "EndMegaRamp", "MegaRampResetPosition");
   skins.MegaRampPannel = GO(*ramps.offer);

@@ -124,6 +124,8 @@ void RewardCarWatchButton(Skins& s) {
 
 // --- The spawn menu.
 
+const Style kSmallItem{kSecondary.face, kSecondary.text, 25};
+
 struct Item {
   std::string label;
   const char* op;
@@ -135,14 +137,27 @@ GO MenuPanel(Transform& root, const char* name, const char* title, const char* c
   RectTransform& panel = Rect(root, name, {0, 0.5f}, {340, 0}, {620, 880});
   Panel(panel, kPanelColour).raycastTarget = true;
   Label(panel, "Title", title, 40, {0.5f, 1}, {0, -40}, {580, 60}).fontStyle = FontStyle::Bold;
-  RectTransform& view = Rect(panel, "View", {0.5f, 0.5f}, {0, -20}, {580, 700});
-  RectTransform& list = Rect(view, "List", {0.5f, 1}, {0, 0}, {580, 110.0f * ((static_cast<float>(items.size()) + 1) / 2)});
+  // A long list takes three narrower columns in a view that ends above BACK, the list as tall as
+  // the view, so that every row shows and none lies under BACK.
+  const bool lng = items.size() > 12;
+  const std::size_t columns = lng ? 3 : 2;
+  const float pitchX = lng ? 190.0f : 290.0f, pitchY = lng ? 84.0f : 110.0f;
+  const Vector2 size = lng ? Vector2{180, 74} : Vector2{270, 95};
+  const std::size_t rows = (items.size() + columns - 1) / columns;
+  RectTransform& view = lng ? Rect(panel, "View", {0.5f, 0.5f}, {0, 10}, {580, 640})
+                            : Rect(panel, "View", {0.5f, 0.5f}, {0, -20}, {580, 700});
+  RectTransform& list =
+      Rect(view, "List", {0.5f, 1}, {0, 0}, {580, lng ? 640.0f : pitchY * static_cast<float>(rows)});
   auto& scroll = view.gameObject().AddComponent<ScrollRect>();
   scroll.content = Ref<RectTransform>(list);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const Vector2 at{i % 2 == 0 ? -145.0f : 145.0f, -55.0f - 110.0f * static_cast<float>(i / 2)};
-    Button& b = MakeButton(list, ("Item " + std::to_string(i)).c_str(), items[i].label, {0.5f, 1}, at, {270, 95}, kSecondary);
+    const float column = static_cast<float>(i % columns) - (static_cast<float>(columns) - 1) / 2;
+    const Vector2 at{pitchX * column, -pitchY / 2 - pitchY * static_cast<float>(i / columns)};
+    Button& b = MakeButton(list, ("Item " + std::to_string(i)).c_str(), items[i].label, {0.5f, 1}, at, size,
+                           lng ? kSmallItem : kSecondary);
     OnClick(b, s, items[i].op, items[i].arg);
+    // A choice closes its page, as the selections close the phone.
+    OnClick(b, panel.gameObject(), "SetActive", false);
     static const char* const kChoices[] = {"Choice0", "Choice1", "Choice2", "Choice3", "Choice4", "Choice5"};
     if (i < 6) Key(b, kChoices[i]);
   }
@@ -177,6 +192,13 @@ void SpawnMenu(Transform& root, Skins& s) {
     OnClick(b, s, apps[i].op);
     Key(b, kChoices[i]);
   }
+  // PAUSE and MUTE again on the phone: a controller reaches them here (Start, the D-pad and A),
+  // where every free pad button is taken in the gameplay screen.
+  Button& pause = MakeButton(phone, "PhonePause", "PAUSE", {0.5f, 0.5f}, {-145, -250}, {270, 100}, kQuiet);
+  OnClick(pause, s, "DeActiveMobilePannel");
+  OnClick(pause, s, "PauseGame");
+  Button& mute = MakeButton(phone, "PhoneMute", "MUTE", {0.5f, 0.5f}, {145, -250}, {270, 100}, kQuiet);
+  OnClick(mute, s, "ToggleSound");
   Button& close = MakeButton(phone, "CloseButton", "CLOSE", {0.5f, 0}, {0, 40}, {260, 70}, kQuiet);
   OnClick(close, s, "DeActiveMobilePannel");
   Key(close, "CloseOffer");

@@ -12,9 +12,8 @@
 #include "content/prefabs/vehicles/Craft.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "content/town/Town.h"
-#include "content/ui/ButtonOperation.h"
 #include "content/ui/MenuWidgets.h"
-#include "engine/audio/AudioListener.h"
+#include "content/ui/RideControls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
@@ -25,7 +24,6 @@
 #include "hero/FollowTargetCamera.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_HeroUIManager.h"
-#include "kits/vin/OnScreenControls.h"
 #include "minigames/modes/RQ_HelicopterModeController.h"
 #include "minigames/rides/DolphineCameraFollow.h"
 #include "missions/levels/DummyRobots.h"
@@ -39,34 +37,7 @@ using GO = Ref<GameObject>;
 
 namespace {
 
-const Color kControl{0.1f, 0.12f, 0.18f, 0.45f};
-
 std::shared_ptr<Material> Paint(const Color& c) { return Material::Create(ShaderKind::Lit, c); }
-
-// A round button that runs `op` on `target` while it shows, by touch or its virtual button's key.
-GameObject& RideButton(Transform& parent, const char* object, const char* label, const char* virtualButton,
-                       Vector2 anchor, Vector2 position, Object& target, const char* op) {
-  constexpr float kSize = 150;
-  RectTransform& rect = Rect(parent, object, anchor, position, {kSize, kSize});
-  Panel(rect, kControl);
-  Label(rect, "Label", label, 26, {0.5f, 0.5f}, {0, 0}, {kSize, kSize}).fontStyle = FontStyle::Bold;
-  rect.gameObject().AddComponent<kit::vin::Button>().name = virtualButton;
-  auto& relay = rect.gameObject().AddComponent<ButtonOperation>();
-  relay.button = virtualButton;
-  relay.onPress.Bind(Ref<Object>(target), op);
-  return rect.gameObject();
-}
-
-GameObject& Lens(const char* name, Transform* parent) {
-  GameObject& go = GameObject::Create(name);
-  if (parent) go.transform().SetParent(parent, false);
-  go.SetTag("MainCamera");
-  Camera& lens = go.AddComponent<Camera>();
-  lens.SetClearFlags(CameraClearFlags::Skybox);
-  lens.SetFarClipPlane(900);
-  go.AddComponent<AudioListener>();
-  return go;
-}
 
 // A marker the hero's contact child offers when he walks up: the kind is set on its DummyRobots.
 GameObject& Marker(const char* name, const Vector3& at, const Quaternion& facing, const Vector3& size,
@@ -81,12 +52,6 @@ GameObject& Marker(const char* name, const Vector3& at, const Quaternion& facing
   trigger.SetCenter({0, size.y / 2, 0});
   kind(go.AddComponent<DummyRobots>());
   return go;
-}
-
-Canvas& RideCanvas(const char* name) {
-  Canvas& canvas = MakeCanvas(name, 4);
-  canvas.gameObject().SetActive(false);
-  return canvas;
 }
 
 void Helicopters(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins) {
@@ -108,13 +73,13 @@ void Helicopters(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins)
   // The follow rig eases onto the helicopter; its lens sits behind and above.
   GameObject& rig = GameObject::Create("Helicopter Camera");
   rig.AddComponent<FollowTargetCamera>();
-  GameObject& lens = Lens("Lens", &rig.transform());
+  GameObject& lens = RideLens("Lens", &rig.transform());
   lens.transform().SetLocalPosition({0, 6, -16});
   lens.transform().SetLocalEulerAngles({14, 0, 0});
   rig.SetActive(false);
   skins.HelicopterCamera = GO(rig);
 
-  Canvas& canvas = RideCanvas("Helicopter Canvas");
+  Canvas& canvas = RideCanvas("Helicopter Canvas", 4);
   skins.HelicopterExitButton = GO(RideButton(canvas.transform(), "Exit", "EXIT", "ExitCreature", {1, 1}, {-340, -230},
                                              skins, "DisableSpwanHelicopter"));
   skins.HelicopterCanvas = GO(canvas.gameObject());
@@ -141,14 +106,14 @@ void Creatures(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins) {
                                           d.Count = 1;
                                         }));
 
-  GameObject& camera = Lens("Crocodile Camera", nullptr);
+  GameObject& camera = RideLens("Crocodile Camera", nullptr);
   camera.AddComponent<DolphineCameraFollow>();
   camera.transform().SetPositionAndRotation(spot->position() + spot->rotation() * Vector3(0, 4, -9),
                                             spot->rotation() * Quaternion::Euler(15, 0, 0));
   camera.SetActive(false);
   skins.CrocodileCamera = GO(camera);
 
-  Canvas& canvas = RideCanvas("Crocodile Canvas");
+  Canvas& canvas = RideCanvas("Crocodile Canvas", 4);
   skins.CrocodileExitButton = GO(RideButton(canvas.transform(), "Exit", "EXIT", "ExitCreature", {1, 1}, {-340, -230},
                                             skins, "DisableSpwanCrocodile"));
   skins.CrocodileCanvas = GO(canvas.gameObject());

@@ -55,14 +55,12 @@ bool Enter(testsupport::ShippedRun& run) {
   run.Step(kFps / 4);
   Press(run, "O");
   run.Step(kFps / 4);
-  Input::QueueMouseMove(530, 292);
+  Input::QueueMouseMove(433, 415);
   Input::QueueMouseButton(0, true);
   run.t().Step();
   Input::QueueMouseButton(0, false);
   run.Step(11);
-  Press(run, "Backspace");  // BACK and CLOSE: the phone stays open over the course
-  run.Step(10);
-  Press(run, "Backspace");
+  run.Step(14);  // the page closes itself on the choice
   auto m = RQ_JungleStuntGameManager::Instance;
   return run.t().RunUntil(
       [&] {

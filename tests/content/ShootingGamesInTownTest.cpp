@@ -220,7 +220,7 @@ TEST(ShootingGamesInTown, TheCrosshairReachesEveryTargetOfEveryLevel) {
 }
 
 // The shipped runs: from the phone (M, RIDES AND PLACES with O, DUCKS with N or BOTTLES with X,
-// Backspace twice to put the phone away), level 0 shot down through the look axes and the fire
+// the page closing on the choice), level 0 shot down through the look axes and the fire
 // button, EXIT on the success panel. With HEROTOWN_RECORD naming a file the aim helper plays the
 // run instead and writes its lines there (how the shipped files were made).
 struct ShippedShooting {
@@ -243,10 +243,11 @@ void PlayShipped(const ShippedShooting& s) {
     if (s.splash) r.ThroughTheMenus();
     ASSERT_TRUE(s.game() && r.aim);
     r.run.t().StepSeconds(2);
-    for (const char* key : {"M", "O", s.choice, "Backspace", "Backspace"}) {
+    for (const char* key : {"M", "O", s.choice}) {
       r.aim->Key(key);
       r.run.t().StepSeconds(0.5);
     }
+    r.run.t().Step(62);  // the page closes itself on the choice; the frames of two key presses
     // Loaded (an advert at the start holds the game still until it closes), then the camera's
     // limits on.
     ASSERT_TRUE(r.run.t().RunUntil([&] { return !s.targets().empty(); }, 20 * 50));

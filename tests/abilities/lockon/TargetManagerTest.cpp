@@ -217,6 +217,18 @@ TEST_F(TargetManager, ADeadTargetLeavesWithItsMarkerAndLogsItsLines) {
   EXPECT_FALSE(manager().CurrentTarget());
 }
 
+// A figure removed alive (a mode's exit clears its soldiers) must not leave its marker behind
+// in the manager's container: they piled up one set a warzone visit.
+TEST_F(TargetManager, ATargetRemovedAliveTakesItsMarkerAlong) {
+  qvTarget& a = Enemy("A", 0, 8);
+  Ready();
+  Ref<GameObject> markerObject(a.indicator->gameObject());
+  Destroy(a.HealthController()->gameObject());
+  t.Step(2);
+  EXPECT_FALSE(markerObject);
+  EXPECT_EQ(manager().EnemyCount(), 0);
+}
+
 TEST(TargetWithoutManager, MakesNoMarkerAndRemovesItselfAtItsFirstRun) {
   engine::testing::TestEngine t;
   Canvas& canvas = content::ui::MakeCanvas("Canvas", 0);
