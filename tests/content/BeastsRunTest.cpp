@@ -36,6 +36,13 @@ std::string At(const Vector3& v) {
   return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
+// The log lines that start with `start`.
+int Count(testsupport::ShippedRun& run, const std::string& start) {
+  int n = 0;
+  for (const LogEntry& e : run.log().entries()) n += e.text.rfind(start, 0) == 0;
+  return n;
+}
+
 // Sprints through `points` in turn; false (with where it stuck) when one is not reached.
 ::testing::AssertionResult Walk(testsupport::Autopilot& pilot, std::initializer_list<Vector3> points, double seconds) {
   pilot.Key("LeftShift", true);
@@ -146,21 +153,115 @@ TEST(BeastsRun, GorillaTakenAtItsMarkerSmashesACarAtItsDoorAndIsLeft) {
   EXPECT_TRUE(pilot.RecordIfAsked("gorilla_attack.txt", kGorillaHeader));
 }
 
-// The shipped script plays the same run.
-TEST(BeastsRun, TheShippedGorillaScriptSmashesACarAndLeavesTheGorilla) {
+const char* const kBullHeader =
+    "# The bull: played headless in the boy's town and recorded by its game test:\n"
+    "#   herotown --headless --scene 2 --data-dir <fresh folder> --input content/input/bull_charge.txt --seconds 110\n"
+    "# The hero sprints west along the coast road onto the off-road ground to the parked bull\n"
+    "# (-400, -25), WATCH VIDEO on its offer puts him on the bull, who is ridden back east and\n"
+    "# charged at full stick into a car standing in the traffic: \"RunAttack\", the car out of\n"
+    "# traffic and its wreck thrown (\"Original car: ...\"), blown up a second later. EXIT BULL\n"
+    "# gives the hero back on foot. Recorded by frame (1280 x 720).";
+
+TEST(BeastsRun, BullTakenAtItsMarkerChargesACarFromADistanceAndIsLeft) {
   testsupport::ShippedRun run;
   run.Load();
-  ASSERT_EQ(run.Play("gorilla_attack.txt"), 0);
+  testsupport::Autopilot pilot(run.t());
   auto s = RQ_HeroPlayerSkinsHandler::Instance;
-  bool gorilla = false;
-  run.Step(140 * 50, [&] { gorilla = gorilla || s->GorillaSpawnBool; });
-  EXPECT_TRUE(gorilla);
-  EXPECT_EQ(run.Lines({"Punch: otherRigidbody obtained for GorillaAttack"}).size(), 1u);
-  bool thrown = false;
-  for (const LogEntry& e : run.log().entries()) thrown = thrown || e.text.rfind("OriginalCarsName = ", 0) == 0;
-  EXPECT_TRUE(thrown);
-  EXPECT_FALSE(s->GorillaSpawnBool);
-  EXPECT_NE(s->SelectedPlayer->name(), "Gorilla");
+  ASSERT_TRUE(s && s->TrafficComponenet);
+  pilot.StepSeconds(1);
+  ASSERT_TRUE(Walk(pilot, {{-120, 0, -80}, {-320, 0, -80}, {-340, 0, -40}, PlaceOf("Parked Bull")}, 60));
+  ASSERT_TRUE(pilot.WaitUntil([&] { return s->BuffaloRewardPannel->activeInHierarchy(); }, 2));
+  pilot.Tap("AcceptOffer");
+  ASSERT_TRUE(pilot.WaitUntil([&] { return s->BuffaloSpawnBool; }, 2));
+  auto bull = s->InstantiatedBuffalo ? s->InstantiatedBuffalo->GetComponent<BuffaloController>() : Ref<BuffaloController>();
+  ASSERT_TRUE(bull);
+  auto animator = bull->BuffaloAnimator;
+  ASSERT_TRUE(pilot.WaitUntil([&] { return s->BuffaloCanvas->activeInHierarchy(); }, 3));
+
+  // Back along the coast road; the first car seen within 40 m is run at with the stick full
+  // over, from wherever it is: the horns' zone meets its body.
+  const Vector3 way[] = {{-340, 0, -40}, {-320, 0, -80}, {-120, 0, -80}};
+  std::size_t next = 0;
+  Ref<GameObject> car;
+  double from = 0;
+  std::size_t cars = 0;
+  bool runAttack = false;
+  pilot.Key("LeftShift", true);
+  for (double waited = 0; waited < 120 && bull->heldVehicles.empty(); waited += 0.1) {
+    if (!car || !car->GetComponent<kit::traffic::Vehicle>()) {
+      car = {};
+      float nearest = 40;
+      for (const auto& v : s->TrafficComponenet->vehicles())
+        if (v && v->gameObject().activeInHierarchy()) {
+          const float d = (v->transform().position() - Body()->position()).magnitude();
+          if (d < nearest) nearest = d, car = Ref<GameObject>(v->gameObject());
+        }
+      if (car) from = nearest;
+    }
+    cars = s->TrafficComponenet->vehicles().size();
+    if (car) {
+      pilot.GoTo([&] { return car ? car->transform().position() : Body()->position(); }, Body, 0, 0.1);
+    } else if (next < std::size(way)) {
+      if (pilot.GoTo([&] { return way[next]; }, Body, 1.5f, 0.1)) ++next;
+    } else {
+      pilot.StepSeconds(0.1);
+    }
+    runAttack = runAttack || animator->GetCurrentAnimatorStateInfo(0).IsName("RunAttack");
+  }
+  pilot.Release();
+  pilot.Key("LeftShift", false);
+  ASSERT_FALSE(bull->heldVehicles.empty()) << "no charge; at " << At(Body()->position());
+  EXPECT_GT(from, 10) << "charged from a distance";
+  EXPECT_TRUE(pilot.WaitUntil([&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("RunAttack"); }, 0.2) ||
+              runAttack);
+  EXPECT_LT(s->TrafficComponenet->vehicles().size(), cars) << "out of traffic";
+  EXPECT_EQ(Count(run, "Original car: "), 1) << "the first car charged";
+  Ref<GameObject> dummy = bull->heldVehicles.front();
+  const Vector3 thrownFrom = dummy->transform().position();
+  pilot.StepSeconds(0.5);
+  ASSERT_TRUE(dummy);
+  EXPECT_GT((dummy->transform().position() - thrownFrom).magnitude(), 1) << "flying";
+  pilot.StepSeconds(0.7);
+  EXPECT_FALSE(dummy) << "exploded and gone";
+  EXPECT_TRUE(bull->heldVehicles.empty());
+
+  pilot.Tap("ExitCreature");
+  pilot.Step(3);
+  EXPECT_FALSE(s->BuffaloSpawnBool);
+  EXPECT_TRUE(s->SelectedPlayer->activeInHierarchy());
+  EXPECT_FALSE(s->InstantiatedBuffalo);
+  for (const LogEntry& e : run.log().entries()) {
+    EXPECT_EQ(e.text.find("Animator 'Bull"), std::string::npos) << e.text;
+    EXPECT_EQ(e.text.find("FAILED"), std::string::npos) << e.text;
+  }
+  EXPECT_TRUE(pilot.RecordIfAsked("bull_charge.txt", kBullHeader));
+}
+
+// The shipped scripts play the same runs.
+TEST(BeastsRun, TheShippedScriptsLandTheAnimalsBlowOnACarAndLeaveTheAnimal) {
+  struct Script {
+    const char* file;
+    int seconds;
+    bool RQ_HeroPlayerSkinsHandler::*active;
+    const char* blow;  // the start of the line the blow logs once
+  };
+  for (const Script& script : {Script{"gorilla_attack.txt", 110, &RQ_HeroPlayerSkinsHandler::GorillaSpawnBool,
+                                      "OriginalCarsName = "},
+                               Script{"bull_charge.txt", 110, &RQ_HeroPlayerSkinsHandler::BuffaloSpawnBool,
+                                      "Original car: "}}) {
+    SCOPED_TRACE(script.file);
+    testsupport::ShippedRun run;
+    run.Load();
+    ASSERT_EQ(run.Play(script.file), 0);
+    auto s = RQ_HeroPlayerSkinsHandler::Instance;
+    bool taken = false;
+    run.Step(script.seconds * 50, [&] { taken = taken || (*s).*script.active; });
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(Count(run, script.blow), 1);
+    EXPECT_FALSE((*s).*script.active);
+    EXPECT_TRUE(s->SelectedPlayer->activeInHierarchy());
+    EXPECT_NE(s->SelectedPlayer->name(), "Gorilla");
+  }
 }
 
 }  // namespace

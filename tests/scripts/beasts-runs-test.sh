@@ -22,5 +22,6 @@ check() {  # name seconds line...
   grep -q '^\[I\] Hero at ' "$out" || { echo "$name: no end-of-run report"; fails=1; }
 }
 check gorilla_attack 110 "Punch: otherRigidbody obtained for GorillaAttack$" "OriginalCarsName = .+"
+check bull_charge 110 "Original car: .+"
 [ "$fails" -eq 0 ] || exit 1
 echo "beasts runs: ok"
