@@ -91,7 +91,7 @@ const char* const kGorillaHeader =
     "#   herotown --headless --scene 2 --data-dir <fresh folder> --input content/input/gorilla_attack.txt --seconds 140\n"
     "# The hero sprints west along the jungle road to the parked gorilla (-430, 80), WATCH VIDEO on\n"
     "# its offer makes him the gorilla, who stands until he beats his chest (\"Yell\"), then sprints\n"
-    "# back to the town's edge and up to the door of a car standing in the traffic. SMASH throws\n"
+    "# back to the town's edge and up to the door of a car standing in the traffic. SMASH (T) throws\n"
     "# the car and blows it up (\"Punch: otherRigidbody obtained for GorillaAttack\",\n"
     "# \"OriginalCarsName = ...\"); EXIT GORILLA gives the hero back where the gorilla stood.\n"
     "# Recorded by frame (1280 x 720).";
@@ -126,8 +126,10 @@ TEST(BeastsRun, GorillaTakenAtItsMarkerSmashesACarAtItsDoorAndIsLeft) {
   const Vector3 stood = car->transform().position();
   const std::size_t cars = s->TrafficComponenet->vehicles().size();
 
-  ASSERT_TRUE(pilot.ClickButton("GorillaAttackButton"));  // SMASH
+  // SMASH by its key: B, the hero's power on the same screen, would take the press first.
+  pilot.Key("T", true);
   pilot.Step(2);
+  pilot.Key("T", false);
   EXPECT_TRUE(s->GorillaAttackBool);
   ASSERT_TRUE(pilot.WaitUntil([&] { return run.log().Contains("OriginalCarsName = " + name); }, 2));
   EXPECT_TRUE(run.log().Contains("Punch: otherRigidbody obtained for GorillaAttack"));
