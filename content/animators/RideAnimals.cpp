@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/animators/HeroAnimator.h"
 #include "engine/anim/AnimationClip.h"
 
 namespace content {
@@ -118,6 +119,32 @@ ControllerPtr BullAnimator() {
     layer.states = {idle, walk, yell, run, stand};
     layer.defaultState = "Idle";
     return Make("Bull", {Param("isWalking", AnimatorControllerParameterType::Bool)}, layer);
+  }();
+  return controller;
+}
+
+ControllerPtr GorillaAnimator() {
+  static ControllerPtr controller = [] {
+    auto c = std::make_shared<AnimatorController>(*HeroAnimatorController());
+    c->name = "Gorilla";
+    c->parameters.push_back(Param("isWalking", AnimatorControllerParameterType::Bool));
+    // Both fists up and down on the chest, the head thrown back, then back to standing.
+    AnimationClip beat;
+    beat.name = "Yell";
+    beat.length = 1.6f;
+    auto curve = [](const char* path, std::vector<Keyframe> keys) {
+      return ClipCurve{path, "Transform", "localEulerAngles.x", AnimationCurve(std::move(keys))};
+    };
+    for (const char* arm : {kHeroLeftArm, kHeroRightArm})
+      beat.curves.push_back(curve(arm, {Keyframe(0, 0), Keyframe(0.3f, -110), Keyframe(0.5f, -60), Keyframe(0.7f, -110),
+                                        Keyframe(0.9f, -60), Keyframe(1.1f, -110), Keyframe(1.6f, 0)}));
+    beat.curves.push_back(curve(kHeroHead, {Keyframe(0, 0), Keyframe(0.4f, -30), Keyframe(1.2f, -30), Keyframe(1.6f, 0)}));
+    AnimatorState yell;
+    yell.name = "Yell";
+    yell.motion = MakeClip(beat);
+    yell.transitions.push_back(AtEnd("Idle"));
+    c->layers.front().states.push_back(std::move(yell));
+    return ControllerPtr(c);
   }();
   return controller;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/TagsAndLayers.h"
+#include "content/animators/RideAnimals.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "content/town/Town.h"
 #include "content/ui/MenuWidgets.h"
@@ -107,6 +108,8 @@ void BiteTarget(Town& town, RQ_HeroPlayerSkinsHandler& skins) {
 void GorillaForm(RQ_HeroPlayerSkinsHandler& skins) {
   if (!skins.Gorilla) return;
   GameObject& gorilla = *skins.Gorilla;
+  // The hero's moves, with what the animal form asks of them: "isWalking" and the "Yell".
+  if (auto animator = gorilla.GetComponent<Animator>()) animator->SetRuntimeAnimatorController(GorillaAnimator());
   auto& ctl = gorilla.AddComponent<BuffaloController>();
   ctl.Buffalo = skins.Gorilla;
   ctl.BuffaloAnimator = gorilla.GetComponent<Animator>();

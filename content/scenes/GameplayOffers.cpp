@@ -345,7 +345,7 @@ void GorillaAttack(Skins& s) {
   Button& attack = MakeButton(s.GorillaCanvas->transform(), "GorillaAttackButton", "SMASH", {1, 0}, {-110, 290},
                               {170, 170}, kPrimary);
   OnClick(attack, s, "GorillaAttack");
-  Key(attack, "PowerButton");
+  Key(attack, "GorillaAttack");
   s.GorillaAttackButton = GO(attack.gameObject());
 }
 

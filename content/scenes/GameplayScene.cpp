@@ -401,6 +401,10 @@ void BuildGameplay(bool girl, const GameOptions& options) {
   map.panel = Ref<RectTransform>(Rect(mapCanvas.transform(), "Minimap", {1, 1}, {-40, -200}, {240, 240}));
   map.target = Ref<Transform>(hero.root->transform());
   map.targetObject = Ref<GameObject>(*hero.root);
+  // One parent for the map and its canvas: the modes that hide the minimap hide that parent.
+  GameObject& mapHolder = GameObject::Create("Minimap Holder");
+  mapCanvas.transform().SetParent(&mapHolder.transform(), false);
+  map.transform().SetParent(&mapHolder.transform(), false);
   BuildTownPopulation(town, *hero.root);
   AddHeroRideContent(town, canvas, uiManager, skins);
 

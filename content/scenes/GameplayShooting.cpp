@@ -176,6 +176,40 @@ std::vector<GO> ExtraUI(Canvas& hud) {
   return out;
 }
 
+// What a shooting game's screen is called and does: its object names' prefix, texts and the
+// game's operations, and the game's own names for its counter and texts.
+template <class Game>
+struct GameScreen {
+  const char* prefix;
+  const char* loadingText;
+  const char* title;
+  const char* next;
+  const char* restart;
+  const char* exit;
+  const char* leave;
+  GO Game::*counterUI;
+  Ref<Text> Game::*destroyedText;
+  Ref<Text> Game::*totalText;
+};
+
+// One builder for both games: the panels made and handed to the game's fields.
+template <class Game>
+void BuildScreen(Game& game, const GameScreen<Game>& screen, Transform& ui, Canvas& hud) {
+  GamePanels p = Panels(ui, screen.prefix, screen.loadingText, screen.title, game, screen.next, screen.restart,
+                        screen.exit, screen.leave);
+  game.*screen.counterUI = p.counter;
+  game.*screen.destroyedText = p.counterText;
+  game.*screen.totalText = p.totalText;
+  game.progressBarSlider = p.slider;
+  game.loadingPanel = p.loading;
+  game.instructionPanel = p.instruction;
+  game.instructionText = p.instructionText;
+  game.successPanel = p.success;
+  game.skipStuntButton = p.skip;
+  game.resetStuntButton = p.reset;
+  game.extraUIComponents = ExtraUI(hud);
+}
+
 // A mode's entrance: a ring and a sign the hero walks into, which opens the game's offer.
 GameObject& Entrance(const char* name, const Vector3& at, bool DummyRobots::*flag, const Color& sign) {
   GameObject& entrance = GameObject::Create(name);
@@ -220,19 +254,12 @@ void BuildDuckGame(Town& town, Transform& ui, Canvas& hud, RQ_HeroPlayerSkinsHan
   game.successSound = AudioSynth::Make("duck_success", 44100);
   game.confettiParticles = GO(BuildConfetti("Duck Confetti", spawn.transform(), {0, 3, -6}));
 
-  GamePanels p = Panels(ui, "Duck", "TO THE POND...", "ALL DUCKS DOWN!", game, "NextLevelDuckShooting",
-                        "RestartDuckShooting", "ExitDuckShooting", "LeaveDuckShooting");
-  game.duckCounterUI = p.counter;
-  game.destroyedDucksText = p.counterText;
-  game.totalDucksText = p.totalText;
-  game.progressBarSlider = p.slider;
-  game.loadingPanel = p.loading;
-  game.instructionPanel = p.instruction;
-  game.instructionText = p.instructionText;
-  game.successPanel = p.success;
-  game.skipStuntButton = p.skip;
-  game.resetStuntButton = p.reset;
-  game.extraUIComponents = ExtraUI(hud);
+  using Duck = RQ_DuckShootingGameManager;
+  BuildScreen(game,
+              GameScreen<Duck>{"Duck", "TO THE POND...", "ALL DUCKS DOWN!", "NextLevelDuckShooting",
+                               "RestartDuckShooting", "ExitDuckShooting", "LeaveDuckShooting", &Duck::duckCounterUI,
+                               &Duck::destroyedDucksText, &Duck::totalDucksText},
+              ui, hud);
   skins._DuckShootingGameManager = Ref<RQ_DuckShootingGameManager>(game);
 
   // Beside the pond's own teleport place, where a walker comes up from the east.
@@ -278,19 +305,12 @@ void BuildBottleGame(Town& town, Transform& ui, Canvas& hud, RQ_HeroPlayerSkinsH
   game.confettiSound = AudioSynth::Make("bottle_success", 44100);
   game.confettiParticle = GO(BuildConfetti("Bottle Confetti", spawn.transform(), {1, 4.5f, 0}));
 
-  GamePanels p = Panels(ui, "Bottle", "TO THE BOOTH...", "ALL BOTTLES SMASHED!", game, "NextLevelBottleShooting",
-                        "RestartBottleShooting", "ExitBottleShooting", "LeaveBottleShooting");
-  game.bottleCounterUI = p.counter;
-  game.destroyedBottlesText = p.counterText;
-  game.totalBottlesText = p.totalText;
-  game.progressBarSlider = p.slider;
-  game.loadingPanel = p.loading;
-  game.instructionPanel = p.instruction;
-  game.instructionText = p.instructionText;
-  game.successPanel = p.success;
-  game.skipStuntButton = p.skip;
-  game.resetStuntButton = p.reset;
-  game.extraUIComponents = ExtraUI(hud);
+  using Bottle = RQ_BottleShootingGameManager;
+  BuildScreen(game,
+              GameScreen<Bottle>{"Bottle", "TO THE BOOTH...", "ALL BOTTLES SMASHED!", "NextLevelBottleShooting",
+                                 "RestartBottleShooting", "ExitBottleShooting", "LeaveBottleShooting",
+                                 &Bottle::bottleCounterUI, &Bottle::destroyedBottlesText, &Bottle::totalBottlesText},
+              ui, hud);
   skins._BottleShootingGameManager = Ref<RQ_BottleShootingGameManager>(game);
 
   Ref<Transform> spot = town.Place("Spot BottleShooting");

@@ -129,6 +129,8 @@ KeyMap KeyMap::Defaults() {
       {"UiLevelOk", {"F10"}, {}},
       {"UiNextLevel", {"F11"}, {}},
       {"UiLevelStep", {"F12"}, {}},
+      // The gorilla's SMASH: B is the hero's power button, which stays on the gorilla's screen.
+      {"GorillaAttack", {"T"}, {}},
   };
   m.axes = {
       {"Horizontal", {"A", "LeftArrow"}, {"D", "RightArrow"}, "LeftAnalogHorizontal"},

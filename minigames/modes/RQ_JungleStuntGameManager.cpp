@@ -401,5 +401,5 @@ void Self::LeaveJungleStunt() {
   DisableStuntButtons();
   Show(stuntCompleteParticle, false);
   CarCameraToThirdPerson(true);
-  if (skins) skins->ShowAdd();
+  // EndJungleStunt has shown this Leave's interstitial: a second one would stack on it.
 }

@@ -1,10 +1,9 @@
 // The jungle stunt course in the boy's scene, played through the player's controls only: the
 // phone's RIDES AND PLACES, JUNGLE STUNT, the car driven by its keys over level 0 (or past its
 // container) by the steer helper, and LEAVE on the panel. The shipped scripts are that input
-// written down, and replay the same.
+// written down, and replay the same; HEROTOWN_RECORD=1 writes them again from the live runs.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -14,7 +13,10 @@
 #include "minigames/modes/JungleStuntGroundTrigger.h"
 #include "minigames/modes/RQ_JungleStuntGameManager.h"
 #include "minigames/modes/StuntDetector.h"
+#include "kits/minimap/Minimap.h"
+#include "shell/Ram3LevelToggle.h"
 #include "shell/SavedKeys.h"
+#include "support/Autopilot.h"
 #include "support/ShippedRun.h"
 #include "support/SteerHelper.h"
 
@@ -24,11 +26,17 @@ namespace {
 
 constexpr int kFps = 50;
 
-void Press(testsupport::ShippedRun& run, const char* key) {
-  Input::QueueKey(key, true);
-  run.t().Step();
-  Input::QueueKey(key, false);
-  run.t().Step();
+void Press(testsupport::Autopilot& pilot, const char* key) {
+  pilot.Key(key, true);
+  pilot.Step();
+  pilot.Key(key, false);
+  pilot.Step();
+}
+
+// The minimap goes with the rest of the open world's HUD while the course runs.
+bool MinimapShown() {
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  return skins && skins->_MiniMap && skins->_MiniMap->gameObject().activeInHierarchy();
 }
 
 // What a run left behind after LEAVE.
@@ -46,21 +54,19 @@ void ExpectLeftCleanly(testsupport::ShippedRun& run) {
   ASSERT_TRUE(ui);
   EXPECT_FALSE(ui->CPC_Canvas->activeSelf()) << "no driving controls on foot";
   EXPECT_FALSE(m->levelCamera->activeSelf());
+  EXPECT_EQ(MinimapShown(), Ram3LevelToggle::DetectedRamMB >= 4000) << "back as the device's memory allows";
 }
 
 // Into the course from the phone; true once the car is handed over.
-bool Enter(testsupport::ShippedRun& run) {
-  run.Step(kFps / 2);
-  Press(run, "M");
-  run.Step(kFps / 4);
-  Press(run, "O");
-  run.Step(kFps / 4);
-  Input::QueueMouseMove(433, 415);
-  Input::QueueMouseButton(0, true);
-  run.t().Step();
-  Input::QueueMouseButton(0, false);
-  run.Step(11);
-  run.Step(14);  // the page closes itself on the choice
+bool Enter(testsupport::ShippedRun& run, testsupport::Autopilot& pilot) {
+  pilot.Step(kFps / 2);
+  Press(pilot, "M");
+  pilot.Step(kFps / 4);
+  Press(pilot, "O");
+  pilot.Step(kFps / 4);
+  pilot.Click({433, 415});  // JUNGLE STUNT
+  pilot.Step(11);
+  pilot.Step(14);  // the page closes itself on the choice
   auto m = RQ_JungleStuntGameManager::Instance;
   return run.t().RunUntil(
       [&] {
@@ -72,54 +78,59 @@ bool Enter(testsupport::ShippedRun& run) {
 
 // The steer helper drives along the course `offset` m right of its middle line until the car
 // lands; then its keys are let go and the panel is waited for.
-testsupport::SteerHelper DriveToTheFinish(testsupport::ShippedRun& run, float offset) {
+void DriveToTheFinish(testsupport::ShippedRun& run, testsupport::Autopilot& pilot, float offset) {
   auto m = RQ_JungleStuntGameManager::Instance;
   const Transform& course = *m->levelSpawnPoint;
-  testsupport::SteerHelper helper(course.position(), course.forward(), offset);
+  testsupport::SteerHelper helper(course.position(), course.forward(), offset,
+                                  [&](const char* key, bool down) { pilot.Key(key, down); });
   for (int frame = 0; frame < 25 * kFps && !m->isGameFinalized; ++frame) {
     if (m->playerVehicle) helper.Drive(m->playerVehicle->transform());
     run.t().Step();
   }
   helper.Release();
-  return helper;
 }
 
 TEST(JungleStuntRun, Level0WonThroughThePlayersControlsThenLeft) {
   testsupport::ShippedRun run;
   run.Load();
-  ASSERT_TRUE(Enter(run)) << run.log().Dump();
+  testsupport::Autopilot pilot(run.t());
+  ASSERT_TRUE(Enter(run, pilot)) << run.log().Dump();
   auto m = RQ_JungleStuntGameManager::Instance;
   EXPECT_EQ(m->currentLevelIndex, 0);
-  const testsupport::SteerHelper helper = DriveToTheFinish(run, 0);
+  EXPECT_FALSE(MinimapShown()) << "the minimap drawn over the course";
+  DriveToTheFinish(run, pilot, 0);
   ASSERT_TRUE(m->isGameFinalized) << "the car never landed";
   EXPECT_EQ(m->jumpedContainers, 1);
   run.t().RunUntil([&] { return m->successPanel->activeSelf(); }, 10 * kFps);
   EXPECT_TRUE(m->successPanel->activeSelf());
   EXPECT_TRUE(run.log().Contains("Level Complete! All stunts completed."));
   EXPECT_EQ(SavedKeys::CurrentLevelIndexStunt.Get(), 1);
-  for (const std::string& line : helper.recorded()) std::cout << line << "\n";
-  Press(run, "Backspace");  // LEAVE
-  run.Step(kFps);
+  pilot.StepSeconds(1);
+  Press(pilot, "Backspace");  // LEAVE
+  pilot.Step(kFps);
   ExpectLeftCleanly(run);
+  EXPECT_TRUE(pilot.RecordIfAsked("minigame_stunt_win.txt", testsupport::ShippedScriptHeader("minigame_stunt_win.txt")));
 }
 
 TEST(JungleStuntRun, Level0FailedPastItsContainerThenLeft) {
   testsupport::ShippedRun run;
   run.Load();
-  ASSERT_TRUE(Enter(run)) << run.log().Dump();
+  testsupport::Autopilot pilot(run.t());
+  ASSERT_TRUE(Enter(run, pilot)) << run.log().Dump();
   auto m = RQ_JungleStuntGameManager::Instance;
-  const testsupport::SteerHelper helper = DriveToTheFinish(run, -7.5f);
+  DriveToTheFinish(run, pilot, -7.5f);
   ASSERT_TRUE(m->isGameFinalized) << "the car never landed";
   EXPECT_EQ(m->jumpedContainers, 0);
   run.t().RunUntil([&] { return m->failPanel->activeSelf(); }, 10 * kFps);
   EXPECT_TRUE(m->failPanel->activeSelf());
   EXPECT_FALSE(m->successPanel->activeSelf());
   EXPECT_EQ(SavedKeys::CurrentLevelIndexStunt.Get(), 0);
-  for (const std::string& line : helper.recorded()) std::cout << line << "\n";
-  Press(run, "Backspace");  // LEAVE
-  run.Step(kFps);
+  pilot.StepSeconds(1);
+  Press(pilot, "Backspace");  // LEAVE
+  pilot.Step(kFps);
   ExpectLeftCleanly(run);
   EXPECT_FALSE(run.log().Contains("Level Complete! All stunts completed."));
+  EXPECT_TRUE(pilot.RecordIfAsked("minigame_stunt_loss.txt", testsupport::ShippedScriptHeader("minigame_stunt_loss.txt")));
 }
 
 // The shipped scripts: the helper's input written down, replayed as the executable plays it.

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
+#include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -44,12 +47,25 @@ float DistanceToPlace(const char* name) {
   return (hero->transform().position() - place->transform().position()).magnitude();
 }
 
-// Keeps the helper's lines for a shipped script when HEROTOWN_RECORD names a file.
-void Record(const testsupport::AimHelper& aim) {
-  const char* file = std::getenv("HEROTOWN_RECORD");
-  if (!file) return;
-  std::ofstream out(file);
+// Writes the helper's lines as content/input/<file> under the file's own opening comments; a
+// run from the splash first has play_boy.txt's menu steps, which took it to the town.
+void Record(const testsupport::AimHelper& aim, const std::string& file, bool splash) {
+  const std::string header = testsupport::ShippedScriptHeader(file);
+  std::ofstream out(Application::contentPath() + "/input/" + file);
+  out << header;
+  if (splash) {
+    std::istringstream menus(testsupport::ShippedScriptText("play_boy.txt"));
+    for (std::string line; std::getline(menus, line);)
+      if (!line.empty() && line[0] != '#') out << line << "\n";
+  }
   for (const auto& line : aim.script()) out << line << "\n";
+  EXPECT_TRUE(out.good()) << file;
+}
+
+// HEROTOWN_RECORD=1: the shipped runs are played live and written down again.
+bool Recording() {
+  const char* record = std::getenv("HEROTOWN_RECORD");
+  return record && std::string(record) == "1";
 }
 
 struct ShootingRun {
@@ -221,8 +237,8 @@ TEST(ShootingGamesInTown, TheCrosshairReachesEveryTargetOfEveryLevel) {
 
 // The shipped runs: from the phone (M, RIDES AND PLACES with O, DUCKS with N or BOTTLES with X,
 // the page closing on the choice), level 0 shot down through the look axes and the fire
-// button, EXIT on the success panel. With HEROTOWN_RECORD naming a file the aim helper plays the
-// run instead and writes its lines there (how the shipped files were made).
+// button, EXIT on the success panel. With HEROTOWN_RECORD=1 the aim helper plays the run instead
+// and writes its lines as the shipped file (how the shipped files were made).
 struct ShippedShooting {
   const char* file;
   const char* choice;
@@ -235,10 +251,9 @@ struct ShippedShooting {
 };
 
 void PlayShipped(const ShippedShooting& s) {
-  const char* record = std::getenv("HEROTOWN_RECORD");
   testsupport::ShippedRunOptions options;
   if (s.splash) options.scene = 0, options.attachKits = true;
-  if (record && std::string(record).find(s.file) != std::string::npos) {
+  if (Recording()) {
     ShootingRun r(options);
     if (s.splash) r.ThroughTheMenus();
     ASSERT_TRUE(s.game() && r.aim);
@@ -260,7 +275,7 @@ void PlayShipped(const ShippedShooting& s) {
     ASSERT_TRUE(exit && r.aim->Click(exit->gameObject()));
     r.run.t().Step(2);
     ASSERT_FALSE(s.game()->ReportActive()) << "EXIT did not leave the game" << r.run.log().Dump();
-    Record(*r.aim);
+    Record(*r.aim, s.file, s.splash);
     return;
   }
   testsupport::ShippedRun run(options);

@@ -24,6 +24,13 @@ std::string ShippedScriptText(const std::string& name) {
   return text.str();
 }
 
+std::string ShippedScriptHeader(const std::string& name) {
+  std::stringstream text(ShippedScriptText(name));
+  std::string header, line;
+  while (std::getline(text, line) && !line.empty() && line[0] == '#') header += line + '\n';
+  return header;
+}
+
 engine::InputScript ShippedScript(const std::string& name) {
   return engine::InputScript::Parse(ShippedScriptText(name), name);
 }

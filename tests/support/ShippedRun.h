@@ -18,6 +18,8 @@ namespace testsupport {
 
 // The text of content/input/<name>; empty when there is no such file.
 std::string ShippedScriptText(const std::string& name);
+// The comment lines that open content/input/<name>: what a re-recording keeps.
+std::string ShippedScriptHeader(const std::string& name);
 // content/input/<name> parsed, named by its file.
 engine::InputScript ShippedScript(const std::string& name);
 

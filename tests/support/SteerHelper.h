@@ -5,6 +5,7 @@
 // input script.
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@ namespace testsupport {
 class SteerHelper {
  public:
   // The line runs from `from` along `direction` (flat); `offset` shifts it to the driver's right.
-  SteerHelper(const engine::Vector3& from, const engine::Vector3& direction, float offset = 0)
-      : from_(from), forward_(engine::Vector3(direction.x, 0, direction.z).normalized()), offset_(offset) {}
+  // `press` feeds a key change (the autopilot's Key, which records it); unset, the key is queued.
+  SteerHelper(const engine::Vector3& from, const engine::Vector3& direction, float offset = 0,
+              std::function<void(const char*, bool)> press = {})
+      : from_(from),
+        forward_(engine::Vector3(direction.x, 0, direction.z).normalized()),
+        offset_(offset),
+        press_(std::move(press)) {}
 
   void SetOffset(float offset) { offset_ = offset; }
 
@@ -52,7 +58,8 @@ class SteerHelper {
     bool& held = key[0] == 'W' ? w_ : key[0] == 'A' ? a_ : d_;
     if (held == down) return;
     held = down;
-    engine::Input::QueueKey(key, down);
+    if (press_) press_(key, down);
+    else engine::Input::QueueKey(key, down);
     char line[64];
     std::snprintf(line, sizeof line, "at %.2fs key %s %s", engine::Time::unscaledTime() + 0.02, key, down ? "down" : "up");
     recorded_.emplace_back(line);
@@ -60,6 +67,7 @@ class SteerHelper {
 
   engine::Vector3 from_, forward_;
   float offset_;
+  std::function<void(const char*, bool)> press_;
   bool w_ = false, a_ = false, d_ = false;
   std::vector<std::string> recorded_;
 };

@@ -6,7 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
+#include "services/ads/Ads_Manager.h"
+#include "support/KitReset.h"
 #include "kits/carphysics/Camera.h"
 #include "kits/character/Damage.h"
 #include "minigames/modes/JungleStuntContainerJump.h"
@@ -318,6 +321,28 @@ TEST(JungleStuntCourse, AnObstacleCountsOnlyTheCarHandlersCollision) {
   EXPECT_TRUE(s.t.log().Contains(LogLevel::Warning, "Obstacle sound or background music AudioSource is missing."));
   s.Containers()[0]->OnTriggerEnter(s.CarBody());
   EXPECT_EQ(s.m->jumpedContainers, 0) << "the count is frozen";
+}
+
+// Leave is one action: the hero's end of the course shows its interstitial, and the course
+// shows no second one after it.
+TEST(JungleStuntCourse, LeaveShowsOneInterstitial) {
+  testsupport::ResetKits();
+  StuntCourse s({1}, true);
+  s.t.SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  GameObject& managers = GameObject::Create("Managers");
+  managers.SetActive(false);
+  managers.AddComponent<RQ_HeroPlayerSkinsHandler>().InterstitalTimer = 1000;  // no idle adverts
+  managers.AddComponent<Ads_Manager>();
+  managers.SetActive(true);
+  s.t.Step();
+  s.Accept();
+  LogCapture log;
+  s.m->LeaveJungleStunt();
+  s.t.Step();
+  EXPECT_TRUE(log.Contains("Leaving Game..."));
+  int shown = 0;
+  for (const LogEntry& e : log.entries()) shown += e.text == "Quillmarks >> Showing Applovin Interstitial";
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
