@@ -92,47 +92,20 @@ TEST(RescueMissionsRun, SniperTooLateFailsOnceAndBringsTheWheelBack) {
   EXPECT_TRUE(pilot.RecordIfAsked("mission_sniper.txt", kSniperHeader));
 }
 
-// Steers the driven car or boat toward each point in turn: full throttle, the stick over by
-// the angle to go, easing off for tight turns.
-bool Drive(testsupport::Autopilot& pilot, const std::vector<Vector3>& points, Transform* (*body)(), float arrive,
-           double seconds, const std::function<bool()>& done = {}) {
-  std::size_t next = 0;
-  float steer = 2, throttle = 2;
-  const int frames = static_cast<int>(seconds / 0.02) + 1;
-  for (int i = 0; i < frames && next < points.size(); ++i) {
-    if (done && done()) break;
-    Transform* b = body();
-    if (!b) {
-      pilot.Step();
-      continue;
-    }
-    Vector3 to = points[next] - b->position();
-    to.y = 0;
-    if (to.magnitude() < arrive) {
-      ++next;
-      continue;
-    }
-    Vector3 fwd = b->forward();
-    fwd.y = 0;
-    const float angle = std::atan2(Vector3::Cross(fwd, to).y, Vector3::Dot(fwd, to)) * 57.2958f;
-    const float s = std::round(std::clamp(angle / 30, -1.0f, 1.0f) * 4) / 4;
-    const float th = std::abs(angle) > 70 ? 0.5f : 1.0f;
-    if (s != steer) pilot.Axis("Horizontal", steer = s);
-    if (th != throttle) pilot.Axis("Vertical", throttle = th);
-    pilot.Step();
-  }
-  pilot.Axis("Horizontal", 0);
-  pilot.Axis("Vertical", 0);
-  pilot.Step();
-  return next >= points.size() || (done && done());
-}
-
 Transform* Boat() {
   auto skins = RQ_HeroPlayerSkinsHandler::Instance;
   return skins && skins->InstantiatedBoat ? &skins->InstantiatedBoat->transform() : nullptr;
 }
 
-TEST(RescueMissionsRun, ShipRescueWalksToThePierAndTakesBoatThirteenFromTheMooring) {
+const char* const kShipHeader =
+    "# The ship rescue by boat: played headless in the boy's town and recorded by its game test:\n"
+    "#   herotown --headless --scene 2 --input content/input/mission_ship_rescue.txt --seconds 110\n"
+    "# The missions button, mission 5's button, SKIP, START; along the pier to the moored boat, which\n"
+    "# the hero's own boat replaces; out round the breakwater's east end to the girl on her broken\n"
+    "# jet ski, who sits on the boat; back into the harbour to the west pier; the closing cut-scene\n"
+    "# and the complete panel. Recorded by frame (1280 x 720).";
+
+TEST(RescueMissionsRun, ShipRescueByBoatOutToTheGirlAndBackCompletes) {
   testsupport::ShippedRun run;
   run.Load();
   testsupport::Autopilot pilot(run.t());
@@ -148,12 +121,38 @@ TEST(RescueMissionsRun, ShipRescueWalksToThePierAndTakesBoatThirteenFromTheMoori
       << "never reached the boat; the hero at " << Hero()->position().x << ", " << Hero()->position().z;
   EXPECT_EQ(skins->BoatCount, 13);
   EXPECT_NEAR((Boat()->position() - (moored + Vector3(0, 1.2f, 0))).magnitude(), 0, 0.5f) << "placed over the mooring";
-  // The boat is his to drive: out along the pier's end toward the harbour mouth.
-  const Vector3 from = Boat()->position();
-  Drive(pilot, {{70, 0, -232}}, Boat, 6, 20);
-  EXPECT_GT((Boat()->position() - from).magnitude(), 20) << "the boat does not answer the stick";
   EXPECT_TRUE(mission->detectionPointNearGirl->activeSelf());
-  EXPECT_TRUE(MissionManager::IsMissionActive);
+
+  // Out of the basin between the pier ends and the breakwater, round its east end, to the girl.
+  Ref<GameObject> seated = mission->girlForSitOnBike;
+  auto aboard = [&] { return seated && seated->activeSelf() && Boat() && seated->transform().IsChildOf(*Boat()); };
+  auto where = [&] {
+    Transform* b = Boat();
+    return b ? std::to_string(b->position().x) + ", " + std::to_string(b->position().z) : std::string("no boat");
+  };
+  pilot.SteerBoat({{60, 0, -220}, {180, 0, -232}, {188, 0, -300}, mission->girlForWaving->transform().position()}, Boat,
+                  6, 90, aboard);
+  ASSERT_TRUE(aboard()) << "the girl never boarded; the boat at " << where();
+  EXPECT_GT(Boat()->position().y, -1) << "the boat sank";
+  EXPECT_FALSE(mission->girlForWaving->activeSelf());
+  EXPECT_TRUE(mission->finalDetectionPoint->activeSelf());
+  EXPECT_FALSE(mission->detectionPointNearGirl->activeSelf());
+
+  // Back the same way into the harbour and along the west pier's end to the final spot.
+  auto ui = MissionUiManager::instance;
+  Ref<GameObject> outro(mission->secondCutScene->gameObject());
+  pilot.SteerBoat({{200, 0, -290}, {172, 0, -236}, {-10, 0, -233}, {-36, 0, -222}, mission->finalDetectionPoint->transform().position()},
+                  Boat, 5, 90, [&] { return outro->activeSelf(); });
+  ASSERT_TRUE(outro->activeSelf()) << "never reached the final spot; the boat at " << where();
+  EXPECT_GT(Boat()->position().y, -1) << "the boat sank";
+  ASSERT_TRUE(pilot.WaitUntil([&] { return Shown(ui->missionCompletePanel); }, 10));
+  EXPECT_FALSE(Shown(ui->missionStartPanel)) << "a finished mission offered again";
+  EXPECT_FALSE(seated) << "the girl is taken off the boat at the end";
+  EXPECT_FALSE(MissionManager::IsMissionActive);
+  app::ReportMissions();
+  EXPECT_TRUE(run.log().Contains("Missions: active no, current 4, task started no, last panel complete"))
+      << run.log().Dump();
+  EXPECT_TRUE(pilot.RecordIfAsked("mission_ship_rescue.txt", kShipHeader));
 }
 
 }  // namespace

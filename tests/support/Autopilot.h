@@ -55,6 +55,20 @@ class Autopilot {
   // Lets go of the stick.
   void Release();
 
+  // Aiming and shooting (AutopilotAim.cpp). Works the look axes ("Mouse X", "Mouse Y") until the
+  // camera's view lies within `tolerance` degrees of the target (read again each frame); false
+  // if it did not within `seconds`. The look axes are left at 0.
+  bool AimAt(const std::function<engine::Vector3()>& target, float tolerance, double seconds);
+  // Holds the fire button ("Shoot", the wrist guns) for `seconds`, keeping the aim on the target
+  // meanwhile, and lets go; stops early when `done`.
+  bool FireAt(const std::function<engine::Vector3()>& target, const std::function<bool()>& done, double seconds);
+
+  // Boat driving (AutopilotAim.cpp): full ahead toward each point in turn, the stick over by the
+  // angle to go, easing off in tight turns; the stick is let go at the end. False when the points
+  // were not all passed within `seconds` (or `done` never came).
+  bool SteerBoat(const std::vector<engine::Vector3>& points, const std::function<engine::Transform*()>& boat,
+                 float arrive, double seconds, const std::function<bool()>& done = {});
+
   // What was fed, in the form of content/input/walkabout.txt, after `header` (comment lines).
   std::string Script(const std::string& header) const;
   bool WriteScript(const std::string& path, const std::string& header) const;
@@ -69,6 +83,7 @@ class Autopilot {
   engine::testing::TestEngine& t_;
   std::vector<std::string> lines_;
   float stickX_ = 0, stickY_ = 0;
+  float lookX_ = 0, lookY_ = 0;
   int clickFrame_ = -10;
   std::string pending_;  // this frame's commands
   int pendingFrame_ = -1;
