@@ -168,7 +168,7 @@ void KillSniperShooter::PlayerNearKiller() {
   isStopTimer = true;
   if (auto ui = MissionUiManager::instance) ui->HideTimerPanel();
   story::ZeroAxes();
-  if (manager && skins && skins->Flying) manager->DisableFlying();
+  if (manager && story::HeroFlying()) manager->DisableFlying();
   if (manager) manager->SetPlayerTransform(playerPosNearKiller.get());
   if (skins) {
     story::Show(skins->FlyButton, false);
@@ -185,6 +185,11 @@ void KillSniperShooter::PlayerNearKiller() {
 void KillSniperShooter::MissionIsComplete() {
   if (failed_ || succeeded_) return;
   succeeded_ = true;
+  // He can die before anyone reached his roof (shot from below): the clock stops with him, or
+  // it would run out and fire his shot over the complete panel.
+  isStopTimer = true;
+  story::Show(targetNearTrigger, false);
+  if (auto manager = MissionManager::instance) manager->SetAction(nullptr);
   StartRoutine(Success());
   if (killerNavigation) killerNavigation->gameObject().SetActive(false);
 }

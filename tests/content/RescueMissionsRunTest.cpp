@@ -16,7 +16,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "abilities/air/qvSoftFlying.h"
+#include "engine/math/Mathf.h"
 #include "hero/RQ_CharacterController.h"
+#include "kits/character/HealthController.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "missions/story/KillSniperShooter.h"
 #include "missions/story/MissionManager.h"
@@ -90,6 +93,99 @@ TEST(RescueMissionsRun, SniperTooLateFailsOnceAndBringsTheWheelBack) {
   EXPECT_TRUE(run.log().Contains("Missions: active no, current 3, task started no, last panel failed"))
       << run.log().Dump();
   EXPECT_TRUE(pilot.RecordIfAsked("mission_sniper.txt", kSniperHeader));
+}
+
+const char* const kSniperWinHeader =
+    "# The sniper, in time: played headless in the boy's town and recorded by its game test:\n"
+    "#   herotown --headless --scene 2 --input content/input/mission_sniper_win.txt --seconds 60\n"
+    "# The missions button, mission 4's button, SKIP, START on the typed briefing; the fly button,\n"
+    "# a climb over the roofs and a flight to the tower's roof before the clock runs out; on the\n"
+    "# roof the look turned onto the sniper and the fists until he falls; the complete\n"
+    "# panel and the wheel back. Recorded by frame (1280 x 720).";
+
+// Flies the hero to `point` as a thumb would: the stick's x turns him, its y pitches him (the
+// flight's own sense of up and down), climbing first to `cruise` so no facade is in the way.
+bool FlyTo(testsupport::Autopilot& pilot, const Vector3& point, float cruise, const std::function<bool()>& done,
+           double seconds) {
+  auto fly = RQ_CharacterController::instance ? RQ_CharacterController::instance->GetComponent<com::tarvel::games::qvSoftFlying>()
+                                               : Ref<com::tarvel::games::qvSoftFlying>();
+  if (!fly) return false;
+  const float invert = fly->invertPitching ? -1.0f : 1.0f;
+  float x = 0, y = 0;
+  const int frames = static_cast<int>(seconds / 0.02) + 1;
+  for (int i = 0; i < frames; ++i) {
+    if (done()) break;
+    Transform* h = Hero();
+    if (!h) break;
+    const Vector3 at = h->position();
+    Vector3 flat = point - at;
+    flat.y = 0;
+    const float away = flat.magnitude();
+    // High over the town until the roof is close, then down onto it.
+    Vector3 goal = away > 30 ? Vector3(point.x, std::max(cruise, point.y), point.z) : point;
+    if (at.y < cruise - 4 && away > 30) goal = at + flat.normalized() * 10 + Vector3(0, 12, 0);
+    const Vector3 to = goal - at, f = h->forward();
+    const float yawNow = std::atan2(f.x, f.z) * Mathf::Rad2Deg, yawWant = std::atan2(to.x, to.z) * Mathf::Rad2Deg;
+    const float pitchNow = -std::asin(std::clamp(f.y, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    const float pitchWant = std::clamp(-std::asin(std::clamp(to.y / std::max(to.magnitude(), 0.01f), -1.0f, 1.0f)) *
+                                           Mathf::Rad2Deg, -45.0f, 45.0f);
+    const float nx = std::round(std::clamp(Mathf::DeltaAngle(yawNow, yawWant) / 20, -1.0f, 1.0f) * 4) / 4;
+    const float ny = std::round(std::clamp(invert * (pitchWant - pitchNow) / 15, -1.0f, 1.0f) * 4) / 4;
+    if (nx != x) pilot.Axis("Horizontal", x = nx);
+    if (ny != y) pilot.Axis("Vertical", y = ny);
+    pilot.Step();
+  }
+  pilot.Axis("Horizontal", 0);
+  pilot.Axis("Vertical", 0);
+  pilot.Step();
+  return done();
+}
+
+TEST(RescueMissionsRun, SniperInTimeFliesToTheRoofFightsHimAndCompletes) {
+  testsupport::ShippedRun run;
+  run.Load();
+  testsupport::Autopilot pilot(run.t());
+  OpenSkipAndStart(pilot, run, 3);
+  auto mission = FindObjectOfType<KillSniperShooter>();
+  ASSERT_TRUE(mission);
+  auto ui = MissionUiManager::instance;
+  auto manager = MissionManager::instance;
+  const Vector3 roof = mission->targetNearTrigger->transform().position();
+  // Up with the fly button, and over the roofs to the tower.
+  pilot.Key("F", true);
+  pilot.Step(5);
+  pilot.Key("F", false);
+  pilot.StepSeconds(1.5);
+  ASSERT_TRUE(FlyTo(pilot, roof, roof.y + 10, [&] { return mission->isStopTimer; }, 40))
+      << "never reached the roof; the hero at " << Hero()->position().x << ", " << Hero()->position().y << ", "
+      << Hero()->position().z;
+  EXPECT_FALSE(mission->failed());
+  EXPECT_GT(mission->missionDuration, 0);
+  EXPECT_FALSE(Shown(ui->timerPanel));
+  const std::string left = ui->timerText->text;
+  // On the roof: the look onto the sniper's chest, and the wrist guns until he falls.
+  Ref<GameObject> sniper = mission->killerForFighting;
+  auto health = sniper->GetComponent<kit::chr::HealthController>();
+  ASSERT_TRUE(health);
+  auto chest = [&] { return sniper->transform().position() + Vector3(0, 1.2f, 0); };
+  auto down = [&] { return health->currentHealth() <= 0; };
+  pilot.StepSeconds(1);
+  // The look onto him first, then fists: the wrist guns' bolts leave a figure on a roof unhurt
+  // (see the report), so the fight is won the way the drug deal's is.
+  EXPECT_TRUE(pilot.AimAt(chest, 1.5f, 3)) << "the look never came onto the sniper";
+  pilot.Fight(Hero, down, 12, 40);
+  ASSERT_TRUE(down()) << "the sniper stands with " << health->currentHealth();
+  ASSERT_TRUE(pilot.WaitUntil([&] { return Shown(ui->missionCompletePanel); }, 5));
+  pilot.StepSeconds(2);
+  EXPECT_FALSE(Shown(ui->missionFailedPanel));
+  EXPECT_FALSE(mission->bullet->activeSelf()) << "the shot was never fired";
+  EXPECT_EQ(ui->timerText->text, left) << "the clock stopped on arrival";
+  EXPECT_TRUE(manager->ferrisWheel->activeSelf());
+  EXPECT_FALSE(MissionManager::IsMissionActive);
+  app::ReportMissions();
+  EXPECT_TRUE(run.log().Contains("Missions: active no, current 3, task started no, last panel complete"))
+      << run.log().Dump();
+  EXPECT_TRUE(pilot.RecordIfAsked("mission_sniper_win.txt", kSniperWinHeader));
 }
 
 Transform* Boat() {

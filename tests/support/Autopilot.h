@@ -59,7 +59,7 @@ class Autopilot {
   // camera's view lies within `tolerance` degrees of the target (read again each frame); false
   // if it did not within `seconds`. The look axes are left at 0.
   bool AimAt(const std::function<engine::Vector3()>& target, float tolerance, double seconds);
-  // Holds the fire button ("Shoot", the wrist guns) for `seconds`, keeping the aim on the target
+  // Holds the fire key (Mouse0, the "Shoot" button: the wrist guns) for `seconds`, keeping the aim on the target
   // meanwhile, and lets go; stops early when `done`.
   bool FireAt(const std::function<engine::Vector3()>& target, const std::function<bool()>& done, double seconds);
 

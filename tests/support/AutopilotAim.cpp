@@ -3,8 +3,6 @@
 // stick. Everything goes through Feed, so it lands in the recorded script.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -76,7 +74,7 @@ bool Autopilot::AimAt(const std::function<Vector3()>& target, float tolerance, d
 }
 
 bool Autopilot::FireAt(const std::function<Vector3()>& target, const std::function<bool()>& done, double seconds) {
-  Feed("button Shoot press");
+  Key("Mouse0", true);
   const int frames = static_cast<int>(seconds / t_.frameDelta()) + 1;
   bool ended = false;
   for (int i = 0; i < frames && !ended; ++i) {
@@ -84,7 +82,7 @@ bool Autopilot::FireAt(const std::function<Vector3()>& target, const std::functi
     // A few frames of correction keep the aim on a target that moves (or on the recoil).
     if (!ended) AimAt(target, 1.0f, 0.1);
   }
-  Feed("button Shoot release");
+  Key("Mouse0", false);
   Step();
   return ended || (done && done());
 }
@@ -129,9 +127,6 @@ bool Autopilot::SteerBoat(const std::vector<Vector3>& points, const std::functio
       steer = -steer;
       throttle = -1;
     }
-    if (std::getenv("PILOT_DEBUG") && i % 25 == 0)
-      std::printf("boat %d: (%.1f %.1f %.1f) next %zu angle %.0f steer %.2f v %.1f\n", i, b->position().x, b->position().y,
-                  b->position().z, next, angle, steer, speed);
     if (steer != stickX_) Axis("Horizontal", stickX_ = steer);
     if (throttle != stickY_) Axis("Vertical", stickY_ = throttle);
     Step();

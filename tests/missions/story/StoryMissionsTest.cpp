@@ -307,6 +307,19 @@ TEST(Sniper, TheBulletFailsTheMissionOnceAndALateArrivalWinsNothing) {
   EXPECT_FALSE(On(s.ui.missionCompletePanel));
 }
 
+TEST(Sniper, KilledBeforeAnyoneReachedHimTheClockStopsAndNoShotComes) {
+  SniperScene s;
+  s.sniper.missionDuration = 2;
+  s.t.Step();
+  s.sniper.MissionIsComplete();
+  s.t.StepSeconds(3);
+  EXPECT_TRUE(On(s.ui.missionCompletePanel));
+  EXPECT_FALSE(s.bullet.activeSelf());
+  EXPECT_FALSE(On(s.ui.missionFailedPanel));
+  EXPECT_FALSE(s.point.activeSelf());
+  EXPECT_FALSE(s.manager.action) << "no arrival step left to move the hero onto the roof";
+}
+
 TEST(Sniper, CancellingShowsTheWheelAgain) {
   SniperScene s;
   ASSERT_FALSE(s.wheel.activeSelf());
