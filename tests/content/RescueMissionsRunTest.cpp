@@ -100,7 +100,7 @@ const char* const kSniperWinHeader =
     "#   herotown --headless --scene 2 --input content/input/mission_sniper_win.txt --seconds 60\n"
     "# The missions button, mission 4's button, SKIP, START on the typed briefing; the fly button,\n"
     "# a climb over the roofs and a flight to the tower's roof before the clock runs out; on the\n"
-    "# roof the look turned onto the sniper and the fists until he falls; the complete\n"
+    "# roof the look turned onto the sniper and the wrist guns fired until he falls; the complete\n"
     "# panel and the wheel back. Recorded by frame (1280 x 720).";
 
 // Flies the hero to `point` as a thumb would: the stick's x turns him, its y pitches him (the
@@ -141,7 +141,7 @@ bool FlyTo(testsupport::Autopilot& pilot, const Vector3& point, float cruise, co
   return done();
 }
 
-TEST(RescueMissionsRun, SniperInTimeFliesToTheRoofFightsHimAndCompletes) {
+TEST(RescueMissionsRun, SniperInTimeFliesToTheRoofShootsHimAndCompletes) {
   testsupport::ShippedRun run;
   run.Load();
   testsupport::Autopilot pilot(run.t());
@@ -170,10 +170,9 @@ TEST(RescueMissionsRun, SniperInTimeFliesToTheRoofFightsHimAndCompletes) {
   auto chest = [&] { return sniper->transform().position() + Vector3(0, 1.2f, 0); };
   auto down = [&] { return health->currentHealth() <= 0; };
   pilot.StepSeconds(1);
-  // The look onto him first, then fists: the wrist guns' bolts leave a figure on a roof unhurt
-  // (see the report), so the fight is won the way the drug deal's is.
-  EXPECT_TRUE(pilot.AimAt(chest, 1.5f, 3)) << "the look never came onto the sniper";
-  pilot.Fight(Hero, down, 12, 40);
+  // The look onto his chest with the right stick, and the wrist guns until he falls.
+  ASSERT_TRUE(pilot.AimAt(chest, 1.5f, 3)) << "the look never came onto the sniper";
+  pilot.FireAt(chest, down, 10);
   ASSERT_TRUE(down()) << "the sniper stands with " << health->currentHealth();
   ASSERT_TRUE(pilot.WaitUntil([&] { return Shown(ui->missionCompletePanel); }, 5));
   pilot.StepSeconds(2);

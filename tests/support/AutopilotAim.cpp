@@ -79,8 +79,8 @@ bool Autopilot::FireAt(const std::function<Vector3()>& target, const std::functi
   bool ended = false;
   for (int i = 0; i < frames && !ended; ++i) {
     ended = done && done();
-    // A few frames of correction keep the aim on a target that moves (or on the recoil).
-    if (!ended) AimAt(target, 1.0f, 0.1);
+    // A frame of correction at a time keeps the aim on a target that moves; one frame either way.
+    if (!ended && AimAt(target, 1.0f, 0)) Step();
   }
   Key("Mouse0", false);
   Step();
