@@ -212,7 +212,10 @@ engine::Routine KillSniperShooter::Success() {
   if (ui) ui->ShowCompletePanel();
   if (manager) manager->HideAndShowCutSceneStartObjects(true);
   story::ThirdPersonCamera(true);
-  if (ui) ui->HideTimerPanel();
+  if (ui) {
+    ui->HideTimerPanel();
+    ui->MissionCancelButton(false);  // the cut-scene objects bring it back: a won mission has none
+  }
   if (manager) manager->DoMissionCompleteOrfailed(false);
   ShowFerrisWheel();
 }

@@ -286,6 +286,7 @@ TEST(Sniper, ArrivingWithAHundredthLeftStopsTheTimerAndNoShotComes) {
   s.sniper.MissionIsComplete();
   s.t.StepSeconds(1.1);
   EXPECT_TRUE(On(s.ui.missionCompletePanel));
+  EXPECT_FALSE(On(s.ui.missionCancelButon)) << "a won mission offers no cancel";
   EXPECT_TRUE(s.wheel.activeSelf());
 }
 
