@@ -19,7 +19,6 @@
 #include "vehicles/motorcycle/qvMotorcycleShockAbsorber.h"
 #include "vehicles/motorcycle/qvMotorcycleWheel.h"
 #include "vehicles/wheels/qvEngineSound.h"
-#include "vehicles/wheels/qvSkidmarkManager.h"
 #include "vehicles/wheels/qvSuspensionData.h"
 #include "vehicles/wheels/qvVehicleGetOnOff.h"
 
@@ -64,17 +63,6 @@ void AddEngineSound(GameObject& root) {
   sound.acEngineStop = Clip("moto_engine_stop");
   sound.acBrake = Clip("brake_squeal");
   sound.acGearShift = Clip("gear_shift_click");
-}
-
-// Inactive: each wheel copies it and the copy lays that wheel's marks.
-GameObject& SkidmarkManagerTemplate() {
-  static Ref<GameObject> made;
-  if (made) return *made;
-  GameObject& go = GameObject::Create("Motorcycle Skidmark Manager");
-  go.SetActive(false);
-  go.AddComponent<qvSkidmarkManager>();
-  made = Ref<GameObject>(go);
-  return go;
 }
 
 qvMotorcycleWheel& AddWheel(GameObject& root, Transform& modelParent, const char* name, float z, bool front,

@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 btVector3 PlaneVector(const btVector3& n) {
-  btVector3 p, q;
+  btVector3 p(0, 0, 0), q(0, 0, 0);  // the plane-space call leaves w unset
   btPlaneSpace1(n, p, q);
   return p;
 }
