@@ -130,7 +130,8 @@ void BuildMissionScreens(MissionUiManager& ui, Canvas& gameplay) {
   ui.missionCancelPanel = Ref<RectTransform>(cancel);
 
   // Where the missions button stands: that one is hidden while a mission runs.
-  Button& cancelButton = MakeButton(root, "Mission Cancel Button", "CANCEL", {0, 1}, {50, -25}, {260, 80}, kQuiet);
+  // Where STORY stands, out of the banners' corners.
+  Button& cancelButton = MakeButton(root, "Mission Cancel Button", "CANCEL", {0, 1}, {485, -160}, {220, 78}, kQuiet);
   OnClick(cancelButton, ui, "ShowMissionCancelPanel");
   cancelButton.gameObject().SetActive(false);
   ui.missionCancelButon = Ref<RectTransform>(*cancelButton.GetComponent<RectTransform>());

@@ -278,7 +278,8 @@ GameObject& BuildLockOnButton(const GameplayHud& hud) {
 }
 
 GameObject& BuildMissionsButton(Canvas& canvas, Object& missionUi) {
-  Button& b = MakeButton(canvas.transform(), "MissionsButton", "STORY", {0, 1}, {50, -25}, {260, 80}, kSecondary);
+  // Below TAB, clear of the small banner the services show in the top corners.
+  Button& b = MakeButton(canvas.transform(), "MissionsButton", "STORY", {0, 1}, {485, -160}, {220, 78}, kSecondary);
   OnClick(b, missionUi, "OpenMissionPanel");
   return b.gameObject();
 }

@@ -90,6 +90,7 @@ void BankRobbery::ShowBriefing() {
   if (manager && playerDetectionPointNearBank)
     manager->FacePlayerAndCamera(&playerDetectionPointNearBank->transform());
   ShowCutSceneObjects(true);
+  story::EndCutScene(firstCutScene);
   if (auto ui = MissionUiManager::instance) {
     ui->AddListenerOnStartMissionButton([this] { StartMission(); }, this);
     ShowCamera(true);

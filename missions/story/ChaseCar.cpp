@@ -50,6 +50,7 @@ void ChaseCar::Update() {
         });
       }
       if (manager) manager->HideAndShowCutSceneStartObjects(true);
+      story::EndCutScene(firstCutScene);
       story::ThirdPersonCamera(true);
       if (auto ui = MissionUiManager::instance) ui->ShowMissionStartPanel(missionStartInstruction);
     }

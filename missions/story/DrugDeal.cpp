@@ -9,6 +9,7 @@
 #include "missions/story/BankRobbery.h"
 #include "missions/story/MissionManager.h"
 #include "missions/story/MissionUiManager.h"
+#include "missions/story/StoryMissionSteps.h"
 
 using namespace engine;
 
@@ -51,6 +52,7 @@ void DrugDeal::ShowBriefing() {
     firstCutScene->SetTime(firstCutScene->duration());
     firstCutScene->Evaluate();
   }
+  story::EndCutScene(firstCutScene);
   if (manager) {
     manager->HideAndShowCutSceneStartObjects(true);
     if (manager->thirdPersonCamera) manager->thirdPersonCamera->gameObject().SetActive(true);

@@ -1,6 +1,10 @@
 #include "missions/story/StoryMissionSteps.h"
 
+<<<<<<< HEAD
 #include "abilities/air/qvSoftFlying.h"
+=======
+#include "engine/anim/PlayableDirector.h"
+>>>>>>> chase
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvThirdPersonCamera.h"
 #include "kits/vin/VirtualInput.h"
@@ -14,6 +18,12 @@ namespace story {
 
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
+}
+
+void EndCutScene(const engine::Ref<engine::PlayableDirector>& director) {
+  if (!director) return;
+  director->Pause();
+  director->gameObject().SetActive(false);
 }
 
 void ThirdPersonCamera(bool on) {

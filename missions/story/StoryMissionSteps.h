@@ -4,6 +4,10 @@
 // it drives is missing from the scene.
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class PlayableDirector;
+}
+
 namespace story {
 
 void ThirdPersonCamera(bool on);
@@ -22,5 +26,8 @@ void ArrowInAir();  // at the mission manager's arrowPosInAir
 void FastFade();    // 2 s
 void SlowFade();    // 5 s
 void Show(const engine::Ref<engine::GameObject>& o, bool on);
+// A finished intro put away: held on its end, its last shot's camera would stay over the
+// gameplay camera for the rest of the mission.
+void EndCutScene(const engine::Ref<engine::PlayableDirector>& director);
 
 }  // namespace story
