@@ -1,10 +1,7 @@
 #include "missions/story/StoryMissionSteps.h"
 
-<<<<<<< HEAD
 #include "abilities/air/qvSoftFlying.h"
-=======
 #include "engine/anim/PlayableDirector.h"
->>>>>>> chase
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvThirdPersonCamera.h"
 #include "kits/vin/VirtualInput.h"
