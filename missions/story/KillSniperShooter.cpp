@@ -83,6 +83,7 @@ void KillSniperShooter::ShowMissionStartPanel() {
   auto manager = MissionManager::instance;
   if (manager && targetNearTrigger) manager->FacePlayerAndCamera(&targetNearTrigger->transform());
   if (firstCutScene) firstCutScene->SetTime(firstCutScene->duration());
+  story::EndCutScene(firstCutScene);
   isCutSceneSkip = true;
   auto ui = MissionUiManager::instance;
   if (ui) ui->HideCutSceneSkipPanel();

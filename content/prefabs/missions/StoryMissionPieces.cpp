@@ -66,10 +66,7 @@ GameObject& ShotCamera(const std::string& name, Transform& parent, const CutShot
   return go;
 }
 
-constexpr double kHandBackSeconds = 0.001;
-
 // A cut-scene: camera cuts over the place, shown objects and signals to the mission.
-
 PlayableDirector& StoryCutScene(const char* name, Transform& parent, const std::vector<CutShot>& shots,
                                 std::vector<ActivationTrack> shown, std::vector<SignalMarker> signals) {
   GameObject& go = GameObject::Create(name);
@@ -86,9 +83,7 @@ PlayableDirector& StoryCutScene(const char* name, Transform& parent, const std::
   asset->cameraTracks.push_back(cuts);
   asset->activationTracks = std::move(shown);
   if (!signals.empty()) asset->signalTracks.push_back({std::move(signals)});
-  // A moment past the last shot: the director holds its end, and a shot still covering the end
-  // would keep its camera (drawn above the game's) on the screen for the rest of the mission.
-  asset->fixedDuration = t + kHandBackSeconds;
+  asset->fixedDuration = t;
   PlayableDirector& director = go.AddComponent<PlayableDirector>();
   director.SetPlayableAsset(asset);
   director.SetExtrapolationMode(DirectorWrapMode::Hold);
