@@ -14,6 +14,7 @@
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvShooterWeapon.h"
 #include "kits/carphysics/Camera.h"
+#include "kits/carphysics/Controller.h"
 #include "kits/carphysics/Settings.h"
 #include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
@@ -390,6 +391,16 @@ void Self::DisableSpwanCrocodile() {
   PlayWindSound();
 }
 
+namespace {
+// The boat is the player's to drive while he is in it, as a car is; parked again when he leaves.
+void BoatHandedOver(GameObject& boat, bool on) {
+  auto controller = boat.GetComponentInChildren<kit::car::Controller>(true);
+  if (!controller) return;
+  controller->SetCanControl(on);
+  if (on && !controller->engineRunning()) controller->StartEngine();
+}
+}  // namespace
+
 void Self::SpawnBoat() {
   const bool granted = RewardVideo_SpawnBoat;
   if (!granted) {
@@ -426,6 +437,7 @@ void Self::SpawnBoat() {
     if (ui) ui->CurrentCpcCar = InstantiatedBoat;
 
     InstantiatedBoat->SetActive(true);
+    BoatHandedOver(*InstantiatedBoat, true);
     BoatSpawnBool = true;
     CollisionChild(*this, false);
     Ref<Transform> boat(InstantiatedBoat->transform());
@@ -440,7 +452,8 @@ void Self::SpawnBoat() {
   // An offer only: the hero on foot keeps his touch pad and no sharks come yet.
   if (granted) {
     Show(PlayerTouchPad, false);
-    if (_BoatModeController) _BoatModeController->SpawnBoats();
+    // The boat mode's entry has just put out its sharks: a second set would double every target.
+    if (_BoatModeController && _BoatModeController->spawnedBoats.empty()) _BoatModeController->SpawnBoats();
     Show(CarShootingButton, true);
   }
   PlayNextAudio();
@@ -459,6 +472,7 @@ void Self::DisableSpwanBoat() {
   ShowCamera(*this, true);
   Show(BoatButton, false);
   Show(BoatExitButton, false);
+  if (InstantiatedBoat) BoatHandedOver(*InstantiatedBoat, false);
   Show(InstantiatedBoat, false);
   if (InstantiatedBoat && EnviormentBoat)
     InstantiatedBoat->transform().SetPositionAndRotation(EnviormentBoat->transform().position(),

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
+#include "content/prefabs/vehicles/Craft.h"
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/town/Town.h"
 #include "content/ui/HeroManagersHud.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "hero/RQ_HeroUIManager.h"
+#include "kits/vin/OnScreenControls.h"
 #include "hero/qvShooterWeapon.h"
 #include "hero/qvHealthController.h"
 #include "minigames/modes/RQ_BoatModeController.h"
@@ -102,6 +105,26 @@ Screens ModeScreens(Transform& root, const std::string& name, const std::string&
   return s;
 }
 
+// The count modes' success panel buttons: the next target, a restart, a skip and the exit.
+void ResultButtons(RectTransform& success, Behaviour& mode) {
+  struct B {
+    const char* name;
+    const char* label;
+    const char* op;
+    float y;
+    const Style* style;
+    const char* key;
+  };
+  for (const B& b : {B{"NextButton", "NEXT", "NextMission", 380, &kGood, "Choice0"},
+                     B{"RestartButton", "RESTART", "RestartMission", 270, &kSecondary, "Choice1"},
+                     B{"SkipButton", "SKIP", "SkipMission", 160, &kSecondary, "Choice2"},
+                     B{"ExitButton", "EXIT", "ExitMission", 50, &kQuiet, "CloseOffer"}}) {
+    Button& button = MakeButton(success, b.name, b.label, {0.5f, 0}, {0, b.y}, {360, 95}, *b.style);
+    OnClick(button, mode, b.op);
+    Key(button, b.key);
+  }
+}
+
 ParticleSystem& Burst(const char* name, const Color& from, const Color& to, float size, int count) {
   GameObject& go = GameObject::Create(name);
   go.SetActive(false);
@@ -128,6 +151,25 @@ GameObject& Confetti(Transform& root, const char* name) {
   ps.main().playOnAwake = true;
   ps.gameObject().transform().SetParent(&root, false);
   return ps.gameObject();
+}
+
+// A mode's screens made and handed to it (`counter` is its own counter field, the start message
+// and confetti go to the modes that have them); the success panel, for its buttons.
+template <class Mode>
+RectTransform& ModePanels(Mode& mode, Ref<Text> Mode::*counter, Transform& root, const std::string& name,
+                          const std::string& text, const std::string& title) {
+  Screens s = ModeScreens(root, name, text, title);
+  mode.uiGroup = s.group;
+  mode.*counter = s.counter;
+  mode.progressBar = s.bar;
+  mode.successPanel = s.success;
+  if constexpr (requires { mode.popupMessage; }) {
+    mode.popupMessage = s.popup;
+    mode.popupText = s.popupText;
+  }
+  if constexpr (requires { mode.confettiParticle; })
+    mode.confettiParticle = GO(Confetti(*s.successRect, (name + " Confetti").c_str()));
+  return *s.successRect;
 }
 
 std::vector<Ref<Transform>> Ring(const char* name, const Transform& centre, int count, float radius) {
@@ -210,15 +252,9 @@ void FishMode(Town& town, Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
   mode.missionStartSound = AudioSynth::Make("fish_offer_blip", 22050);
   mode.confettiSound = AudioSynth::Make("fish_confetti_jingle", 44100);
 
-  Screens s = ModeScreens(root, "Fish", "Fishes Caught: 0/5", "FISH CAUGHT!");
-  mode.uiGroup = s.group;
-  mode.fishCounterText = s.counter;
-  mode.progressBar = s.bar;
-  mode.popupMessage = s.popup;
-  mode.popupText = s.popupText;
-  mode.successPanel = s.success;
-  mode.confettiParticle = GO(Confetti(*s.successRect, "Fish Confetti"));
-  Button& leave = MakeButton(*s.successRect, "LeaveButton", "LEAVE", {0.5f, 0}, {0, 70}, {360, 100}, kQuiet);
+  RectTransform& success =
+      ModePanels(mode, &RQ_FishModeController::fishCounterText, root, "Fish", "Fishes Caught: 0/5", "FISH CAUGHT!");
+  Button& leave = MakeButton(success, "LeaveButton", "LEAVE", {0.5f, 0}, {0, 70}, {360, 100}, kQuiet);
   OnClick(leave, mode, "LeaveMission");
   Key(leave, "CloseOffer");
 
@@ -237,6 +273,12 @@ void FishMode(Town& town, Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
 void SharkMode(Town& town, Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
   Ref<Transform> place = town.Place("MiniGame SharkCatching");
   if (!place) return Log::Error("Gameplay: the town has no place 'MiniGame SharkCatching'");
+  // The boat's floor under the harbour ends at the breakwater: the sea beyond it, out past the
+  // sharks, gets one at the same depth (only the boat's wheels meet it).
+  if (Ref<Transform> spot = town.Place("Spot Boat")) {
+    const float south = place->position().z - kSharkRing - 60, north = spot->position().z - 75;
+    BuildBoatFloor({100, spot->position().y - 0.85f, (north + south) / 2}, {340, 0.5f, north - south});
+  }
   GameObject& go = GameObject::Create("Boat Mode Controller");
   auto& mode = go.AddComponent<RQ_BoatModeController>();
   mode.boatPrefab = GO(SharkTemplate());
@@ -246,28 +288,9 @@ void SharkMode(Town& town, Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
   mode.completeSound = AudioSynth::Make("shark_success", 44100);
   mode.confettiSound = AudioSynth::Make("shark_confetti_jingle", 44100);
 
-  Screens s = ModeScreens(root, "Shark", "Shark Caught: 0 / 5", "SHARKS CAUGHT!");
-  mode.uiGroup = s.group;
-  mode.boatCounterText = s.counter;
-  mode.progressBar = s.bar;
-  mode.successPanel = s.success;
-  mode.confettiParticle = GO(Confetti(*s.successRect, "Shark Confetti"));
-  struct B {
-    const char* name;
-    const char* label;
-    const char* op;
-    float y;
-    const Style* style;
-    const char* key;
-  };
-  for (const B& b : {B{"NextButton", "NEXT", "NextMission", 380, &kGood, "Choice0"},
-                     B{"RestartButton", "RESTART", "RestartMission", 270, &kSecondary, "Choice1"},
-                     B{"SkipButton", "SKIP", "SkipMission", 160, &kSecondary, "Choice2"},
-                     B{"ExitButton", "EXIT", "ExitMission", 50, &kQuiet, "CloseOffer"}}) {
-    Button& button = MakeButton(*s.successRect, b.name, b.label, {0.5f, 0}, {0, b.y}, {360, 95}, *b.style);
-    OnClick(button, mode, b.op);
-    Key(button, b.key);
-  }
+  ResultButtons(ModePanels(mode, &RQ_BoatModeController::boatCounterText, root, "Shark", "Shark Caught: 0 / 5",
+                           "SHARKS CAUGHT!"),
+                mode);
   skins._BoatModeController = Ref<RQ_BoatModeController>(mode);
 }
 
@@ -282,29 +305,9 @@ void VehicleMode(Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
   mode.destructionSound = AudioSynth::Make("vehicle_mode_blast", 22050);
   mode.completeSound = AudioSynth::Make("vehicle_mode_success", 44100);
 
-  Screens s = ModeScreens(root, "Vehicles", "Vehicles Destroyed: 0 / 10", "TARGETS DESTROYED!");
-  mode.uiGroup = s.group;
-  mode.destroyedCounterText = s.counter;
-  mode.progressBar = s.bar;
-  mode.popupMessage = s.popup;
-  mode.popupText = s.popupText;
-  mode.successPanel = s.success;
-  struct B {
-    const char* name;
-    const char* label;
-    const char* op;
-    float y;
-    const Style* style;
-    const char* key;
-  };
-  for (const B& b : {B{"NextButton", "NEXT", "NextMission", 380, &kGood, "Choice0"},
-                     B{"RestartButton", "RESTART", "RestartMission", 270, &kSecondary, "Choice1"},
-                     B{"SkipButton", "SKIP", "SkipMission", 160, &kSecondary, "Choice2"},
-                     B{"ExitButton", "EXIT", "ExitMission", 50, &kQuiet, "CloseOffer"}}) {
-    Button& button = MakeButton(*s.successRect, b.name, b.label, {0.5f, 0}, {0, b.y}, {360, 95}, *b.style);
-    OnClick(button, mode, b.op);
-    Key(button, b.key);
-  }
+  ResultButtons(ModePanels(mode, &RQ_HelicopterModeController::destroyedCounterText, root, "Vehicles",
+                           "Vehicles Destroyed: 0 / 10", "TARGETS DESTROYED!"),
+                mode);
   skins._HelicopterModeController = Ref<RQ_HelicopterModeController>(mode);
 }
 
@@ -352,6 +355,18 @@ void HelicopterGuns(RQ_HeroPlayerSkinsHandler& skins) {
   }
 }
 
+// The ridden helicopter's canvas had only its EXIT: without the lift buttons behind "Mouse X"
+// and "Mouse Y" it never left the pad, and its guns could reach no street.
+void HelicopterLift(RQ_HeroPlayerSkinsHandler& skins) {
+  if (!skins.HelicopterCanvas) return;
+  Transform& canvas = skins.HelicopterCanvas->transform();
+  for (auto [name, label, y] : {std::tuple{"Mouse X", "UP", 210.0f}, std::tuple{"Mouse Y", "DOWN", 70.0f}}) {
+    if (canvas.Find(label)) continue;
+    Button& b = MakeButton(canvas, label, label, {1, 0}, {-120, y}, {150, 120}, kQuiet);
+    b.gameObject().AddComponent<kit::vin::Button>().name = name;
+  }
+}
+
 }  // namespace
 
 void AddCatchModes(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager&) {
@@ -364,6 +379,7 @@ void AddCatchModes(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skin
   VehicleMode(canvas.transform(), skins);
   Offers(town);
   HelicopterGuns(skins);
+  HelicopterLift(skins);
   Random::SetState(random);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "minigames/modes/CountModeUi.h"
 
 using namespace engine;
 
@@ -78,6 +79,29 @@ void ModeControllerBase::CancelPendingSteps() {
   StopRoutine(load_);
   load_ = {};
   if (!successOperation_.empty()) CancelInvoke(successOperation_);
+}
+
+void ModeControllerBase::StartMessage(const GO& popup, const Ref<Text>& text, const std::string& message, float delay,
+                                      float duration, std::function<void()> closed) {
+  if (!popup || !text) return;
+  text->text = message;
+  StopRoutine(message_);
+  message_ = StartRoutine(StartMessageSteps(popup, delay, duration, std::move(closed)));
+}
+
+void ModeControllerBase::StopStartMessage() { StopRoutine(message_); }
+
+Routine ModeControllerBase::StartMessageSteps(GO popup, float delay, float duration, std::function<void()> closed) {
+  constexpr float kCloseTime = 2;
+  Show(popup, false);
+  co_await WaitForSeconds{delay};
+  Show(popup, true);
+  count_mode::PopupState(popup, "PopUpOpen");
+  co_await WaitForSeconds{duration};
+  count_mode::PopupState(popup, "PopUpClose");
+  co_await WaitForSeconds{kCloseTime};
+  Show(popup, false);
+  if (closed) closed();
 }
 
 bool ModeControllerBase::MarkCompleted() {

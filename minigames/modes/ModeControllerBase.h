@@ -4,6 +4,7 @@
 // hit target, confetti with its sound, and the level's pending steps (the load routine and the
 // delayed success panel) that leaving, next and restart cancel. Each controller keeps its own
 // order of steps and calls these.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -72,6 +73,13 @@ class ModeControllerBase : public engine::Behaviour {
   void ScheduleSuccess(const char* operation, float delay);
   // Stops the load routine and the delayed success step.
   void CancelPendingSteps();
+  // The start message: `message` in `text`, `popup` shown after `delay` s with its opening state,
+  // closed after `duration` s and hidden 2 s later, then `closed`. Nothing without both objects;
+  // a message still showing is replaced.
+  void StartMessage(const GO& popup, const engine::Ref<engine::Text>& text, const std::string& message, float delay,
+                    float duration, std::function<void()> closed = {});
+  // Stops the start message's routine (the message itself stays as it is).
+  void StopStartMessage();
   // False when the level has completed already.
   bool MarkCompleted();
   void ClearCompleted() { completed_ = false; }
@@ -81,7 +89,8 @@ class ModeControllerBase : public engine::Behaviour {
   void NoteResultPanel(bool success);
 
  private:
-  engine::RoutineHandle load_;
+  engine::Routine StartMessageSteps(GO popup, float delay, float duration, std::function<void()> closed);
+  engine::RoutineHandle load_, message_;
   std::string successOperation_;
   bool completed_ = false;
   const char* lastPanel_ = "none";

@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 constexpr float kSuccessDelay = 5;
 constexpr float kOfferWait = 10;
-constexpr float kPopupCloseTime = 2;
 }  // namespace
 
 void RQ_FishModeController::Reflect(TypeBuilder<RQ_FishModeController>& t) {
@@ -68,24 +67,10 @@ void RQ_FishModeController::AcceptMission() {
   isFishModeActive = isMissionAccepted = true;
   Show(missionPanel, false);
   isMissionPanelActive = false;
-  if (popupMessage && popupText) {
-    popupText->text = "Mission Start: Collect " + std::to_string(targetFishes) + " Fishes to Complete!";
-    StopRoutine(popup_);
-    popup_ = StartRoutine(Popup());
-  }
+  StartMessage(popupMessage, popupText, "Mission Start: Collect " + std::to_string(targetFishes) + " Fishes to Complete!",
+               popupDelay, popupDuration);
   EnterFishMode();
   if (auto hero = RQ_HeroPlayerSkinsHandler::Instance) hero->CrocodileMissionBool = true;
-}
-
-Routine RQ_FishModeController::Popup() {
-  Show(popupMessage, false);
-  co_await WaitForSeconds{popupDelay};
-  Show(popupMessage, true);
-  count_mode::PopupState(popupMessage, "PopUpOpen");
-  co_await WaitForSeconds{popupDuration};
-  count_mode::PopupState(popupMessage, "PopUpClose");
-  co_await WaitForSeconds{kPopupCloseTime};
-  Show(popupMessage, false);
 }
 
 void RQ_FishModeController::EnterFishMode() {
@@ -196,7 +181,7 @@ void RQ_FishModeController::ExitFishMode() {
   // Nothing of the round may come back over the hero on foot.
   CancelPendingSteps();
   StopRespawns();
-  StopRoutine(popup_);
+  StopStartMessage();
   StopRoutine(countdown_);
   StopRoutine(offer_);
   Show(missionPanel, false);

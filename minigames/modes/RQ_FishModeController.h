@@ -79,11 +79,10 @@ class RQ_FishModeController : public ModeControllerBase {
   void OnFishTriggeredByName(engine::Ref<engine::GameObject> target) {
     if (target) OnFishTriggered(*target);
   }
-  engine::Routine Popup();
   engine::Routine Countdown();
   engine::Routine OfferAfterWait();
   engine::Routine Respawn(engine::Ref<engine::GameObject> fish);
   void StopRespawns();
-  engine::RoutineHandle popup_, countdown_, offer_;
+  engine::RoutineHandle countdown_, offer_;
   std::vector<engine::RoutineHandle> respawns_;
 };

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 constexpr float kEffectRise = 4;
-constexpr float kPopupCloseTime = 2;
 }  // namespace
 
 void RQ_HelicopterModeController::Reflect(TypeBuilder<RQ_HelicopterModeController>& t) {
@@ -49,30 +48,16 @@ void RQ_HelicopterModeController::EnterHelicopterMode() {
   UpdateUI();
   Show(uiGroup, true);
   Show(successPanel, false);
-  if (popupMessage && popupText) {
-    popupText->text = "Mission Start: Destroy " + std::to_string(targetVehicles) + " Vehicles to Complete!";
-    StopRoutine(popup_);
-    popup_ = StartRoutine(Popup());
-  }
+  StartMessage(popupMessage, popupText,
+               "Mission Start: Destroy " + std::to_string(targetVehicles) + " Vehicles to Complete!", popupDelay,
+               popupDuration, [this] { isMissionStarted = false; });
   if (auto hero = RQ_HeroPlayerSkinsHandler::Instance) hero->AbilititesButtonGameobject(false);
-}
-
-Routine RQ_HelicopterModeController::Popup() {
-  Show(popupMessage, false);
-  co_await WaitForSeconds{popupDelay};
-  Show(popupMessage, true);
-  count_mode::PopupState(popupMessage, "PopUpOpen");
-  co_await WaitForSeconds{popupDuration};
-  count_mode::PopupState(popupMessage, "PopUpClose");
-  co_await WaitForSeconds{kPopupCloseTime};
-  Show(popupMessage, false);
-  isMissionStarted = false;
 }
 
 void RQ_HelicopterModeController::ExitHelicopterMode() {
   isHelicopterModeActive = false;
   // The start message must not come back after leaving, nor the success panel stay up.
-  StopRoutine(popup_);
+  StopStartMessage();
   isMissionStarted = false;
   Show(uiGroup, false);
   Show(popupMessage, false);

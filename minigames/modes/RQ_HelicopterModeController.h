@@ -62,6 +62,4 @@ class RQ_HelicopterModeController : public ModeControllerBase {
     if (vehicle) OnVehicleDestroyed(*vehicle);
   }
   void DestroyParticleByName(engine::Ref<engine::GameObject> vehicle) { DestroyParticle(vehicle.get()); }
-  engine::Routine Popup();
-  engine::RoutineHandle popup_;
 };

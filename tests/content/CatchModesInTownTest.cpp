@@ -12,6 +12,7 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/character/HealthController.h"
+#include "kits/vin/OnScreenControls.h"
 #include "minigames/modes/RQ_BoatModeController.h"
 #include "minigames/modes/RQ_FishModeController.h"
 #include "minigames/modes/RQ_HelicopterModeController.h"
@@ -111,7 +112,7 @@ TEST_F(CatchModesInTown, SharksRammedFromTheBoatCountOnceAndThePanelsExitLeavesT
   TakeOffer("Boat Mission Offer", s->BoatMissionPannel);
   ASSERT_TRUE(s->BoatSpawnBool);
   ASSERT_TRUE(mode->isBoatModeActive);
-  ASSERT_FALSE(mode->spawnedBoats.empty());
+  EXPECT_EQ(mode->spawnedBoats.size(), mode->spawnPoints.size()) << "one shark a point, not one from the mode and one from the ride";
 
   // Sharks at distinct points, rammed one after another.
   std::vector<Ref<GameObject>> targets;
@@ -191,22 +192,47 @@ TEST_F(CatchModesInTown, TenTrafficCarsDestroyedFromTheHelicopterMeetTheTarget) 
   EXPECT_FALSE(mode->popupMessage->activeSelf());
 }
 
-TEST(CatchModesRun, TheShippedFishHuntEntersFromThePhoneAndItsExitLeavesTheModeAndTheRide) {
-  testsupport::ShippedRun run;
+TEST_F(CatchModesInTown, TheHelicopterHuntsRideLiftsOffThePadOnItsUpButtonAndSinksOnDown) {
+  TakeOffer("Helicopter Mission Offer", s->HeliCopterMissionPannel);
+  ASSERT_TRUE(s->HelicopterSpawnBool && s->HelicopterCanvas && s->HelicopterCanvas->activeInHierarchy());
+  Transform& heli = s->Helicopter[0]->transform();
+  const float pad = heli.position().y;
+  auto hold = [&](const char* label, const char* button, double seconds) {
+    Ref<Transform> b = s->HelicopterCanvas->transform().Find(label);
+    ASSERT_TRUE(b && b->gameObject().activeInHierarchy()) << label;
+    auto control = b->gameObject().GetComponent<kit::vin::Button>();
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->name, button);
+    Input::PressVirtualButton(button);
+    t->StepSeconds(seconds);
+    Input::ReleaseVirtualButton(button);
+    t->Step(2);
+  };
+  hold("UP", "Mouse X", 3);
+  t->StepSeconds(3);
+  const float up = heli.position().y;
+  EXPECT_GT(up, pad + 5) << "still on the pad";
+  hold("DOWN", "Mouse Y", 3);
+  t->StepSeconds(3);
+  EXPECT_LT(heli.position().y, up);
+}
+
+TEST(CatchModesRun, TheShippedFishHuntReplaysToItsSuccessAndTheRidesExit) {
+  testsupport::ShippedRunOptions o;
+  o.attachKits = true;
+  testsupport::ShippedRun run(o);
   run.Load();
   auto s = RQ_HeroPlayerSkinsHandler::Instance;
   ASSERT_TRUE(s && s->_FishModeController);
   ASSERT_EQ(run.Play("minigame_fish.txt"), 0);
-  run.t().StepSeconds(8);
   auto mode = s->_FishModeController;
-  EXPECT_TRUE(mode->isFishModeActive && s->CrocodileSpawnBool);
-  EXPECT_EQ(mode->spawnedFishes.size(), mode->spawnPoints.size());
-  EXPECT_TRUE(mode->uiGroup->activeSelf());
-  run.t().StepSeconds(8);
+  bool successShown = false;
+  run.Step(165 * 50, [&] { successShown = successShown || mode->successPanel->activeSelf(); });
+  EXPECT_TRUE(successShown);
   EXPECT_FALSE(mode->isFishModeActive || s->CrocodileSpawnBool);
   EXPECT_TRUE(mode->spawnedFishes.empty());
   EXPECT_EQ(run.Lines({"AcceptMission"}).size(), 1u);
-  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 5, last panel none");
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 7, last panel success");
 }
 
 }  // namespace

@@ -27,5 +27,18 @@ order=$(grep -E '^\[I\] (FB_StartDuckShooting|Level Complete! All ducks destroye
 want="[I] FB_StartDuckShooting|[I] Level Complete! All ducks destroyed.|[I] Exiting Duck Shooting...|"
 [ "$order" = "$want" ] || { echo "splash: lines: $order"; fails=1; }
 grep -qxF "[I] MiniGame: mode none, level 1, last panel success" "$out" || { echo "splash: $(grep -E '^\[I\] MiniGame:' "$out")"; fails=1; }
+# The hunts won through the controls, each from fresh data: the mode's own line, and the end
+# report with the mode off and its target raised by one success.
+for run in "fish:165:7:AcceptMission" "shark:165:7:"; do
+  IFS=: read -r name seconds level line <<<"$run"
+  out="$tmp/hunt_$name.out"
+  SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/minigame_$name.txt" --seconds "$seconds" \
+    --data-dir "$tmp/data_hunt_$name" >"$out" 2>&1
+  [ -z "$line" ] || grep -qxF "[I] $line" "$out" || { echo "$name: no '$line'"; fails=1; }
+  grep -qxF "[I] MiniGame: mode none, level $level, last panel success" "$out" || {
+    echo "$name: $(grep -E '^\[I\] MiniGame:' "$out")"
+    fails=1
+  }
+done
 [ "$fails" -eq 0 ] || exit 1
 echo "minigame runs: ok"

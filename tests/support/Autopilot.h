@@ -85,6 +85,18 @@ class Autopilot {
   // Brakes until the car stands (under 2 km/h) or `seconds` pass.
   bool Brake(const std::function<engine::Transform*()>& car, double seconds);
 
+  // --- Rides of the hunts (tests/support/AutopilotHunts.cpp) ---
+  // Steers a ride that reads the stick in its own frame and turns toward it (the crocodile)
+  // until `body` is within `arrive` of the point on the ground plane (or `done` holds); the
+  // stick is let go.
+  bool SwimTo(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& body,
+              float arrive, double seconds, const std::function<bool()>& done = {});
+  // Drives a car-kit vehicle (the boat) through the point: steering on the horizontal axis,
+  // throttle and brake on the vertical one, held near `topSpeed` (m/s; half that in a sharp
+  // turn). True once `body` came within `arrive` of it (or `done` holds); the stick is let go.
+  bool DriveThrough(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& body,
+                    float arrive, double seconds, float topSpeed, const std::function<bool()>& done = {});
+
   // What was fed, in the form of content/input/walkabout.txt, after `header` (comment lines).
   std::string Script(const std::string& header) const;
   bool WriteScript(const std::string& path, const std::string& header) const;
