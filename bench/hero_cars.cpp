@@ -1,10 +1,12 @@
 // What the hero's two managers cost in the boy's scene: the skins handler's and the hero UI
 // manager's own per-frame work, then 50 rounds of entering the red parked car by its ENTER CAR
 // and leaving it by EXIT CAR, timing the worst frame of each round (the car copy is made in one
-// frame) and counting the scene's objects before and after. Prints figures; never fails on time.
+// frame) and counting the scene's objects before and after; last, the gameplay screen drawn at
+// 1280 x 720 on the offscreen context. Prints figures; never fails on time.
 //   bench_hero_cars [--cycles N]
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,10 +14,12 @@
 #include "content/Game.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderModule.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/traffic/Traffic.h"
 #include "support/TestEngine.h"
+#include "support/Timing.h"
 #include "vehicles/game/CarHandler.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 
@@ -26,11 +30,19 @@ namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Everything but the traffic, which comes and goes on its own.
+// The town population's waves and the lock-on markers of their fighters come and go on their own.
+bool OfThePopulation(const Transform& t) {
+  const Transform* root = &t;
+  while (root->parentRaw()) root = root->parentRaw();
+  const std::string& name = root->gameObject().name();
+  return name == "Town Population" || name == "Lock-On Canvas";
+}
+
+// Everything but the traffic and the population, which come and go on their own.
 std::size_t ObjectCount() {
   std::size_t n = 0;
   for (const auto& t : FindObjectsOfType<Transform>(true))
-    if (!t->GetComponentInParent<kit::traffic::Vehicle>(true)) ++n;
+    if (!t->GetComponentInParent<kit::traffic::Vehicle>(true) && !OfThePopulation(*t)) ++n;
   return n;
 }
 
@@ -90,28 +102,55 @@ int main(int argc, char** argv) {
 
   const Vector3 home = skins->SelectedPlayer->transform().position();
   const std::size_t before = ObjectCount();
-  double worst = 0, worstSum = 0;
+  double worst = 0, worstSum = 0, worstCpu = 0, worstCpuSum = 0;
   const int framesPerCycle = static_cast<int>(4.0 / t.frameDelta());
   for (int c = 0; c < cycles; ++c) {
     if (!AtNearestParkedCar(*ui, home)) {
       std::fprintf(stderr, "bench_hero_cars: no parked car in round %d\n", c);
       return 1;
     }
-    double cycleWorst = 0;
+    double cycleWorst = 0, cycleWorstCpu = 0;
     for (int f = 0; f < framesPerCycle; ++f) {
       const auto f0 = Clock::now();  // the press and the frame it lands in
+      const double c0 = bench::ThreadMs();
       if (f == 0) ui->EnterTraficCar();
       if (f == framesPerCycle / 4) ui->ExitCurrentVehicle();
       t.Step(1);
       cycleWorst = std::max(cycleWorst, Ms(Clock::now() - f0));
+      cycleWorstCpu = std::max(cycleWorstCpu, bench::ThreadMs() - c0);
     }
     worst = std::max(worst, cycleWorst);
     worstSum += cycleWorst;
+    worstCpu = std::max(worstCpu, cycleWorstCpu);
+    worstCpuSum += cycleWorstCpu;
     skins->SelectedPlayer->transform().SetPosition(home);
   }
   const std::size_t after = ObjectCount();
   std::printf("%d enter and exit rounds: worst frame %.3f ms (mean of the rounds' worst %.3f ms; goal < 4)\n", cycles,
               worst, worstSum / cycles);
+  // The main thread's own time, which other processes on a busy machine do not inflate.
+  std::printf("  on the main thread's clock: worst frame %.3f ms (mean of the rounds' worst %.3f ms)\n", worstCpu,
+              worstCpuSum / cycles);
   std::printf("scene objects before %zu, after %zu (goal: equal)\n", before, after);
+
+  // The gameplay screen drawn: the town, the hero and the whole canvas at 1280 x 720 on the
+  // offscreen context (software GL on a machine without a GPU).
+  std::string error;
+  auto device = gfx::Device::Create(gfx::Mode::Offscreen, 1280, 720, "bench_hero_cars", &error);
+  if (!device) {
+    std::printf("rendered gameplay screen: no offscreen context (%s)\n", error.c_str());
+    return 0;
+  }
+  RenderModule::Get().SetDevice(std::move(device));
+  gfx::Device& dev = RenderModule::Get().device();
+  t.Step(5);  // uploads, shaders, buffers
+  (void)dev.CaptureFrame();
+  constexpr int kDrawn = 100;
+  const auto r0 = Clock::now();
+  t.Step(kDrawn);
+  (void)dev.CaptureFrame();  // waits for the last frame
+  const double ms = Ms(Clock::now() - r0) / kDrawn;
+  std::printf("rendered gameplay screen, %s, 1280 x 720: %.1f fps (%.2f ms a frame; goal 30 fps or more)\n",
+              dev.rendererName().c_str(), 1000.0 / ms, ms);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "hero/qvShooterWeapon.h"
 #include "hero/qvThirdPersonController.h"
 #include "hero/qvThirdPersonInput.h"
+#include "kits/character/ItemManager.h"
 #include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
 #include "missions/levels/CheckDistance.h"
@@ -73,6 +74,9 @@ void TakeBody(Self& s, GameObject& body) {
   s._GenericAction = body.GetComponent<kit::chr::GenericAnimationAction>();
   s._rigidbody = body.GetComponent<Rigidbody>();
   s._qvVehicleRider = body.GetComponent<qvVehicleRider>();
+  // A body without one (the gorilla) leaves the hero's guns behind with the hero.
+  s.itemManager = body.GetComponent<kit::chr::ItemManager>();
+  if (s._EquippedItemCheck) s._EquippedItemCheck->itemManager = s.itemManager;
 }
 
 void Followers(Self& s, const Ref<Transform>& body, bool traffic) {

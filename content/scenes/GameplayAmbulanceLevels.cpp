@@ -93,8 +93,9 @@ const LevelLayout kAmbulanceLevels[] = {
      {96, 0, -10.25f}},
 };
 
-// Level 2: five points along the park's south sidewalk, collected on foot.
-const Vector3 kCollectPoints[] = {{-12, 0, -4}, {-28, 0, -4}, {-44, 0, -4}, {-60, 0, -4}, {-76, 0, -4}};
+// Level 2: five points along the park's south sidewalk, collected on foot. They stay on the park's
+// side of the sidewalk, clear of the lane: a passing car would collect them too.
+const Vector3 kCollectPoints[] = {{-12, 0, -2.5f}, {-28, 0, -2.5f}, {-44, 0, -2.5f}, {-60, 0, -2.5f}, {-76, 0, -2.5f}};
 
 struct Frame {
   Vector3 origin;
@@ -266,7 +267,7 @@ void PointsLevel(int number, const Frame& f, LevelsManager& manager) {
   auto& points = level.AddComponent<PointsCollectMisssion>();
   points.levelStartInstruction = text;
   for (std::size_t i = 0; i < std::size(kCollectPoints); ++i) {
-    GameObject& point = TriggerBox(("Point " + std::to_string(i)).c_str(), t, f, {kCollectPoints[i]}, {4, 3, 4},
+    GameObject& point = TriggerBox(("Point " + std::to_string(i)).c_str(), t, f, {kCollectPoints[i]}, {4, 3, 3},
                                    {0.3f, 1, 0.4f, 0.8f});
     auto& reach = point.AddComponent<MissionDestinationCollider>();
     reach.EventToInvoke.Bind(Ref<Object>(points), "ManagePoint");

@@ -78,7 +78,7 @@ void AddHeroCars(Canvas& gameplay, RQ_HeroUIManager& ui, RQ_HeroPlayerSkinsHandl
   ui.CPCCarExitButton = Ref<GameObject>(exit);
   // A drivable car's door: where the parked car's ENTER CAR stands; the two never show together.
   GameObject& enter =
-      RoundButton(gameplay.transform(), "CPCCarEnterButton", "ENTER", "EnterCpcCar", {1, 0}, {-670, 230}, 130);
+      RoundButton(gameplay.transform(), "CPCCarEnterButton", "ENTER", "EnterCpcCar", {1, 0}, {-990, 70}, 130);
   Operate(enter, "EnterCpcCar", ui, "enter");
   enter.SetActive(false);
   ui.CPCCarEnterButton = Ref<GameObject>(enter);

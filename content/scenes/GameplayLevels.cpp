@@ -65,7 +65,7 @@ void AddLevelsManager(Canvas& gameplay, GameObject& hero) {
   LevelButton(list, "PlayButton", "PLAY", {0.5f, 0}, {-170, 90}, levels, "PlayCutScene");
   LevelButton(list, "CloseButton", "CLOSE", {0.5f, 0}, {170, 90}, levels, "CloseLevelsPanel");
   levels.levelsPanel = GO(list.gameObject());
-  LevelButton(gameplay.transform(), "LevelsButton", "LEVELS", {0.5f, 1}, {-110, -60}, levels, "OpenLevelsPannel", "UiLevels");
+  LevelButton(gameplay.transform(), "LevelsButton", "LEVELS", {0.5f, 1}, {-125, -60}, levels, "OpenLevelsPannel", "UiLevels");
 
   RectTransform& skip = Box(root, "Skip Cut Scene Panel", {1, 0}, {-200, 110}, {320, 120});
   LevelButton(skip, "SkipButton", "SKIP", {0.5f, 0.5f}, {0, 0}, levels, "SkipCutScene", "UiSkip");

@@ -183,7 +183,7 @@ void AddTaskMissions(Town& town, Canvas& gameplay, GameObject& hero, GameObject&
   Button& close = MakeButton(list, "CloseButton", "CLOSE", {0.5f, 0}, {0, 70}, {260, 80}, kQuiet);
   OnClick(close, list.gameObject(), "SetActive", false);
   list.gameObject().SetActive(false);
-  Button& tasks = MakeButton(gameplay.transform(), "TaskMissionsButton", "TASKS", {0.5f, 1}, {-110, -165}, {240, 80}, kQuiet);
+  Button& tasks = MakeButton(gameplay.transform(), "TaskMissionsButton", "TASKS", {0.5f, 1}, {-125, -165}, {240, 80}, kQuiet);
   OnClick(tasks, list.gameObject(), "SetActive", true);
   missions.missionBtn = GO(tasks.gameObject());
   if (Ref<GameObject> callCar = GameObject::Find("CallCarButton")) missions.vehicleBtn = callCar;

@@ -35,16 +35,17 @@ BikeHud BuildBikeHud(Canvas& canvas) {
   const Color drive{0.2f, 0.25f, 0.35f, 0.8f}, arms{0.55f, 0.15f, 0.12f, 0.85f};
   // Beside the vehicle GET IN button; with no bike in reach it does nothing.
   hud.getOn = &BikeButton(root, "BikeGetOnButton", "GET ON", "EnterBike", {-830, 70}, 130, drive);
-  // Two rows above the speedometer: driving below, the bike's weapons above and left of the
-  // lock-on button.
+  // In the places the ride frees and clear of the power row, which stays: boost and jump
+  // between the speedometer and the power row, the brake where CLIMB would be, the get-off
+  // where GET IN was, the bike's weapons in a row above the power buttons.
   hud.riding = {
-      &BikeButton(root, "BikeBoostButton", "BOOST", "BikeBoost", {-60, 370}, 140, drive),
-      &BikeButton(root, "BikeJumpButton", "JUMP", "BikeJump", {-220, 370}, 140, drive),
-      &BikeButton(root, "BikeHandbrakeButton", "BRAKE", "Handbrake", {-380, 370}, 140, drive),
-      &BikeButton(root, "BikeGetOffButton", "GET OFF", "ExitBike", {-540, 370}, 140, drive),
-      &BikeButton(root, "BikeWeaponModeButton", "ARMS", "BikeWeaponMode", {-400, 530}, 120, arms),
-      &BikeButton(root, "BikeGunButton", "GUN", "BikeGun", {-540, 530}, 120, arms),
-      &BikeButton(root, "BikeRocketsButton", "ROCKET", "BikeRockets", {-680, 530}, 120, arms),
+      &BikeButton(root, "BikeBoostButton", "BOOST", "BikeBoost", {-100, 345}, 100, drive),
+      &BikeButton(root, "BikeJumpButton", "JUMP", "BikeJump", {-250, 345}, 100, drive),
+      &BikeButton(root, "BikeHandbrakeButton", "BRAKE", "Handbrake", {-490, 240}, 120, drive),
+      &BikeButton(root, "BikeGetOffButton", "GET OFF", "ExitBike", {-670, 70}, 130, drive),
+      &BikeButton(root, "BikeWeaponModeButton", "ARMS", "BikeWeaponMode", {-300, 625}, 120, arms),
+      &BikeButton(root, "BikeGunButton", "GUN", "BikeGun", {-440, 625}, 120, arms),
+      &BikeButton(root, "BikeRocketsButton", "ROCKET", "BikeRockets", {-580, 625}, 120, arms),
   };
   // The on-foot buttons the ride has no use for (the shoot button stays: he fires from the hip).
   for (const char* name : {"JumpButton", "SprintButton", "CrouchButton", "LazerEyeButton", "VehicleEnterButton"})

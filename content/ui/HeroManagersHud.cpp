@@ -203,8 +203,9 @@ void BuildHeroManagersHud(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins, Game
   skins.PlayerAbilitites_Button = Ref<Button>(powers);
   skins.PlayerGuns_Button = Ref<Button>(guns);
 
-  // The attacks: the laser eye (the HUD's) or the rope, one at a time in the laser's place.
-  Button& rope = RoundButton(melee, "ThrowRopeButton", "ROPE", {1, 0}, {-300, 260}, 130, skins, "ThrowRope");
+  // The attacks: the laser eye (the HUD's) or the rope. The rope also shows whenever it is armed
+  // at a facade, with the laser still up, so it has a place of its own left of GUNS.
+  Button& rope = RoundButton(melee, "ThrowRopeButton", "ROPE", {1, 0}, {-830, 260}, 130, skins, "ThrowRope");
   rope.gameObject().SetActive(false);
   skins.ThrowRopeButton = Handle(rope.gameObject());
   if (Ref<Transform> laser = root.Find("LazerEyeButton")) skins.LazerEyeButton = GO(laser->gameObject());

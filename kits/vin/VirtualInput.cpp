@@ -63,6 +63,10 @@ KeyMap KeyMap::Defaults() {
       {"BikeWeaponMode", {}, {"Back"}},
       {"BikeGun", {}, {"RT"}},
       {"BikeRockets", {}, {"RB"}},
+      // Boost on the left stick's click (the run's sprint, locked while riding), jump on the
+      // right's (shared with lock-on); Shift and Ctrl are the bike's own keys.
+      {"BikeBoost", {}, {"LeftStickClick"}},
+      {"BikeJump", {}, {"RightStickClick"}},
       // The hero's power and weapon buttons, and the choices and offers of their panels.
       {"PowerButton", {"B"}, {"DPadUp"}},
       {"ThrowHeld", {"B"}, {"DPadUp"}},

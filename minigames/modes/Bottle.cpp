@@ -11,8 +11,9 @@ void Bottle::Reflect(TypeBuilder<Bottle>& t) { t.Op("Explode", &Bottle::Explode)
 
 void Bottle::Update() {
 #ifndef NDEBUG
-  // A tester's shortcut; it reports nothing, so a level shattered this way never completes.
-  if (Input::GetKeyDown("K")) Explode();
+  // A tester's shortcut (F1-F4 are the tester keys, bound to nothing in the key map); it reports
+  // nothing, so a level shattered this way never completes.
+  if (Input::GetKeyDown("F4")) Explode();
 #endif
 }
 

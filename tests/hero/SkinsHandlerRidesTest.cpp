@@ -11,6 +11,7 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvThirdPersonCamera.h"
+#include "kits/character/ItemManager.h"
 #include "kits/bike/BikeCamera.h"
 #include "kits/bike/BikeControl.h"
 #include "kits/carphysics/Camera.h"
@@ -305,9 +306,20 @@ TEST(SkinsHandlerCreatures, ASummonPutsAwayWhatIsOutInItsOrder) {
   {
     SCOPED_TRACE("the gorilla put away, and the next summon needs a new grant");
     Rides r;
+    // The item manager follows the body that plays, the equipped-item check with it.
+    auto& heroItems = r.hero.AddComponent<kit::chr::ItemManager>();
+    auto& gorillaItems = r.gorilla.AddComponent<kit::chr::ItemManager>();
+    auto& check = GameObject::Create("EquippedItemCheck").AddComponent<kit::chr::EquippedItemCheck>();
+    r.s.itemManager = Ref<kit::chr::ItemManager>(heroItems);
+    r.s._EquippedItemCheck = Ref<kit::chr::EquippedItemCheck>(check);
+    check.itemManager = r.s.itemManager;
     r.s.SpawnGorilla();
+    EXPECT_EQ(r.s.itemManager.get(), &gorillaItems);
+    EXPECT_EQ(check.itemManager.get(), &gorillaItems);
     r.gorilla.transform().SetPosition({30, 0.5f, 4});
     r.s.DisableSpwanGorilla();
+    EXPECT_EQ(r.s.itemManager.get(), &heroItems);
+    EXPECT_EQ(check.itemManager.get(), &heroItems);
     EXPECT_EQ(r.s.SelectedPlayer.get(), &r.hero);
     EXPECT_EQ(r.s._SuperHeroController.get(), &r.controller);
     EXPECT_TRUE(r.hero.activeSelf());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The shipped bank robbery run played as its command line gives it: from mission 1's button to
-# the complete panel, then the next mission loaded; the drug deal to its complete panel; the car
-# chase driven and rammed to its complete panel and the sniper loaded; the bank robbery from the
-# splash with the test adverts.
+# the complete panel, then the next mission loaded; the drug deal and the sky-wheel rescue to
+# their complete panels; the task mission from the offer to the shell's complete panel; the
+# three ambulance levels in a row; the car chase driven and rammed to its complete panel and the
+# sniper loaded; the bank robbery from the splash with the test adverts.
 game="$1"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
@@ -21,10 +22,30 @@ grep -qF "Missions: active no, current 1, task started no, last panel complete" 
   echo "drug deal not completed: $(grep 'Missions:' "$out")"
   fails=1
 }
+out="$tmp/sky.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/mission_sky_wheel.txt" --seconds 60 \
+  --data-dir "$tmp/data3" >"$out" 2>&1
+for line in "Mission Loaded Safely: 5" "Missions: active no, current 5, task started no, last panel complete"; do
+  grep -qF "$line" "$out" || { echo "sky wheel: no '$line': $(grep 'Missions:' "$out")"; fails=1; }
+done
+out="$tmp/task.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/task_mission.txt" --seconds 240 \
+  --data-dir "$tmp/data4" >"$out" 2>&1
+grep -qF "task started no, last panel complete" "$out" || {
+  echo "task mission not completed: $(grep 'Missions:' "$out")"
+  fails=1
+}
+out="$tmp/levels.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/ambulance_levels_1_2.txt" --seconds 330 \
+  --data-dir "$tmp/data5" >"$out" 2>&1
+[ "$(grep -c 'Level Is Completed' "$out")" -eq 2 ] && grep -qF "All The Points Are Collected." "$out" || {
+  echo "ambulance levels 1 and 2 not completed: $(grep -c 'Level Is Completed' "$out") levels"
+  fails=1
+}
 # The car chase: four rams (each "Car Chased " line is one), the complete panel, the sniper next.
 out="$tmp/chase.out"
 SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/mission_car_chase.txt" --seconds 90 \
-  --data-dir "$tmp/data3" >"$out" 2>&1
+  --data-dir "$tmp/data6" >"$out" 2>&1
 rams=$(grep -c '^\[E\] Car Chased ' "$out")
 [ "$rams" -eq 4 ] || { echo "chase: $rams rams"; fails=1; }
 for line in "Mission Loaded Safely: 2" "Mission Loaded Safely: 3" "Missions: active yes, current 3, task started no, last panel complete"; do
@@ -34,12 +55,12 @@ done
 # its impression reaches the analytics.
 out="$tmp/splash.out"
 SDL_AUDIODRIVER=dummy "$game" --headless --input "$root/content/input/mission_bank_splash.txt" --seconds 150 \
-  --data-dir "$tmp/data4" >"$out" 2>&1
+  --data-dir "$tmp/data7" >"$out" 2>&1
 order=$(grep -E '^\[I\] (Mission Loaded Safely: [01]|\[kit:adsim\] showing Network B · Interstitial.*)$' "$out" | head -3 |
   sed -E 's/ · ….*//' | tr '\n' '|')
 want="[I] Mission Loaded Safely: 0|[I] [kit:adsim] showing Network B · Interstitial|[I] Mission Loaded Safely: 1|"
 [ "$order" = "$want" ] || { echo "splash: lines: $order"; fails=1; }
-grep -qF '"name":"interstitial_shown_max_police"' "$tmp/data4/analytics/analytics_a.jsonl" || {
+grep -qF '"name":"interstitial_shown_max_police"' "$tmp/data7/analytics/analytics_a.jsonl" || {
   echo "splash: no interstitial event"
   fails=1
 }

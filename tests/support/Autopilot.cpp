@@ -101,6 +101,12 @@ bool Autopilot::ClickChild(const std::string& parent, int index) {
   return true;
 }
 
+bool Autopilot::ClickObject(const GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  Click(Middle(o->transform()));
+  return true;
+}
+
 void Autopilot::Step(int frames) { t_.Step(frames); }
 
 void Autopilot::StepSeconds(double seconds) { t_.StepSeconds(seconds); }

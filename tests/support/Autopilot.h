@@ -31,6 +31,8 @@ class Autopilot {
   bool ClickButton(const std::string& name);
   // Clicks child `index` of the active object named `parent` (a list's button by its place).
   bool ClickChild(const std::string& parent, int index);
+  // Clicks this UI object (when names repeat across panels); false when it is not showing.
+  bool ClickObject(const engine::GameObject* o);
   // The screen point of the active UI object named `name`; false when none is showing.
   static bool ScreenPoint(const std::string& name, engine::Vector2& at);
 
@@ -96,6 +98,21 @@ class Autopilot {
   // turn). True once `body` came within `arrive` of it (or `done` holds); the stick is let go.
   bool DriveThrough(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& body,
                     float arrive, double seconds, float topSpeed, const std::function<bool()>& done = {});
+  // Flight (the hero's soft flying), in AutopilotFlight.cpp.
+  // Holds or lets go of a virtual button ("button <name> press|release").
+  void Press(const std::string& button, bool down);
+  // The fly button pressed for a moment; true once the hero is up and flying.
+  bool TakeOff(double seconds = 5);
+  // Flies the hero at the point: the stick yaws and pitches him toward it, a fast turn for a
+  // wide turn, a boost on a long open leg, over the roofs (`cruise` metres, above the tallest
+  // towers) while still far. True
+  // within `arrive` of it (in space) or once `done`.
+  bool FlyTo(const std::function<engine::Vector3()>& point, float arrive, double seconds,
+             const std::function<bool()>& done = {}, float cruise = 80);
+  // The fly button again: down to the ground; true once he stands.
+  bool Land(double seconds = 15);
+  // True while the hero's flight is on.
+  static bool Flying();
 
   // What was fed, in the form of content/input/walkabout.txt, after `header` (comment lines).
   std::string Script(const std::string& header) const;

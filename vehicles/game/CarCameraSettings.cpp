@@ -20,12 +20,22 @@ void CarCameraSettings::OnDestroy() {
   if (Instance.get() == this) Instance = {};
 }
 
+namespace {
+// The scene's car camera, searched for once: every car copy made on entry looks it up, and a
+// search walks the whole town. The handle empties when the camera goes (a scene change).
+Ref<kit::car::Camera> SceneCarCamera() {
+  static Ref<kit::car::Camera> found;
+  if (!found) found = FindObjectOfType<kit::car::Camera>(true);
+  return found;
+}
+}  // namespace
+
 void CarCameraSettings::OnEnable() {
-  if (!carCam) carCam = FindObjectOfType<kit::car::Camera>(true);
+  if (!carCam) carCam = SceneCarCamera();
 }
 
 void CarCameraSettings::Start() {
-  if (!carCam) carCam = FindObjectOfType<kit::car::Camera>(true);
+  if (!carCam) carCam = SceneCarCamera();
 }
 
 bool CarCameraSettings::IsFollowed() const {

@@ -1,6 +1,7 @@
 #include "vehicles/wheels/qvSkidmark.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -11,6 +12,7 @@ using engine::Vector3;
 
 void qvSkidmark::Awake() {
   skidmarks.assign(static_cast<std::size_t>(std::max(maxMarks, 1)), SkidmarkSection{});
+  continued_.assign(skidmarks.size(), 0);
   meshFilter = GetComponent<engine::MeshFilter>();
   if (meshFilter) mesh = meshFilter->mesh();
 }
@@ -40,7 +42,11 @@ int qvSkidmark::AddSkidMark(const Vector3& position, const Vector3& normal, floa
   if (lastIndex > 0 && (position - skidmarks[static_cast<std::size_t>(lastIndex % ring)].pos).sqrMagnitude() < minDistance)
     return lastIndex;
 
-  SkidmarkSection& current = skidmarks[static_cast<std::size_t>(numMarks % ring)];
+  const std::size_t slot = static_cast<std::size_t>(numMarks % ring);
+  if (continued_.size() != skidmarks.size()) continued_.assign(skidmarks.size(), 0);
+  continued_[slot] = 0;
+  if (numMarks >= ring) rebuildAll_ = true;  // overwrites a slot the mesh may show
+  SkidmarkSection& current = skidmarks[slot];
   current.pos = position + normal * groundOffset;
   current.normal = normal;
   current.intensity = intensity;
@@ -49,67 +55,103 @@ int qvSkidmark::AddSkidMark(const Vector3& position, const Vector3& normal, floa
     SkidmarkSection& last = skidmarks[static_cast<std::size_t>(lastIndex % ring)];
     const Vector3 across = Vector3::Cross(current.pos - last.pos, normal).normalized();
     SetEdges(current, across);
+    const std::size_t lastSlot = static_cast<std::size_t>(lastIndex % ring);
     if (last.lastIndex == -1) {
+      // A built quad already starting from this section would change with it.
+      if (continued_[lastSlot]) rebuildAll_ = true;
       // The strip's first quad has zero length: its start edge sits on this section too.
       last.tangent = current.tangent;
       last.posl = current.posl;
       last.posr = current.posr;
     }
+    continued_[lastSlot] = 1;
   }
   updated = true;
   return numMarks++;
 }
 
-void qvSkidmark::UpdateSkidmarksMesh() {
-  if (!mesh) return;
-  mesh->Clear();
+void qvSkidmark::AppendQuad(int slot, std::vector<Vector3>& vertices, std::vector<Vector3>& normals,
+                            std::vector<engine::Vector4>& tangents, std::vector<engine::Color>& colors,
+                            std::vector<engine::Vector2>& uvs, std::vector<int>& triangles) const {
   const int ring = static_cast<int>(skidmarks.size());
-  const int used = std::min(numMarks, ring);
-  // Sized for every slot, filled by index, cut to the quads found.
-  const std::size_t most = static_cast<std::size_t>(used) * 4;
-  std::vector<Vector3> vertices(most), normals(most);
-  std::vector<engine::Vector4> tangents(most);
-  std::vector<engine::Color> colors(most);
-  std::vector<engine::Vector2> uvs(most);
-  std::vector<int> triangles(static_cast<std::size_t>(used) * 6);
-  std::size_t v = 0, tri = 0;
-  for (int slot = 0; slot < used; ++slot) {
-    const SkidmarkSection& cur = skidmarks[static_cast<std::size_t>(slot)];
-    // Only quads whose previous section is still in the ring (the oldest kept is numMarks - ring).
-    if (cur.lastIndex == -1 || cur.lastIndex < numMarks - ring) continue;
-    const SkidmarkSection& prev = skidmarks[static_cast<std::size_t>(cur.lastIndex % ring)];
-    const int q = static_cast<int>(v);
-    vertices[v] = prev.posl;
-    vertices[v + 1] = prev.posr;
-    vertices[v + 2] = cur.posl;
-    vertices[v + 3] = cur.posr;
-    normals[v] = normals[v + 1] = prev.normal;
-    normals[v + 2] = normals[v + 3] = cur.normal;
-    tangents[v] = tangents[v + 1] = prev.tangent;
-    tangents[v + 2] = tangents[v + 3] = cur.tangent;
-    colors[v] = colors[v + 1] = engine::Color(0, 0, 0, prev.intensity);
-    colors[v + 2] = colors[v + 3] = engine::Color(0, 0, 0, cur.intensity);
-    uvs[v] = {0, 0};
-    uvs[v + 1] = {1, 0};
-    uvs[v + 2] = {0, 1};
-    uvs[v + 3] = {1, 1};
-    const int t[6] = {q, q + 2, q + 1, q + 2, q + 3, q + 1};
-    for (int k = 0; k < 6; ++k) triangles[tri + static_cast<std::size_t>(k)] = t[k];
-    v += 4;
-    tri += 6;
+  const SkidmarkSection& cur = skidmarks[static_cast<std::size_t>(slot)];
+  // Only quads whose previous section is still in the ring (the oldest kept is numMarks - ring).
+  if (cur.lastIndex == -1 || cur.lastIndex < numMarks - ring) return;
+  const SkidmarkSection& prev = skidmarks[static_cast<std::size_t>(cur.lastIndex % ring)];
+  const int q = static_cast<int>(vertices.size());
+  vertices.push_back(prev.posl);
+  vertices.push_back(prev.posr);
+  vertices.push_back(cur.posl);
+  vertices.push_back(cur.posr);
+  for (int k = 0; k < 4; ++k) {
+    normals.push_back(k < 2 ? prev.normal : cur.normal);
+    tangents.push_back(k < 2 ? prev.tangent : cur.tangent);
+    colors.push_back(engine::Color(0, 0, 0, k < 2 ? prev.intensity : cur.intensity));
   }
-  vertices.resize(v);
-  normals.resize(v);
-  tangents.resize(v);
-  colors.resize(v);
-  uvs.resize(v);
-  triangles.resize(tri);
+  uvs.push_back({0, 0});
+  uvs.push_back({1, 0});
+  uvs.push_back({0, 1});
+  uvs.push_back({1, 1});
+  for (int k : {q, q + 2, q + 1, q + 2, q + 3, q + 1}) triangles.push_back(k);
+}
+
+bool qvSkidmark::AppendNewQuads() {
+  const int ring = static_cast<int>(skidmarks.size());
+  if (rebuildAll_ || numMarks > ring || numMarks < builtMarks_ || mesh.get() != builtMesh_ ||
+      mesh->version() != builtVersion_ || mesh->subMeshCount() != 1) return false;
+  const std::size_t added = static_cast<std::size_t>(numMarks - builtMarks_);
+  auto grown = [added](const auto& from, std::size_t per) {
+    std::remove_cvref_t<decltype(from)> to;
+    to.reserve(from.size() + added * per);
+    to.assign(from.begin(), from.end());
+    return to;
+  };
+  std::vector<Vector3> vertices = grown(mesh->vertices(), 4), normals = grown(mesh->normals(), 4);
+  std::vector<engine::Vector4> tangents = grown(mesh->tangents(), 4);
+  std::vector<engine::Color> colors = grown(mesh->colors(), 4);
+  std::vector<engine::Vector2> uvs = grown(mesh->uv(), 4);
+  std::vector<int> triangles = grown(mesh->GetTriangles(0), 6);
+  for (int slot = builtMarks_; slot < numMarks; ++slot) AppendQuad(slot, vertices, normals, tangents, colors, uvs, triangles);
+  // Channels first: the triangles only ever grow, so the old ones stay valid for the new vertices.
   mesh->SetVertices(std::move(vertices));
   mesh->SetNormals(std::move(normals));
   mesh->SetTangents(std::move(tangents));
   mesh->SetTriangles(std::move(triangles));
   mesh->SetColors(std::move(colors));
   mesh->SetUV(std::move(uvs));
+  return true;
+}
+
+void qvSkidmark::UpdateSkidmarksMesh() {
+  if (!mesh) return;
+  if (!AppendNewQuads()) {
+    mesh->Clear();
+    const int ring = static_cast<int>(skidmarks.size());
+    const int used = std::min(numMarks, ring);
+    const std::size_t most = static_cast<std::size_t>(used) * 4;
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Vector4> tangents;
+    std::vector<engine::Color> colors;
+    std::vector<engine::Vector2> uvs;
+    std::vector<int> triangles;
+    vertices.reserve(most);
+    normals.reserve(most);
+    tangents.reserve(most);
+    colors.reserve(most);
+    uvs.reserve(most);
+    triangles.reserve(static_cast<std::size_t>(used) * 6);
+    for (int slot = 0; slot < used; ++slot) AppendQuad(slot, vertices, normals, tangents, colors, uvs, triangles);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetTangents(std::move(tangents));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->SetColors(std::move(colors));
+    mesh->SetUV(std::move(uvs));
+  }
+  builtMarks_ = numMarks;
+  builtVersion_ = mesh->version();
+  builtMesh_ = mesh.get();
+  rebuildAll_ = false;
 }
 
 }  // namespace com::tarvel::games

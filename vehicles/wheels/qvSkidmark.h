@@ -1,10 +1,13 @@
 #pragma once
 // One ground type's tyre marks: a ring of sections joined into quads of one world-space mesh,
 // the slip intensity in the vertex alpha so the material fades weak marks.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Mesh.h"
@@ -46,6 +49,18 @@ class qvSkidmark : public qvBehaviour {
 
  private:
   void SetEdges(SkidmarkSection& section, const engine::Vector3& across) const;
+  void AppendQuad(int slot, std::vector<engine::Vector3>& vertices, std::vector<engine::Vector3>& normals,
+                  std::vector<engine::Vector4>& tangents, std::vector<engine::Color>& colors,
+                  std::vector<engine::Vector2>& uvs, std::vector<int>& triangles) const;
+  bool AppendNewQuads();
+
+  // What the mesh was last built from: until the ring wraps, a frame's new sections only add
+  // quads at the end, so the mesh grows by them instead of being rebuilt from every slot.
+  int builtMarks_ = 0;
+  std::uint32_t builtVersion_ = 0;
+  const engine::Mesh* builtMesh_ = nullptr;
+  bool rebuildAll_ = true;
+  std::vector<char> continued_;  // per slot: some section already continues it
 };
 
 }  // namespace com::tarvel::games

@@ -89,6 +89,11 @@ TEST_F(VinTest, ShippedKeyMapIsTheBuiltInOneAndDrivesTheControls) {
     EXPECT_EQ(it->keys, b.keys) << b.name;
     EXPECT_EQ(it->gamepad, b.gamepad) << b.name;
   }
+  // Debug builds' tester shortcuts sit on F1-F4; the map leaves those free so a tester key never
+  // also presses a game button.
+  for (const auto& b : shipped->buttons)
+    for (const auto& key : b.keys)
+      EXPECT_TRUE(key != "F1" && key != "F3" && key != "F4") << b.name << " takes tester key " << key;
   ASSERT_EQ(shipped->axes.size(), builtIn.axes.size());
   EXPECT_EQ(shipped->mouseLookPerScreenWidth, builtIn.mouseLookPerScreenWidth);
   EXPECT_EQ(vin::KeyMap::InUse().mouseLookPerScreenWidth, shipped->mouseLookPerScreenWidth);
@@ -96,7 +101,11 @@ TEST_F(VinTest, ShippedKeyMapIsTheBuiltInOneAndDrivesTheControls) {
   Input::QueueKey("E", true);
   Input::QueueKey("W", true);
   Input::QueueGamepadButton("RT", true);
+  Input::QueueGamepadButton("LeftStickClick", true);  // the bike's boost and jump on a pad
+  Input::QueueGamepadButton("RightStickClick", true);
   t.Step();
+  EXPECT_TRUE(vin::GetButtonDown("BikeBoost"));
+  EXPECT_TRUE(vin::GetButtonDown("BikeJump"));
   EXPECT_TRUE(vin::GetButtonDown("EnterBike"));
   EXPECT_TRUE(vin::GetButtonDown("Shoot"));
   EXPECT_FALSE(vin::GetButton("ExitBike"));

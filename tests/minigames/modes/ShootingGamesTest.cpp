@@ -511,12 +511,12 @@ TEST(BrokenBottle, PiecesFlyUpAndAwayWithinTheMultiplierOnEachAxis) {
   EXPECT_FALSE(FindObjectOfType<BrokenBottle>());
 }
 
-TEST(Bottle, TheKKeyShattersOnlyInDebugBuilds) {
+TEST(Bottle, TheTesterKeyShattersOnlyInDebugBuilds) {
   engine::testing::TestEngine t;
   GameObject& go = GameObject::Create("Bottle");
   Ref<Bottle> bottle(go.AddComponent<Bottle>());
   t.Step();
-  Input::QueueKey("K", true);
+  Input::QueueKey("F4", true);
   t.Step(2);
 #ifdef NDEBUG
   ASSERT_TRUE(bottle);

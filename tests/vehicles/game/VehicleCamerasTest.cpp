@@ -104,6 +104,23 @@ TEST(CarCameraSettings, OnlyTheFollowedCarKeepsItsValuesOnTheCamera) {
   EXPECT_FLOAT_EQ(cam.thirdPersonDistance, 9);
 }
 
+// The camera is looked up once for every car made after it; a camera that goes (a new scene)
+// is never handed out again, and its successor is found.
+TEST(CarCameraSettings, CarsMadeLaterFindTheCameraOfTheirOwnScene) {
+  for (int scene = 0; scene < 2; ++scene) {
+    SCOPED_TRACE(scene);
+    engine::testing::TestEngine t;
+    auto& cam = GameObject::Create("Car Camera").AddComponent<kit::car::Camera>();
+    t.Step();
+    for (int i = 0; i < 2; ++i) {
+      auto& car = cartest::MakeCar("Copy", {i * 10.0f, 1, 0});
+      auto& settings = car.gameObject().AddComponent<CarCameraSettings>();
+      t.Step();
+      EXPECT_EQ(settings.carCam.get(), &cam);
+    }
+  }
+}
+
 TEST(CameraControll, OrbitsItsTargetAndClampsPitchAndZoom) {
   engine::testing::TestEngine t;
   GameObject& target = GameObject::Create("Display Car");

@@ -99,6 +99,44 @@ TEST(Skidmark, TheRingOverwritesItsOldestSection) {
   for (const auto& p : s.mesh->vertices()) EXPECT_GE(p.z, 1.0f - 1e-4f);  // nothing of section 0 any more
 }
 
+// The mesh grows by each frame's new sections: after any sequence of frames it must equal a
+// mesh built once from the same ring (strips restarted, a strip start continued twice, a wrap).
+TEST(Skidmark, AMeshGrownFrameByFrameMatchesOneBuiltAtOnce) {
+  TestEngine t;
+  qvSkidmark& grown = MakeSkidmark("Grown");
+  qvSkidmark& once = MakeSkidmark("Once");
+  int lastA = -1, lastB = -1;
+  auto add = [&](Vector3 p, float intensity, bool restart) {
+    lastA = grown.AddSkidMark(p, Vector3::up, intensity, restart ? -1 : lastA);
+    lastB = once.AddSkidMark(p, Vector3::up, intensity, restart ? -1 : lastB);
+  };
+  auto same = [&](const char* when) {
+    SCOPED_TRACE(when);
+    once.UpdateSkidmarksMesh();
+    ASSERT_EQ(grown.mesh->triangles(), once.mesh->triangles());
+    ASSERT_EQ(grown.mesh->vertexCount(), once.mesh->vertexCount());
+    for (int i = 0; i < grown.mesh->vertexCount(); ++i) {
+      ASSERT_NEAR((grown.mesh->vertices()[i] - once.mesh->vertices()[i]).magnitude(), 0, 1e-6f) << i;
+      ASSERT_FLOAT_EQ(grown.mesh->colors()[i].a, once.mesh->colors()[i].a) << i;
+    }
+  };
+  add({0, 0, 0}, 1, true);
+  add({0, 0, 1}, 0.5f, false);
+  grown.UpdateSkidmarksMesh();
+  // Section 0 continued a second time moves its edges under the quad already built from it.
+  lastA = grown.AddSkidMark({1, 0, 0.5f}, Vector3::up, 0.7f, 0);
+  lastB = once.AddSkidMark({1, 0, 0.5f}, Vector3::up, 0.7f, 0);
+  grown.UpdateSkidmarksMesh();
+  same("strip start continued twice");
+  for (int i = 0; i < 1100; ++i) {
+    add({static_cast<float>(i % 7), 0, 2 + i * 0.5f}, (i % 10) / 10.0f, i % 50 == 0);
+    if (i % 3 == 0) grown.UpdateSkidmarksMesh();
+    if (i == 600) same("before the wrap");
+  }
+  grown.UpdateSkidmarksMesh();
+  same("after the wrap");
+}
+
 struct Grounds {
   std::shared_ptr<PhysicMaterial> asphalt = std::make_shared<PhysicMaterial>("Asphalt");
   std::shared_ptr<PhysicMaterial> grass = std::make_shared<PhysicMaterial>("Grass");
