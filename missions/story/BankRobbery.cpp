@@ -34,7 +34,7 @@ void Show(const Ref<GameObject>& o, bool on) {
 void StopHeroForMission() {
   auto skins = RQ_HeroPlayerSkinsHandler::Instance;
   auto ui = RQ_HeroUIManager::instance;
-  if (skins && skins->Flying) {
+  if (story::HeroFlying()) {
     if (MissionManager::instance) MissionManager::instance->DisableFlying();
   } else if (ui && ui->EnterCarBool) {
     // Only while he drives: the last car stays remembered after he got out, and leaving it

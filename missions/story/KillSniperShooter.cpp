@@ -83,6 +83,7 @@ void KillSniperShooter::ShowMissionStartPanel() {
   auto manager = MissionManager::instance;
   if (manager && targetNearTrigger) manager->FacePlayerAndCamera(&targetNearTrigger->transform());
   if (firstCutScene) firstCutScene->SetTime(firstCutScene->duration());
+  story::EndCutScene(firstCutScene);
   isCutSceneSkip = true;
   auto ui = MissionUiManager::instance;
   if (ui) ui->HideCutSceneSkipPanel();
@@ -168,7 +169,7 @@ void KillSniperShooter::PlayerNearKiller() {
   isStopTimer = true;
   if (auto ui = MissionUiManager::instance) ui->HideTimerPanel();
   story::ZeroAxes();
-  if (manager && skins && skins->Flying) manager->DisableFlying();
+  if (manager && story::HeroFlying()) manager->DisableFlying();
   if (manager) manager->SetPlayerTransform(playerPosNearKiller.get());
   if (skins) {
     story::Show(skins->FlyButton, false);
@@ -185,6 +186,11 @@ void KillSniperShooter::PlayerNearKiller() {
 void KillSniperShooter::MissionIsComplete() {
   if (failed_ || succeeded_) return;
   succeeded_ = true;
+  // He can die before anyone reached his roof (shot from below): the clock stops with him, or
+  // it would run out and fire his shot over the complete panel.
+  isStopTimer = true;
+  story::Show(targetNearTrigger, false);
+  if (auto manager = MissionManager::instance) manager->SetAction(nullptr);
   StartRoutine(Success());
   if (killerNavigation) killerNavigation->gameObject().SetActive(false);
 }
@@ -207,7 +213,10 @@ engine::Routine KillSniperShooter::Success() {
   if (ui) ui->ShowCompletePanel();
   if (manager) manager->HideAndShowCutSceneStartObjects(true);
   story::ThirdPersonCamera(true);
-  if (ui) ui->HideTimerPanel();
+  if (ui) {
+    ui->HideTimerPanel();
+    ui->MissionCancelButton(false);  // the cut-scene objects bring it back: a won mission has none
+  }
   if (manager) manager->DoMissionCompleteOrfailed(false);
   ShowFerrisWheel();
 }

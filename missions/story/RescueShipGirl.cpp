@@ -86,6 +86,7 @@ void RescueShipGirl::ShowStartPanel() {
   if (isFirstCutSceneIsSkip) return;
   isFirstCutSceneIsSkip = true;
   if (firstCutScene) firstCutScene->SetTime(firstCutScene->duration());
+  story::EndCutScene(firstCutScene);
   story::Show(girlForWaving, true);
   auto manager = MissionManager::instance;
   if (manager) manager->HideAndShowCutSceneStartObjects(true);
@@ -208,6 +209,7 @@ void RescueShipGirl::PlayerAtFinalSpot() {
 void RescueShipGirl::Complete() {
   CarCamera(true);
   isLastCutSceneCompl = true;
+  story::EndCutScene(secondCutScene);
   auto manager = MissionManager::instance;
   if (manager) {
     manager->HideAndShowCutSceneStartObjects(true);

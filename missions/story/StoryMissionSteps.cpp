@@ -1,5 +1,6 @@
 #include "missions/story/StoryMissionSteps.h"
 
+#include "abilities/air/qvSoftFlying.h"
 #include "engine/anim/PlayableDirector.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvThirdPersonCamera.h"
@@ -34,6 +35,13 @@ bool IsDrivenVehicle(const engine::Transform& t) {
   // The last car stays remembered after he got out: only while he drives it or rides the boat.
   if (!ui->EnterCarBool && !(skins && skins->BoatSpawnBool)) return false;
   return t.IsChildOf(ui->CurrentCpcCar->transform());
+}
+
+bool HeroFlying() {
+  const auto& skins = RQ_HeroPlayerSkinsHandler::Instance;
+  if (skins && skins->Flying) return true;
+  const auto& manager = MissionManager::instance;
+  return manager && manager->qvSoftFlying && manager->qvSoftFlying->IsOnAction();
 }
 
 void ZeroAxes() {

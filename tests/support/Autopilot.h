@@ -57,6 +57,36 @@ class Autopilot {
   // Lets go of the stick.
   void Release();
 
+  // Aiming and shooting (AutopilotAim.cpp). Works the look axes ("Mouse X", "Mouse Y") until the
+  // camera's view lies within `tolerance` degrees of the target (read again each frame); false
+  // if it did not within `seconds`. The look axes are left at 0.
+  bool AimAt(const std::function<engine::Vector3()>& target, float tolerance, double seconds);
+  // Holds the fire key (Mouse0, the "Shoot" button: the wrist guns) for `seconds`, keeping the aim on the target
+  // meanwhile, and lets go; stops early when `done`.
+  bool FireAt(const std::function<engine::Vector3()>& target, const std::function<bool()>& done, double seconds);
+
+  // Boat driving (AutopilotAim.cpp): full ahead toward each point in turn, the stick over by the
+  // angle to go, easing off in tight turns; the stick is let go at the end. False when the points
+  // were not all passed within `seconds` (or `done` never came).
+  bool SteerBoat(const std::vector<engine::Vector3>& points, const std::function<engine::Transform*()>& boat,
+                 float arrive, double seconds, const std::function<bool()>& done = {});
+
+  // Driving (AutopilotDrive.cpp): the stick's axes are the car's pedals and steering, as the
+  // car's controls canvas reads them. Walks to the drivable car's door and presses its ENTER
+  // button; true once the hero sits in it.
+  bool EnterCar(const std::function<engine::GameObject*()>& car, double seconds);
+  // Drives the car toward the point along the town's lanes (straight at it once near), slowing
+  // into bends and below `kmh`, backing out when it stands stuck against something; stops
+  // (brakes to a stand) within `arrive` on the ground.
+  bool DriveTo(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& car,
+               float arrive, float kmh, double seconds);
+  // Chases the target car along the lanes and drives into it, aiming ahead of it by its speed;
+  // after each contact (`hit` turns true) drops back and comes again, until `done`.
+  bool Ram(const std::function<engine::Transform*()>& target, const std::function<engine::Transform*()>& car,
+           const std::function<bool()>& hit, const std::function<bool()>& done, double seconds);
+  // Brakes until the car stands (under 2 km/h) or `seconds` pass.
+  bool Brake(const std::function<engine::Transform*()>& car, double seconds);
+
   // --- Rides of the hunts (tests/support/AutopilotHunts.cpp) ---
   // Steers a ride that reads the stick in its own frame and turns toward it (the crocodile)
   // until `body` is within `arrive` of the point on the ground plane (or `done` holds); the
@@ -113,6 +143,7 @@ class Autopilot {
   engine::testing::TestEngine& t_;
   std::vector<std::string> lines_;
   float stickX_ = 0, stickY_ = 0;
+  float lookX_ = 0, lookY_ = 0;
   int clickFrame_ = -10;
   std::string pending_;  // this frame's commands
   int pendingFrame_ = -1;

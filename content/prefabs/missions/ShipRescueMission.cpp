@@ -6,6 +6,7 @@
 
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/missions/StoryMissionPieces.h"
+#include "content/prefabs/vehicles/Craft.h"
 #include "content/town/Town.h"
 #include "content/town/TownPlaces.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,6 +42,12 @@ GameObject& BuildRescueShipGirl() {
   mission.enterBoatTrigger = Ref<GameObject>(Point("Boat Point", r, {50, 2, boat.z}, {12, 5, 10}));
   mission.detectionPointNearGirl = Ref<GameObject>(Point("Girl Point", r, girl + Vector3(0, 1, 0), {24, 8, 24}));
   mission.finalDetectionPoint = Ref<GameObject>(Point("Final Point", r, end + Vector3(0, 1, 0), {14, 8, 14}));
+
+  // The boat rides on a floor only its wheels meet, and the town's covers the harbour round the
+  // boat spot alone: out at the girl and at the west pier the boat sank to the sea bed and passed
+  // under both points. The mission lays one under its whole route, gone with the mission.
+  GameObject& floor = BuildBoatFloor({100, Town::kSeaLevel - 0.85f, -335}, {440, 0.5f, 450});
+  floor.transform().SetParent(&r, true);
 
   // The girl waves from her broken jet ski; the intro shows it break down.
   GameObject& waving = Person("Girl Waving", r, girl + Vector3(0, 0.5f, 0), 180, {0.95f, 0.4f, 0.6f, 1});

@@ -10,10 +10,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UI.h"
+#include "abilities/air/qvSoftFlying.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "hero/qvThirdPersonCamera.h"
 #include "kits/carphysics/AIDriver.h"
 #include "kits/spline/Animate.h"
+#include "kits/vin/VirtualInput.h"
 #include "missions/levels/PathMaker.h"
 #include "missions/levels/PlayerNavigation.h"
 #include "missions/story/ChaseCar.h"
@@ -286,6 +288,7 @@ TEST(Sniper, ArrivingWithAHundredthLeftStopsTheTimerAndNoShotComes) {
   s.sniper.MissionIsComplete();
   s.t.StepSeconds(1.1);
   EXPECT_TRUE(On(s.ui.missionCompletePanel));
+  EXPECT_FALSE(On(s.ui.missionCancelButon)) << "a won mission offers no cancel";
   EXPECT_TRUE(s.wheel.activeSelf());
 }
 
@@ -305,6 +308,36 @@ TEST(Sniper, TheBulletFailsTheMissionOnceAndALateArrivalWinsNothing) {
   s.sniper.MissionIsComplete();  // he dies afterwards all the same
   s.t.StepSeconds(2);
   EXPECT_FALSE(On(s.ui.missionCompletePanel));
+}
+
+// The skins handler's Flying is its own flag, left unset by a flight taken with the fly control:
+// the arrival reads the flight itself, or the hero stays in the air on the roof.
+TEST(Sniper, ArrivingInFlightEndsTheFlight) {
+  for (const bool flying : {false, true}) {
+    SCOPED_TRACE(flying);
+    SniperScene s;
+    auto& wings = GameObject::Create("Wings").AddComponent<com::tarvel::games::qvSoftFlying>();
+    wings.SetIsOnAction(flying);
+    s.manager.qvSoftFlying = Ref<com::tarvel::games::qvSoftFlying>(wings);
+    s.Arrive();
+    s.t.Step();
+    EXPECT_EQ(kit::vin::GetButton("Fly"), flying) << "the fly button pressed to land him";
+    s.t.StepSeconds(2);
+    EXPECT_FALSE(kit::vin::GetButton("Fly")) << "and let go";
+  }
+}
+
+TEST(Sniper, KilledBeforeAnyoneReachedHimTheClockStopsAndNoShotComes) {
+  SniperScene s;
+  s.sniper.missionDuration = 2;
+  s.t.Step();
+  s.sniper.MissionIsComplete();
+  s.t.StepSeconds(3);
+  EXPECT_TRUE(On(s.ui.missionCompletePanel));
+  EXPECT_FALSE(s.bullet.activeSelf());
+  EXPECT_FALSE(On(s.ui.missionFailedPanel));
+  EXPECT_FALSE(s.point.activeSelf());
+  EXPECT_FALSE(s.manager.action) << "no arrival step left to move the hero onto the roof";
 }
 
 TEST(Sniper, CancellingShowsTheWheelAgain) {
