@@ -72,8 +72,8 @@ class Autopilot {
                  float arrive, double seconds, const std::function<bool()>& done = {});
 
   // Driving (AutopilotDrive.cpp): the stick's axes are the car's pedals and steering, as the
-  // car's controls canvas reads them. Walks to the drivable car's door and presses its ENTER
-  // button; true once the hero sits in it.
+  // car's controls canvas reads them. Walks to the drivable car's door (or up to a parked car)
+  // and presses its ENTER button; true once the hero sits in it (or in the parked car's copy).
   bool EnterCar(const std::function<engine::GameObject*()>& car, double seconds);
   // Drives the car toward the point along the town's lanes (straight at it once near), slowing
   // into bends and below `kmh`, backing out when it stands stuck against something; stops
@@ -113,21 +113,6 @@ class Autopilot {
   bool Land(double seconds = 15);
   // True while the hero's flight is on.
   static bool Flying();
-  // Driving (AutopilotDrive.cpp): the stick's axes are the car's pedals and steering, as the
-  // car's controls canvas reads them. Walks to the drivable car's door (or up to a parked car)
-  // and presses its ENTER button; true once the hero sits in it (or in the parked car's copy).
-  bool EnterCar(const std::function<engine::GameObject*()>& car, double seconds);
-  // Drives the car toward the point along the town's lanes (straight at it once near), slowing
-  // into bends and below `kmh`, backing out when it stands stuck against something; stops
-  // (brakes to a stand) within `arrive` on the ground.
-  bool DriveTo(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& car,
-               float arrive, float kmh, double seconds);
-  // Chases the target car along the lanes and drives into it, aiming ahead of it by its speed;
-  // after each contact (`hit` turns true) drops back and comes again, until `done`.
-  bool Ram(const std::function<engine::Transform*()>& target, const std::function<engine::Transform*()>& car,
-           const std::function<bool()>& hit, const std::function<bool()>& done, double seconds);
-  // Brakes until the car stands (under 2 km/h) or `seconds` pass.
-  bool Brake(const std::function<engine::Transform*()>& car, double seconds);
 
   // What was fed, in the form of content/input/walkabout.txt, after `header` (comment lines).
   std::string Script(const std::string& header) const;
