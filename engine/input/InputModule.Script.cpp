@@ -13,7 +13,14 @@ constexpr long long kScriptTouchBase = 0x5C0000000LL;
 }  // namespace
 
 void InputModule::Play(InputScript script) {
-  script_ = std::make_unique<ScriptPlayer>();
+  auto next = std::make_unique<ScriptPlayer>();
+  // A script started over one under way keeps its follow-ups: a tap's release or a held
+  // control's let-go still fall due, as they would had the two been one script.
+  if (script_) {
+    next->later = std::move(script_->later);
+    next->heldByControl = std::move(script_->heldByControl);
+  }
+  script_ = std::move(next);
   script_->actions = script.actions();
   script_->done.assign(script_->actions.size(), false);
   script_->remaining = script_->actions.size();

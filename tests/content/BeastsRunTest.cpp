@@ -55,6 +55,13 @@ int Count(testsupport::ShippedRun& run, const std::string& start) {
   return ::testing::AssertionSuccess();
 }
 
+// Whether the car still drives in traffic (a wrecked one is taken out of it).
+bool InTraffic(kit::traffic::System& traffic, const Ref<GameObject>& car) {
+  for (const auto& v : traffic.vehicles())
+    if (v && car && &v->gameObject() == car.get()) return true;
+  return false;
+}
+
 // The nearest traffic car within 60 m standing (or nearly) still: at a junction, or held by the
 // gap it keeps to what is ahead.
 Ref<GameObject> StandingCar(kit::traffic::System& traffic) {
@@ -124,7 +131,6 @@ TEST(BeastsRun, GorillaTakenAtItsMarkerSmashesACarAtItsDoorAndIsLeft) {
   ASSERT_TRUE(car) << "no car's door reached; at " << At(Body()->position());
   const std::string name = car->name();
   const Vector3 stood = car->transform().position();
-  const std::size_t cars = s->TrafficComponenet->vehicles().size();
 
   // SMASH by its key: B, the hero's power on the same screen, would take the press first.
   pilot.Key("T", true);
@@ -133,7 +139,7 @@ TEST(BeastsRun, GorillaTakenAtItsMarkerSmashesACarAtItsDoorAndIsLeft) {
   EXPECT_TRUE(s->GorillaAttackBool);
   ASSERT_TRUE(pilot.WaitUntil([&] { return run.log().Contains("OriginalCarsName = " + name); }, 2));
   EXPECT_TRUE(run.log().Contains("Punch: otherRigidbody obtained for GorillaAttack"));
-  EXPECT_LT(s->TrafficComponenet->vehicles().size(), cars) << "out of traffic";
+  EXPECT_FALSE(InTraffic(*s->TrafficComponenet, car)) << "out of traffic";
   if (car) EXPECT_GT((car->transform().position() - stood).magnitude(), 1) << "thrown";
   EXPECT_FALSE(s->GorillaAttackBool) << "AttackComplete";
   EXPECT_FALSE(ui->TraficCarPos);

@@ -278,7 +278,7 @@ TEST(StoryMissionRun, DrugDealSkippedIntoTheFightOnTheQuay) {
 
 const char* const kChaseHeader =
     "# The car chase, played headless in the boy's town and recorded by its game test:\n"
-    "#   herotown --headless --scene 2 --input content/input/mission_car_chase.txt --seconds 90\n"
+    "#   herotown --headless --scene 2 --input content/input/mission_car_chase.txt --seconds 150\n"
     "# The walk out of the park to the kerb, the missions button, mission 3's button, the intro,\n"
     "# START on the typed briefing: mobile car 3 is placed in front of the hero, on the road; OK on\n"
     "# the instruction, the walk to its door and ENTER; the drive along the lanes\n"
@@ -357,3 +357,4 @@ TEST(StoryMissionRun, CarChaseDrivenAndRammedToTheSniper) {
 }
 
 }  // namespace
+

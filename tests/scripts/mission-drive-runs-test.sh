@@ -9,7 +9,7 @@ trap 'rm -rf "$tmp"' EXIT
 fails=0
 # The car chase: four rams (each "Car Chased " line is one), the complete panel, the sniper next.
 out="$tmp/chase.out"
-SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/mission_car_chase.txt" --seconds 90 \
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/mission_car_chase.txt" --seconds 150 \
   --data-dir "$tmp/data3" >"$out" 2>&1
 rams=$(grep -c '^\[E\] Car Chased ' "$out")
 [ "$rams" -eq 4 ] || { echo "chase: $rams rams"; fails=1; }

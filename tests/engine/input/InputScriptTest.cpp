@@ -198,3 +198,19 @@ TEST(InputScript, FileLoadsAndAMissingOneIsReported) {
     EXPECT_FALSE(example->actions().empty()) << name;
   }
 }
+
+// A script started while another's hold is under way (as a live driver feeds one a frame): the
+// hold still lets go at its time, as it would in one script.
+TEST(InputScript, ANewScriptKeepsTheFollowUpsOfTheOneUnderWay) {
+  TestEngine t;
+  auto& input = InputModule::Get();
+  input.Play(InputScript::Parse("at 2f button Jump hold 0.1\nat 2f hold Space 0.1\n"));
+  t.Step(3);
+  ASSERT_TRUE(Input::GetVirtualButton("Jump"));
+  input.Play(InputScript::Parse("at 4f axis Horizontal 1\n"));
+  t.Step(10);
+  EXPECT_FALSE(Input::GetVirtualButton("Jump"));
+  EXPECT_FALSE(Input::GetKey("Space"));
+  EXPECT_FLOAT_EQ(Input::GetVirtualAxis("Horizontal"), 1);
+  EXPECT_TRUE(input.scriptFinished());
+}
