@@ -20,16 +20,14 @@
 #include "shell/LevelsManager.h"
 #include "shell/SavedKeys.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 #include "support/ShippedRun.h"
 
 using namespace engine;
+using testsupport::Hero;
+using testsupport::At;
 
 namespace {
-
-Transform* Hero() {
-  auto hero = RQ_CharacterController::instance;
-  return hero ? &hero->transform() : nullptr;
-}
 
 CurrentLevel* Level() {
   LevelsManager* levels = LevelsManager::Instance.get();
@@ -39,10 +37,6 @@ CurrentLevel* Level() {
 bool CompletePanel() {
   LevelsManager* levels = LevelsManager::Instance.get();
   return levels && levels->levelCompletePanelRect && levels->levelCompletePanelRect->gameObject().activeSelf();
-}
-
-std::string At(const Vector3& p) {
-  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
 }
 
 Vector3 Point(int i) { return Level()->triggers[static_cast<std::size_t>(i)]->transform().position(); }

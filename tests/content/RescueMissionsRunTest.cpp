@@ -27,18 +27,14 @@
 #include "missions/story/RescueShipGirl.h"
 #include "shell/SavedKeys.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 #include "support/ShippedRun.h"
 
 namespace {
 
 using namespace engine;
-
-Transform* Hero() {
-  auto hero = RQ_CharacterController::instance;
-  return hero ? &hero->transform() : nullptr;
-}
-
-bool Shown(const Ref<RectTransform>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
+using testsupport::Hero;
+using testsupport::Shown;
 
 void OpenSkipAndStart(testsupport::Autopilot& pilot, testsupport::ShippedRun& run, int mission) {
   pilot.StepSeconds(1);

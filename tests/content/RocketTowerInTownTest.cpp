@@ -10,6 +10,7 @@
 #include "hero/RQ_CharacterController.h"
 #include "kits/character/HealthController.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 #include "support/ShippedRun.h"
 #include "vehicles/weapons/qvVWAITower.h"
 #include "vehicles/weapons/qvVWRocketLauncher.h"
@@ -18,12 +19,8 @@
 namespace {
 
 using namespace engine;
+using testsupport::Hero;
 using namespace com::tarvel::games;
-
-Transform* Hero() {
-  auto hero = RQ_CharacterController::instance;
-  return hero ? &hero->transform() : nullptr;
-}
 
 int RocketsFired(const qvVWAITower& tower) {
   int n = 0;

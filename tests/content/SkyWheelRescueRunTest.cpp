@@ -18,22 +18,15 @@
 #include "missions/story/SkyWheelMission.h"
 #include "shell/SavedKeys.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 #include "support/ShippedRun.h"
 
 namespace {
 
 using namespace engine;
-
-Transform* Hero() {
-  auto hero = RQ_CharacterController::instance;
-  return hero ? &hero->transform() : nullptr;
-}
-
-bool Shown(const Ref<RectTransform>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
-
-std::string At(const Vector3& p) {
-  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
-}
+using testsupport::Hero;
+using testsupport::Shown;
+using testsupport::At;
 
 // As the executable runs headless, with the kits attached, so the script replays there too.
 testsupport::ShippedRunOptions RunOptions() {

@@ -33,16 +33,14 @@
 #include "vehicles/game/TrafficCarSpawner.h"
 #include "vehicles/game/VehicleSpawner.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 #include "support/ShippedRun.h"
 
 namespace {
 
 using namespace engine;
-
-Transform* Hero() {
-  auto hero = RQ_CharacterController::instance;
-  return hero ? &hero->transform() : nullptr;
-}
+using testsupport::Hero;
+using testsupport::Shown;
 
 std::string Positions(GameObject& group) {
   std::string text;
@@ -62,8 +60,6 @@ testsupport::ShippedRunOptions RunOptions() {
 }
 
 bool ArrowSet() { return PlayerNavigation::instance && PlayerNavigation::instance->target; }
-
-bool Shown(const Ref<RectTransform>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
 // A camera of the mission's own (its cut-scenes' shots) showing: it draws over the gameplay view.
 std::string MissionCameraShowing(const Transform& mission) {
@@ -285,7 +281,6 @@ const char* const kChaseHeader =
     "# after the thief's car and the four rams until his health bar is empty, the\n"
     "# closing cut-scene, the complete panel and NEXT MISSION: three seconds later the sniper is\n"
     "# loaded (\"Mission Loaded Safely: 3\"). Recorded by frame (1280 x 720).";
-
 
 // The pavement's edge nearest the hero's start, on the road's side: the car he is given is put
 // in front of him, and "Player Start" lies in the park among trees and benches.

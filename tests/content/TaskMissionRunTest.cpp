@@ -16,9 +16,11 @@
 #include "missions/story/MissionsManager.h"
 #include "shell/UiHandler.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 #include "support/ShippedRun.h"
 
 using namespace engine;
+using testsupport::Hero;
 
 namespace {
 
@@ -27,11 +29,6 @@ testsupport::ShippedRunOptions RunOptions() {
   testsupport::ShippedRunOptions o;
   o.attachKits = true;
   return o;
-}
-
-Transform* Hero() {
-  auto hero = RQ_CharacterController::instance;
-  return hero ? &hero->transform() : nullptr;
 }
 
 bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }

@@ -16,16 +16,13 @@
 #include "missions/spawner/vObjectPooling.h"
 #include "missions/spawner/vSpawnerSettings.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 #include "support/ShippedRun.h"
 
 namespace {
 
 using namespace engine;
-
-Transform* Hero() {
-  auto hero = RQ_CharacterController::instance;
-  return hero ? &hero->transform() : nullptr;
-}
+using testsupport::Hero;
 
 // Where the members still standing are, for a failure's message.
 std::string Survivors(Corvalix::vSpawnerSettings& s) {

@@ -16,6 +16,7 @@
 #include "kits/character/Damage.h"
 #include "kits/character/ShooterWeapon.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 #include "support/ShippedRun.h"
 #include "vehicles/game/CarHandler.h"
 #include "vehicles/weapons/qvVWDeadExplosion.h"
@@ -24,12 +25,8 @@
 namespace {
 
 using namespace engine;
+using testsupport::Hero;
 using com::tarvel::games::qvVWDeadExplosion;
-
-Transform* Hero() {
-  auto hero = RQ_CharacterController::instance;
-  return hero ? &hero->transform() : nullptr;
-}
 
 bool Shown(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
 
