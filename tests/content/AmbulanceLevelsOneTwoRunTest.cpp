@@ -116,9 +116,9 @@ const char* const kHeader =
     "# with \"Level Is Completed\", level 2 with \"All The Points Are Collected.\" and its complete\n"
     "# panel. Recorded by frame (1280 x 720).";
 
-// Off for now: in today's town the level-1 ambulance stands still under full throttle (its
-// controller on, the throttle axis at 1, its wheels on the road), so neither this run nor its
-// script reaches the accident. To be found before the two are switched on again.
+// Off for now: in today's town the level-1 ambulance is boxed in where the level puts it (a
+// traffic van stopped 5 m ahead, a parked car behind), and neither the lane driver nor this
+// run's own gets it out; its script was recorded before and no longer replays.
 TEST(AmbulanceLevelsRun, DISABLED_LevelOneByAmbulanceAndLevelTwoOnFootFollowTheFirst) {
   testsupport::ShippedRun run;
   run.Load();
@@ -137,7 +137,10 @@ TEST(AmbulanceLevelsRun, DISABLED_LevelOneByAmbulanceAndLevelTwoOnFootFollowTheF
   ASSERT_TRUE(pilot.GoTo([&] { return Point(0); }, Hero, 0.8f, 15) || one.index > 0) << "the hero at " << At(Hero()->position());
   ASSERT_TRUE(pilot.WaitUntil([&] { return one.index >= 1; }, 3)) << "not in the ambulance";
   pilot.StepSeconds(1);
-  ASSERT_TRUE(DriveUntil(pilot, *one.vehicleTrans, "W", Point(1), [&] { return one.index >= 2; }, 30))
+  // Along the lanes: traffic can stand nose to nose with the ambulance where the level puts it,
+  // so the driver backs out and goes round as a player would.
+  pilot.DriveTo([&] { return Point(1); }, [&] { return one.vehicleTrans.get(); }, 2, 30, 40);
+  ASSERT_TRUE(pilot.WaitUntil([&] { return one.index >= 2; }, 3))
       << "never reached the accident: the ambulance at " << At(one.vehicleTrans->position());
   // Out beside the driver, then the step buttons one after the other.
   pilot.StepSeconds(1);
