@@ -30,12 +30,13 @@ namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The town population's waves and the lock-on markers of their fighters come and go on their own.
+// The town population's waves, its pedestrians and the lock-on markers of their fighters come and
+// go on their own.
 bool OfThePopulation(const Transform& t) {
   const Transform* root = &t;
   while (root->parentRaw()) root = root->parentRaw();
   const std::string& name = root->gameObject().name();
-  return name == "Town Population" || name == "Lock-On Canvas";
+  return name == "Town Population" || name == "Lock-On Canvas" || name.rfind("Pedestrian ", 0) == 0;
 }
 
 // Everything but the traffic and the population, which come and go on their own.
