@@ -5,6 +5,7 @@
 
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
+#include "content/prefabs/world/Confetti.h"
 #include "content/prefabs/world/OfferRing.h"
 #include "content/prefabs/world/ShootingTargets.h"
 #include "content/town/Town.h"
