@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
   }
   const Vector3 home = skins->SelectedPlayer->transform().position();
   // One warm-up round: first uses make what stays (the duck gun, the one set of mission copies).
-  const int framesPerSwitch = static_cast<int>(1.0 / t.frameDelta());
+  // About a second a switch, but not a whole one: the town's spawners tick every second, and a
+  // whole second would land each of their ticks on the same frame of every switch.
+  const int framesPerSwitch = static_cast<int>(1.0 / t.frameDelta()) + 3;
   for (const Switch& sw : switches) {
     sw.enter(*skins);
     t.Step(framesPerSwitch);
@@ -110,8 +112,11 @@ int main(int argc, char** argv) {
   t.Step(static_cast<int>(12 / t.frameDelta()));
   const std::size_t before = ObjectCount();
   const long rssBefore = ResidentKB();
-  std::vector<double> worst(switches.size(), 0), worstCpu(switches.size(), 0);
-  std::vector<double> worstAfter(switches.size(), 0);  // any other frame of the two seconds, main thread
+  // By switch: the switch frames (enter and leave) on the wall and the main thread's clocks, the
+  // five frames after each (where work put off from the switch frame lands) and the others.
+  constexpr int kAfter = 5;
+  std::vector<double> worst(switches.size(), 0);
+  std::vector<std::vector<double>> switchCpu(switches.size()), afterCpu(switches.size()), otherCpu(switches.size());
   std::vector<long> added(switches.size(), 0);  // objects left behind, by switch
   for (int c = 0; c < cycles; ++c) {
     for (std::size_t k = 0; k < switches.size(); ++k) {
@@ -123,12 +128,12 @@ int main(int argc, char** argv) {
         if (f == framesPerSwitch) switches[k].leave(*skins);
         t.Step(1);
         const double cpu = bench::ThreadMs() - c0;
-        if (f == 0 || f == framesPerSwitch) {
+        const int since = f % framesPerSwitch;
+        if (since == 0) {
           worst[k] = std::max(worst[k], Ms(Clock::now() - f0));
-          worstCpu[k] = std::max(worstCpu[k], cpu);
+          switchCpu[k].push_back(cpu);
         } else {
-          // Work put off from the switch frame must not just move the spike to a later one.
-          worstAfter[k] = std::max(worstAfter[k], cpu);
+          (since <= kAfter ? afterCpu : otherCpu)[k].push_back(cpu);
         }
       }
       skins->SelectedPlayer->transform().SetPosition(home);
@@ -138,16 +143,24 @@ int main(int argc, char** argv) {
   t.Step(static_cast<int>(12 / t.frameDelta()));  // ramps and left cars go on their timers
   const std::size_t after = ObjectCount();
   const long rssAfter = ResidentKB();
-  double overall = 0, overallCpu = 0;
+  auto Max = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
+  double overall = 0, overallCpu = 0, town = 0;
+  std::printf("%-16s %8s %8s %8s %8s %8s %8s %7s\n", "switch", "worst", "cpu", "median", "next5", "others",
+              "o.worst", "left");
   for (std::size_t k = 0; k < switches.size(); ++k) {
-    std::printf("%-16s worst switch frame %.3f ms (main thread's clock %.3f ms; other frames %.3f ms), "
-                "objects left %ld\n",
-                switches[k].name, worst[k], worstCpu[k], worstAfter[k], added[k]);
+    std::printf("%-16s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7ld\n", switches[k].name, worst[k], Max(switchCpu[k]),
+                bench::Median(switchCpu[k]), Max(afterCpu[k]), bench::Median(otherCpu[k]), Max(otherCpu[k]),
+                added[k]);
     overall = std::max(overall, worst[k]);
-    overallCpu = std::max(overallCpu, worstCpu[k]);
+    overallCpu = std::max(overallCpu, Max(switchCpu[k]));
+    town = std::max(town, Max(otherCpu[k]));
   }
-  std::printf("%d cycles of %zu switches: worst switch frame %.3f ms, on the main thread's clock %.3f ms (goal < 4)\n",
-              cycles, switches.size(), overall, overallCpu);
+  std::printf("  ms. worst: the worst switch frame (wall clock); cpu: the same on the main thread's clock, as are\n"
+              "  the rest; median: of the switch frames; next5: the worst of the five frames after a switch;\n"
+              "  others, o.worst: the median and the worst of the frames in between; left: objects left behind\n");
+  std::printf("%d cycles of %zu switches: worst switch frame %.3f ms, on the main thread's clock %.3f ms (goal < 4); "
+              "worst frame in between %.3f ms\n",
+              cycles, switches.size(), overall, overallCpu, town);
   std::printf("scene objects before %zu, after %zu (goal: equal)\n", before, after);
   std::printf("resident memory before %ld kB, after %ld kB, growth %ld kB (goal < 1024)\n", rssBefore, rssAfter,
               rssAfter - rssBefore);
