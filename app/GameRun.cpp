@@ -216,10 +216,12 @@ int Run(const GameOptions& game) {
     bridge.dataDir = e.dataDir();
     bridge.servicesConfig = game.servicesConfig;
     // Without a window (asked for, or no display) frames step a virtual clock and nobody is
-    // there to close an advert.
+    // there to close an advert. A script played in a window replays its headless run (the
+    // engine steps the same clock), so it gets the same adverts that close themselves.
     const bool window = engine::RenderModule::Get().device().mode() == engine::gfx::Mode::Window;
-    bridge.unattended = !window;
-    bridge.virtualTime = !window;
+    const bool replay = !game.run.inputFile.empty();
+    bridge.unattended = !window || replay;
+    bridge.virtualTime = !window || replay;
     kit::AttachToEngine(e, bridge);
     kit::vin::KeyMap::Install(kit::vin::KeyMap::ShippedPath());
     content::RegisterGame(e, game.content);

@@ -66,9 +66,10 @@ std::string OptionParser::Usage() const {
   UsageLine(out, "--frames N", "stop after N frames");
   UsageLine(out, "--seconds S", "stop after S seconds of game time");
   UsageLine(out, "--seed N", "random seed (default: 1 for headless runs, so they replay;\n"
-                             "from the clock with a window)");
+                             "from the clock in a window with no script)");
   UsageLine(out, "--scene N", "start in scene N (0 splash, 1 menu, 2 boy, 3 girl, 4 demo, 5 vehicle yard)");
-  UsageLine(out, "--input FILE", "scripted input");
+  UsageLine(out, "--input FILE", "scripted input; in a window too it plays on the headless\n"
+                                 "clock and seed, so it replays the headless run");
   UsageLine(out, "--screenshot FILE[@FRAME]",
             "write a PNG of frame FRAME (default: the last); headless\n"
             "runs with no other limit stop after the last FRAME");

@@ -116,7 +116,10 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
   config.memorySettings = false;
   // Headless runs replay: the same input script gives the same run unless a seed says otherwise.
   config.seed = options.seed.value_or(kHeadlessSeed);
-  config.seedFromClock = !options.seed && !options.headless;
+  // A script played in a window replays the headless run it was written from: the same seed
+  // and the same steps of game time, shown no faster than real time.
+  const bool replay = !options.inputFile.empty();
+  config.seedFromClock = !options.seed && !options.headless && !replay;
   config.screenWidth = options.width;
   config.screenHeight = options.height;
   Engine engine(config);
@@ -188,9 +191,13 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
         vsyncOn = device.SetVSync(wantVsync) && wantVsync;
       }
       const int target = Application::targetFrameRate();
-      if (!vsyncOn && target > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
+      if (replay) {
+        std::this_thread::sleep_until(last + std::chrono::duration<double>(kHeadlessFrameStep));
+      } else if (!vsyncOn && target > 0) {
+        std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
+      }
       const auto now = Clock::now();
-      delta = std::chrono::duration<double>(now - last).count();
+      if (!replay) delta = std::chrono::duration<double>(now - last).count();
       last = now;
     }
     engine.Frame(delta);

@@ -179,6 +179,7 @@ void InputModule::PumpOsEvents() {
           e.kind = Event::Kind::Code;
           e.code = *c;
           e.down = ev.type == SDL_KEYDOWN;
+          e.fromOs = true;
           Queue(e);
         }
         break;
@@ -208,6 +209,7 @@ void InputModule::PumpOsEvents() {
         e.kind = Event::Kind::Code;
         e.code = *c;
         e.down = ev.type == SDL_MOUSEBUTTONDOWN;
+        e.fromOs = true;
         Queue(e);
         break;
       }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -92,9 +93,19 @@ void InputModule::OnFrameBegin() {
 
   std::vector<Event> events;
   events.swap(queue_);
+  std::vector<Event> nextFrame;
   for (const Event& e : events) {
     switch (e.kind) {
       case Event::Kind::Code:
+        // A real click or key tap can press and release inside one slow frame; whoever reads
+        // the held state (the UI's pointer, held buttons) would never see it. One change of a
+        // window key or button a frame: the press shows now and the release next frame, as quick
+        // touches do.
+        if (e.fromOs && (codes_[e.code].down || codes_[e.code].up ||
+                         std::any_of(nextFrame.begin(), nextFrame.end(), [&e](const Event& n) { return n.code == e.code; }))) {
+          nextFrame.push_back(e);
+          break;
+        }
         if (e.code == kMouse0 && simulateTouches_ && !e.fromTouch && e.down != mouseTouchDown_) {
           mouseTouchDown_ = e.down;
           TouchEvent(kMouseTouchSource, e.down ? TouchPhase::Began : TouchPhase::Ended, mouse_);
@@ -134,6 +145,7 @@ void InputModule::OnFrameBegin() {
         break;
     }
   }
+  queue_.insert(queue_.begin(), nextFrame.begin(), nextFrame.end());
   if (mouseTouchDown_ && !simulateTouches_) {
     mouseTouchDown_ = false;
     TouchEvent(kMouseTouchSource, TouchPhase::Canceled, mouse_);

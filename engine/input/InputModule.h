@@ -50,6 +50,7 @@ class InputModule : public Module {
     input::Code code = input::kSpace;
     bool down = false;
     bool fromTouch = false;  // a mouse event the OS made from a touch
+    bool fromOs = false;     // pumped from the window, not fed by a script or a test
     bool hasDelta = false;   // relative motion given by the device
     int device = kTestPad;
     int axis = 0;

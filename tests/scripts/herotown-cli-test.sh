@@ -33,7 +33,7 @@ help=$("$game" --help)
 rc=$?
 [ "$rc" -eq 0 ] || fail "--help: exit $rc"
 tr -s ' \n' ' ' <<<"$help" | grep -qF "a virtual clock of 50 frames a second" || fail "--help does not say headless runs step 50 frames a second"
-tr -s ' \n' ' ' <<<"$help" | grep -qF "default: 1 for headless runs, so they replay; from the clock with a window" ||
+tr -s ' \n' ' ' <<<"$help" | grep -qF "default: 1 for headless runs, so they replay; from the clock in a window with no script" ||
   fail "--help does not say how runs are seeded"
 
 # A first copy that runs until it is told to stop.

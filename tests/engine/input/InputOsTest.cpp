@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/UI.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -182,4 +183,53 @@ TEST_F(InputOs, WindowEventsReachTheApplication) {
   t.Step();
   EXPECT_TRUE(Application::quitRequested());
   EXPECT_EQ(app->events, (std::vector<std::string>{"blur", "focus", "pause", "resume", "quit"}));
+}
+
+// In a slow frame a real click or key tap is pressed and released before the next pump: the
+// press must still show for a frame, or a UI button (which follows the held pointer) never fires.
+TEST_F(InputOs, AClickOrTapInsideOneFrameStillPressesForAFrame) {
+  GameObject& canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasGo.AddComponent<Canvas>();
+  canvasGo.AddComponent<GraphicRaycaster>();
+  GameObject& buttonGo = GameObject::CreateWith<RectTransform>("Button");
+  auto& rt = static_cast<RectTransform&>(buttonGo.transform());
+  rt.SetParent(&canvasGo.transform(), false);
+  rt.SetSizeDelta({200, 100});  // at the screen's centre, 640 x 360
+  buttonGo.AddComponent<Image>();
+  int clicks = 0;
+  buttonGo.AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+  t.Step();
+
+  auto mouse = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 640;
+    e.button.y = 360;
+    Push(e);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN);
+  mouse(SDL_MOUSEBUTTONUP);
+  Key(SDLK_SPACE, true);
+  Key(SDLK_SPACE, false);
+  t.Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::GetKeyDown("Space"));
+  EXPECT_TRUE(Input::GetKey("Space"));
+  t.Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_TRUE(Input::GetKeyUp("Space"));
+  EXPECT_EQ(clicks, 1);
+
+  // A double click inside one frame: the second press waits behind the first release.
+  mouse(SDL_MOUSEBUTTONDOWN);
+  mouse(SDL_MOUSEBUTTONUP);
+  mouse(SDL_MOUSEBUTTONDOWN);
+  mouse(SDL_MOUSEBUTTONUP);
+  for (int i = 0; i < 4; ++i) t.Step();
+  EXPECT_EQ(clicks, 3);
+  EXPECT_FALSE(Input::GetMouseButton(0));
 }
