@@ -35,6 +35,7 @@ void DailyRewardManager::LoadCurrentReward() {
     if (r.rewardContentGameObject) r.rewardContentGameObject->transform().SetLocalScale(engine::Vector3::one);
   if (rewards.empty()) return;
   const int index = std::clamp(SavedKeys::StartRewardCurrentIndex.Get(), 0, static_cast<int>(rewards.size()) - 1);
+  selectedIndex_ = index;
   selectedReward = rewards[static_cast<std::size_t>(index)];
   if (selectedReward.rewardContentGameObject) selectedTransform = &selectedReward.rewardContentGameObject->transform();
 }
@@ -103,6 +104,7 @@ void DailyRewardManager::GrantReward() {
   SavedKeys::StartRewardCurrentIndex.Set(next);
   SavedKeys::Flush();
   if (panelRoot) panelRoot->SetActive(false);
+  onRewardGranted.Invoke(selectedIndex_);
 }
 
 void DailyRewardManager::ResetClaim() {

@@ -29,6 +29,9 @@ class DailyRewardManager : public engine::Behaviour {
   Reward selectedReward;
   engine::Ref<engine::Transform> selectedTransform;
   bool claiming = false;
+  // Runs once a claim is granted (never when its video fails), with the granted reward's index;
+  // the menu's content pays the reward through it.
+  engine::Event<int> onRewardGranted;
   static constexpr const char* CURRENT_INDEX = "START_REWARD_CURRENT_INDEX";
 
   void Start() override;
@@ -49,6 +52,7 @@ class DailyRewardManager : public engine::Behaviour {
   void WatchRequest(std::uint64_t request, std::function<void()> onFail);
   void StopWatching();
 
+  int selectedIndex_ = 0;
   engine::Ref<Ads_Manager> watchedAds_;
   std::uint64_t watchedRequest_ = 0;
   int closedListener_ = 0, failedListener_ = 0;

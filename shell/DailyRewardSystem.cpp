@@ -131,4 +131,5 @@ void DailyRewardSystem::ClaimReward() {
   SavedKeys::Flush();
   engine::Log::Info("Claimed reward for day " + std::to_string(currentDayIndex) + "!");
   UpdateClaimButton();
+  onDayClaimed.Invoke(currentDayIndex);
 }

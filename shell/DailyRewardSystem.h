@@ -24,6 +24,8 @@ class DailyRewardSystem : public engine::Behaviour {
   std::vector<bool> claimedRewards;
   int currentDayIndex = 0;
   engine::DateTime lastClaimTime;
+  // Runs once a day is claimed, with its index; the menu's content pays the day through it.
+  engine::Event<int> onDayClaimed;
   static constexpr const char* LastClaimTimeKey = "LastClaimTime";
 
   void Start() override;

@@ -5,6 +5,7 @@
 
 #include "content/prefabs/hero/HeroModel.h"
 #include "content/ui/FirstStartText.h"
+#include "content/ui/MenuRewards.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/QualityObjects.h"
 #include "content/ui/ScreenFit.h"
@@ -235,6 +236,7 @@ GameObject& BuildCalendar() {
   Button& close = MakeButton(box, "Close Button", "CLOSE", {0.5f, 0}, {190, 40}, {340, 100}, kQuiet);
   OnClick(close, root, "SetActive", false);
   calendar.rewardPanel = Ref<GameObject>(root);
+  PayCalendarDays(calendar);
   return root;
 }
 
@@ -268,6 +270,7 @@ void BuildStartReward() {
   Button& later = MakeButton(box, "Later Button", "LATER", {0.5f, 0}, {170, 40}, {300, 100}, kQuiet);
   OnClick(later, root, "SetActive", false);
   manager.panelRoot = Ref<GameObject>(root);
+  PayStartRewards(manager);
   root.SetActive(false);
 }
 

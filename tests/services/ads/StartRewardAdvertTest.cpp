@@ -30,13 +30,23 @@ class StartRewardAdvert : public ServicesTest {
     for (const char* id : {"A", "B", "C"})
       manager->rewards.push_back({id, Ref<GameObject>(GameObject::Create(id)), std::string(id) == "B"});
     manager->panelRoot = panel;
+    paid = 0;
+    manager->onRewardGranted.AddListener([this](int index) {
+      EXPECT_EQ(index, 1);
+      ++paid;
+    });
     manager->claimButton = Ref<engine::Button>(GameObject::CreateWith<engine::RectTransform>("Claim").AddComponent<engine::Button>());
     StartUp();
     ASSERT_TRUE(manager->selectedReward.requiresAd);
   }
   void Claim() { manager->claimButton->Press(); }
   bool ButtonBack() const { return manager->claimButton->interactable() && !manager->claiming; }
-  int Grants() const { return t->log().Count("Start Reward Claimed: B"); }
+  // Every grant logged is paid once through the grant event, and nothing else is.
+  int Grants() const {
+    const int logged = t->log().Count("Start Reward Claimed: B");
+    EXPECT_EQ(paid, logged);
+    return logged;
+  }
   void CloseCard() {
     auto card = kit::adsim::ShowingCard();
     ASSERT_TRUE(card) << "no advert on screen";
@@ -46,6 +56,7 @@ class StartRewardAdvert : public ServicesTest {
   Ads_Manager* ads = nullptr;
   DailyRewardManager* manager = nullptr;
   Ref<GameObject> panel;
+  int paid = 0;
 };
 
 TEST_F(StartRewardAdvert, AWatchedAdvertPaysOnceHoweverLateItsRewardComes) {

@@ -4,7 +4,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "content/ui/MenuRewards.h"
 #include "shell/AudioManager.h"
+#include "shell/CoinManager.h"
+#include "shell/DailyRewardSystem.h"
 #include "shell/SavedKeys.h"
 #include "shell/ui/MenuScript.h"
 #include "shell/ui/RQ_MainMenu.h"
@@ -226,6 +229,29 @@ TEST_F(MainMenu, TheStartRewardsClaimButtonStillClicks) {
   EXPECT_EQ(click->voiceCount(), 1);
   EXPECT_FALSE(GameObject::Find("Start Reward Panel"));  // claimed and closed (Find skips inactive objects)
   EXPECT_TRUE(t.log().Contains("Start Reward Claimed: coins_small"));
+}
+
+// A claim pays the wallet that lives through the run, also on a return to the menu, where the
+// menu's own wallet removes itself; the calendar pays its day once.
+TEST_F(MainMenu, StartRewardAndCalendarClaimsPayTheirCoins) {
+  Open();
+  Ref<CoinManager> wallet = CoinManager::Instance;
+  ASSERT_TRUE(wallet);
+  ASSERT_EQ(wallet->coins, 1000);
+  ButtonAt("Start Reward Panel", "Box/Claim Button")->Press();
+  EXPECT_EQ(wallet->coins, 1000 + content::ui::StartRewardCoins()[0]);
+  EXPECT_EQ(SavedKeys::Coins.Get(), wallet->coins);
+
+  Open();  // back to the menu: the next start reward is the video one; the calendar's day 0 is up
+  ASSERT_EQ(CoinManager::Instance.get(), wallet.get());
+  const int before = wallet->coins;
+  Ref<DailyRewardSystem> calendar = FindObjectOfType<DailyRewardSystem>(true);
+  ASSERT_TRUE(calendar);
+  calendar->gameObject().SetActive(true);
+  ButtonAt("Daily Reward Panel", "Box/Claim Button")->Press();
+  EXPECT_EQ(wallet->coins, before + content::ui::CalendarDayCoins()[0]);
+  calendar->ClaimReward();  // already claimed
+  EXPECT_EQ(wallet->coins, before + content::ui::CalendarDayCoins()[0]);
 }
 
 TEST_F(MainMenu, StayingAfterTheQuitPanelShowsTheMenuThroughItsOwnCamera) {
