@@ -114,8 +114,9 @@ bool RQ_MainMenu::LockedOtherThanSaved(int hero) const {
 }
 
 void RQ_MainMenu::RefreshHeroChoice() {
+  // The hero Play starts is the player's own even before any video: no badge on him.
   for (std::size_t i = 0; i < heroLocks.size() && IsHero(static_cast<int>(i)); ++i)
-    SetActive(heroLocks[i], SavedKeys::HeroUnlock(static_cast<int>(i)).Get() == 0);
+    SetActive(heroLocks[i], LockedOtherThanSaved(static_cast<int>(i)));
   const int saved = SavedHero();
   const std::string savedName = SavedHeroName();
   const bool pending = LockedOtherThanSaved(tempNumber);

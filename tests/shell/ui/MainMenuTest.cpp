@@ -156,14 +156,18 @@ TEST_F(MainMenu, TheSavedHeroOrAnUnlockedOnePlaysAtOnce) {
   EXPECT_TRUE(RunUntilScene(3, 9.5));
 }
 
+// BOY 1, whom Play starts on a fresh game, carries no badge; once another hero is taken he is
+// locked like the rest.
 TEST_F(MainMenu, ALockBadgeStaysOnEachHeroUntilItsVideo) {
   RQ_MainMenu& m = Open();
   ASSERT_EQ(m.heroLocks.size(), 10u);
-  for (const auto& lock : m.heroLocks) EXPECT_TRUE(lock->activeSelf());
+  EXPECT_FALSE(m.heroLocks[0]->activeSelf());
+  for (std::size_t i = 1; i < m.heroLocks.size(); ++i) EXPECT_TRUE(m.heroLocks[i]->activeSelf()) << i;
   m.SelectCharacter(3);
   m.UnlockSingleCharacterViaVideo();
   EXPECT_FALSE(m.heroLocks[3]->activeSelf());
   EXPECT_TRUE(m.heroLocks[2]->activeSelf());
+  EXPECT_TRUE(m.heroLocks[0]->activeSelf());
   EXPECT_TRUE(t.log().Contains("Hero unlocked: GIRL 2"));
   EXPECT_EQ(m.heroHint->text, "PLAY starts GIRL 2");
 }
