@@ -33,7 +33,7 @@ void PowerStonePunch::Start() {
 }
 
 void PowerStonePunch::Update() {
-  if (kDebugKeys && Input::GetKeyDown("F3")) PunchAtCrosshair();  // tester keys: F1-F4, unbound
+  if (kDebugKeys && Input::GetKeyDown("F3")) PunchAtCrosshair();  // tester keys: F1, F3, F4, Y; unbound
 }
 
 void PowerStonePunch::PunchAtCrosshair() {

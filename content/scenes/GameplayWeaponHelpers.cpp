@@ -55,8 +55,9 @@ void AddWeaponHelpers(const Hero& hero, RQ_HeroPlayerSkinsHandler& skins) {
   if (items && items->itemListData) FitGunModels(*items->itemListData);
   auto& manager = GameObject::Create("CustomWeaponManager").AddComponent<CustomWeaponManager>();
   manager.itemManager = items;
-  // P opens POWERS in the shipped key map: a pause on it would freeze every debug-build run.
-  manager.timeScaleKey = "F2";
+  // On a key the shipped map leaves free (P opens POWERS, F2 mutes): a pause sharing a game key
+  // would freeze every debug-build run that presses it.
+  manager.timeScaleKey = "Y";
   if (hero.root) manager.shooterManager = hero.root->GetComponent<kit::chr::ShooterManager>();
   if (!skins.weaponWheel) return;
   if (auto* panel = dynamic_cast<RectTransform*>(&skins.weaponWheel->transform())) GunRow(*panel, manager);

@@ -11,7 +11,7 @@ void Bottle::Reflect(TypeBuilder<Bottle>& t) { t.Op("Explode", &Bottle::Explode)
 
 void Bottle::Update() {
 #ifndef NDEBUG
-  // A tester's shortcut (F1-F4 are the tester keys, bound to nothing in the key map); it reports
+  // A tester's shortcut (F1, F3, F4 and Y are the tester keys, bound to nothing in the key map); it reports
   // nothing, so a level shattered this way never completes.
   if (Input::GetKeyDown("F4")) Explode();
 #endif

@@ -16,6 +16,7 @@
 #include "hero/RQ_CharacterController.h"
 #include "hero/SwingingDone.h"
 #include "kits/character/ItemManager.h"
+#include "kits/vin/VirtualInput.h"
 #include "support/ShippedRun.h"
 
 using namespace engine;
@@ -108,6 +109,14 @@ TEST(RopeSwingRun, BothScenesFitTheSwingTheHandIKAndTheWeaponManager) {
     EXPECT_TRUE(a.runtimeAnimatorController()->layers.at(0).iKPass);
     ASSERT_TRUE(CustomWeaponManager::instance);
     EXPECT_EQ(CustomWeaponManager::instance->itemManager.get(), hero->GetComponent<kit::chr::ItemManager>().get());
+    // The debug time-scale toggle must not share a key with any game button or axis.
+    const std::string& pauseKey = CustomWeaponManager::instance->timeScaleKey;
+    for (const auto& b : kit::vin::KeyMap::InUse().buttons)
+      EXPECT_EQ(std::count(b.keys.begin(), b.keys.end(), pauseKey), 0) << b.name << " shares " << pauseKey;
+    for (const auto& a : kit::vin::KeyMap::InUse().axes)
+      EXPECT_EQ(std::count(a.negative.begin(), a.negative.end(), pauseKey) +
+                    std::count(a.positive.begin(), a.positive.end(), pauseKey), 0)
+          << a.name << " shares " << pauseKey;
     auto row = GameObject::Find("Weapon Manager Row");
     EXPECT_FALSE(row) << "inside the closed weapons panel";
     std::vector<Ref<Button>> buttons;

@@ -89,11 +89,14 @@ TEST_F(VinTest, ShippedKeyMapIsTheBuiltInOneAndDrivesTheControls) {
     EXPECT_EQ(it->keys, b.keys) << b.name;
     EXPECT_EQ(it->gamepad, b.gamepad) << b.name;
   }
-  // Debug builds' tester shortcuts sit on F1-F4; the map leaves those free so a tester key never
-  // also presses a game button.
+  // Debug builds' tester shortcuts sit on F1, F3, F4 and Y (the time-scale toggle); the map leaves
+  // those free so a tester key never also presses a game button.
   for (const auto& b : shipped->buttons)
     for (const auto& key : b.keys)
-      EXPECT_TRUE(key != "F1" && key != "F3" && key != "F4") << b.name << " takes tester key " << key;
+      EXPECT_TRUE(key != "F1" && key != "F3" && key != "F4" && key != "Y") << b.name << " takes tester key " << key;
+  for (const auto& a : shipped->axes)
+    for (const auto* keys : {&a.negative, &a.positive})
+      for (const auto& key : *keys) EXPECT_NE(key, "Y") << a.name << " takes tester key Y";
   ASSERT_EQ(shipped->axes.size(), builtIn.axes.size());
   EXPECT_EQ(shipped->mouseLookPerScreenWidth, builtIn.mouseLookPerScreenWidth);
   EXPECT_EQ(vin::KeyMap::InUse().mouseLookPerScreenWidth, shipped->mouseLookPerScreenWidth);
