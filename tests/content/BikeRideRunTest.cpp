@@ -11,9 +11,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvThirdPersonController.h"
+#include "kits/character/Ragdoll.h"
 #include "support/Autopilot.h"
 #include "support/SceneLookups.h"
 #include "support/ShippedRun.h"
@@ -76,6 +79,21 @@ struct Watch {
   }
 };
 
+// Walks from the start to the bike's right side and gets on with E; true once riding.
+bool WalkUpAndGetOn(testsupport::Autopilot& pilot, qvMotorcycle& bike, qvMotorcycleRider& rider, Watch& watch) {
+  Ref<Transform> side = bike.transform().Find("Get On Right");
+  if (!side || !pilot.GoTo([&] { return side->position(); }, Hero, 0.5f, 30)) return false;
+  pilot.Key("E", true);
+  pilot.Step(3);
+  pilot.Key("E", false);
+  return pilot.WaitUntil(
+      [&] {
+        watch.Frame(bike, rider);
+        return rider.RiderState() == MotorcycleRidingState::Riding;
+      },
+      6);
+}
+
 TEST(BikeRideRun, TheHeroWalksToTheBikeAndRidesTwoHundredMetresRoundACornerWithBoostJumpAndSkid) {
   testsupport::ShippedRun run;
   run.Load();
@@ -83,22 +101,9 @@ TEST(BikeRideRun, TheHeroWalksToTheBikeAndRidesTwoHundredMetresRoundACornerWithB
   Ref<qvMotorcycle> bike = TownBike();
   Ref<qvMotorcycleRider> rider = HeroRider();
   ASSERT_TRUE(bike && rider && Hero());
-  Ref<Transform> side = bike->transform().Find("Get On Right");
-  ASSERT_TRUE(side);
   Watch watch;
   auto bikeT = [&]() -> Transform* { return bike ? &bike->transform() : nullptr; };
-
-  ASSERT_TRUE(pilot.GoTo([&] { return side->position(); }, Hero, 0.5f, 30)) << At(Hero()->position());
-  pilot.Key("E", true);
-  pilot.Step(3);
-  pilot.Key("E", false);
-  ASSERT_TRUE(pilot.WaitUntil(
-      [&] {
-        watch.Frame(*bike, *rider);
-        return rider->RiderState() == MotorcycleRidingState::Riding;
-      },
-      6))
-      << run.log().Dump();
+  ASSERT_TRUE(WalkUpAndGetOn(pilot, *bike, *rider, watch)) << run.log().Dump();
 
   const std::vector<Vector3> route = testsupport::Autopilot::LaneRoute(bike->transform().position(), bike->transform().forward(), 232, 120);
   ASSERT_GT(route.size(), 50u);
@@ -156,6 +161,105 @@ TEST(BikeRideRun, TheHeroWalksToTheBikeAndRidesTwoHundredMetresRoundACornerWithB
           "# The hero walks from \"Player Start\" to the parked motorcycle, gets on from its right (E),\n"
           "# rides the lanes 200 m and more round a corner with a boost (LeftShift), a jump (LeftControl)\n"
           "# and a handbrake skid (Space), brakes to a stop and gets off (Q). Recorded by frame."));
+}
+
+constexpr double kCrashSeconds = 30;
+
+// Full throttle and boost into the first building ahead and to the left of the bay: the rider
+// goes off as a ragdoll, the bike falls, he gets up and walks; the bike is stood up and parked.
+TEST(BikeCrashRun, RiddenIntoAWallTheRiderIsThrownOffTheBikeFallsAndBothComeRight) {
+  testsupport::ShippedRun run;
+  run.Load();
+  testsupport::Autopilot pilot(run.t());
+  Ref<qvMotorcycle> bike = TownBike();
+  Ref<qvMotorcycleRider> rider = HeroRider();
+  ASSERT_TRUE(bike && rider && Hero());
+  auto ragdoll = RQ_CharacterController::instance->GetComponent<kit::chr::Ragdoll>();
+  ASSERT_TRUE(ragdoll);
+  Watch watch;
+  ASSERT_TRUE(WalkUpAndGetOn(pilot, *bike, *rider, watch)) << run.log().Dump();
+
+  const Transform& b = bike->transform();
+  const Vector3 aim = (b.forward() * 0.8f - b.right() * 0.6f).normalized();
+  RaycastHit wall;
+  ASSERT_TRUE(Physics::Raycast(b.position() + Vector3::up * 0.8f, aim, wall, 80, Physics::DefaultRaycastLayers,
+                               QueryTriggerInteraction::Ignore))
+      << "nothing to ride into";
+  const Vector3 target = wall.point;
+  pilot.Key("LeftShift", true);
+  pilot.Axis("Vertical", 1);
+  bool thrown = false, bikeDown = false, ragdolled = false;
+  float speedAtHit = 0, steer = 0;
+  for (int i = 0; i < 12 * 50 && !thrown; ++i) {
+    const Vector3 to = target - b.position();
+    const float turn = std::atan2(Vector3::Dot(to, b.right()), Vector3::Dot(to, b.forward()));
+    const float s = std::round(std::clamp(turn * 2.5f, -1.0f, 1.0f) * 10) / 10;
+    if (s != steer) pilot.Axis("Horizontal", steer = s);
+    speedAtHit = bike->Speed();
+    pilot.Step();
+    thrown = rider->RiderState() == MotorcycleRidingState::None;
+  }
+  pilot.Key("LeftShift", false);
+  pilot.Axis("Vertical", 0);
+  pilot.Axis("Horizontal", 0);
+  ASSERT_TRUE(thrown) << "bike at " << At(b.position()) << ", the wall at " << At(target);
+  EXPECT_GT(speedAtHit, 30) << "a hard hit";
+  EXPECT_FALSE(Hero()->parentRaw()) << "off the seat";
+  pilot.WaitUntil(
+      [&] {
+        ragdolled |= ragdoll->isActive;
+        bikeDown |= b.up().y < 0.5f;
+        return false;
+      },
+      3);
+  EXPECT_TRUE(ragdolled) << "thrown off as a ragdoll";
+  EXPECT_TRUE(bikeDown) << "the bike stays up: " << b.up().y;
+  EXPECT_TRUE(pilot.WaitUntil([&] { return !ragdoll->isActive && HeroOnHisFeet(); }, 8)) << "he never got up";
+  const Vector3 before = Hero()->position();
+  const Vector3 away = before + (before - b.position()).normalized() * 4;
+  EXPECT_TRUE(pilot.GoTo([&] { return away; }, Hero, 0.8f, 6)) << "he cannot walk";
+  EXPECT_GT((Hero()->position() - before).magnitude(), 2);
+  // The fallen bike is stood up once it rests, and parks for the next ride.
+  EXPECT_TRUE(pilot.WaitUntil([&] { return !bike->isCrashed && bike->rb->isKinematic(); }, 10))
+      << "the bike lies at " << At(b.position()) << " up " << b.up().y;
+  EXPECT_GT(b.up().y, 0.95f);
+  pilot.StepSeconds(kCrashSeconds - Time::timeAsDouble());
+  EXPECT_TRUE(pilot.RecordIfAsked(
+      "bike_crash.txt",
+      "# The motorcycle crash, played headless in the boy's town and recorded by its game test:\n"
+      "#   herotown --headless --scene 2 --input content/input/bike_crash.txt --seconds 30\n"
+      "# The hero walks to the parked motorcycle, gets on (E) and rides it flat out with the boost\n"
+      "# (LeftShift) into the building across the street: he is thrown off as a ragdoll, the bike\n"
+      "# falls, he gets up and walks away; the bike is stood up and parked once it rests. Recorded by frame."));
+}
+
+// The shipped crash played back: thrown off as a ragdoll (never the animated way off), the bike
+// down, and at the end the hero on his feet away from it and the bike stood up and parked.
+TEST(BikeCrashRun, TheShippedCrashThrowsTheRiderOffAndEndsWithHimUpAndTheBikeParked) {
+  testsupport::ShippedRun run;
+  run.Load();
+  Ref<qvMotorcycle> bike = TownBike();
+  Ref<qvMotorcycleRider> rider = HeroRider();
+  ASSERT_TRUE(bike && rider);
+  auto ragdoll = RQ_CharacterController::instance->GetComponent<kit::chr::Ragdoll>();
+  ASSERT_EQ(run.Play("bike_crash.txt"), 0);
+  Watch watch;
+  bool ragdolled = false, bikeDown = false;
+  run.Step(static_cast<int>((kCrashSeconds - Time::timeAsDouble()) / run.t().frameDelta()), [&] {
+    watch.Frame(*bike, *rider);
+    ragdolled |= ragdoll->isActive;
+    bikeDown |= bike->transform().up().y < 0.5f;
+  });
+  const std::vector<MotorcycleRidingState> states{MotorcycleRidingState::Enter, MotorcycleRidingState::Riding,
+                                                  MotorcycleRidingState::None};
+  EXPECT_EQ(watch.states, states);
+  EXPECT_TRUE(ragdolled && bikeDown);
+  EXPECT_FALSE(ragdoll->isActive);
+  EXPECT_TRUE(HeroOnHisFeet());
+  EXPECT_TRUE(bike->rb->isKinematic() && !bike->isCrashed && !bike->isEngineOn);
+  EXPECT_GT(bike->transform().up().y, 0.95f);
+  const Vector3 apart = Hero()->position() - bike->transform().position();
+  EXPECT_GT(Vector3(apart.x, 0, apart.z).magnitude(), 3) << "he walked away";
 }
 
 struct Ride {

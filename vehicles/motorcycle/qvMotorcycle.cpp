@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collision.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "shell/toolkit/KVXTransform.h"
 #include "vehicles/motorcycle/qvMotorcycleRider.h"
@@ -25,6 +26,7 @@ void qvMotorcycle::Awake() {
   qvMotorcycleBase::Awake();
   wheelieAngle.current = 0;
   wheelCount_ = static_cast<int>(wheelList.size());
+  if (rb) standConstraints_ = rb->constraints();
 }
 
 void qvMotorcycle::Start() {
@@ -101,7 +103,7 @@ void qvMotorcycle::UpdateEngine(float dt) {
 
 void qvMotorcycle::UpdateWheel(float dt) {
   leaningAngle = Mathf::LerpAngle(leaningAngle, -steeringAngle.current * speedProportion, leaningSpeed * dt);
-  if (isDead()) return;
+  if (isDead() || isCrashed) return;
   const float roll = transform().eulerAngles().z;
   leaningRotate = roll > 90 && roll < 270 ? 180.0f : 0.0f;
   wheelieAngle.current = Mathf::Clamp(wheelieAngle.current, 0.0f, wheelieAngle.origin);
@@ -282,6 +284,41 @@ void qvMotorcycle::ExitActionState(bool /*byRagdoll*/) {
   if (auto skins = RQ_HeroPlayerSkinsHandler::Instance) skins->CrashMotorCycle();
   if (vehicleGlassPanel) vehicleGlassPanel->SetActive(false);
   EnableLaunchers(&transform(), false);
+}
+
+void qvMotorcycle::OnCollisionEnter(const Collision& collision) {
+  if (isCrashed || isDead() || !rb || rb->isKinematic() || rb->mass() <= 0) return;
+  if (!rider || rider->RiderState() != MotorcycleRidingState::Riding) return;
+  const Vector3 up = transform().up();
+  Vector3 across = collision.impulse / rb->mass();
+  across -= up * Vector3::Dot(across, up);
+  if (across.magnitude() >= crashImpact) Crash();
+}
+
+void qvMotorcycle::Crash() {
+  if (isCrashed || isDead()) return;
+  isCrashed = true;
+  if (rb) rb->SetConstraints(RigidbodyConstraints::None);
+  OnActiveRagdoll(nullptr);
+  StartRoutine(StandUpWhenAtRest());
+}
+
+Routine qvMotorcycle::StandUpWhenAtRest() {
+  float still = 0;
+  while (still < crashRestTime) {
+    co_await WaitForFixedUpdate{};
+    if (!rb) co_return;
+    const bool resting = rb->velocity().magnitude() < 0.1f && rb->angularVelocity().magnitude() < 0.5f;
+    still = resting ? still + Time::fixedDeltaTime() : 0;
+  }
+  if (isDead()) co_return;  // a wreck stays where it fell
+  // Back on its wheels, a little above the ground, and on its stand again for the stabiliser.
+  transform().SetPosition(transform().position() + Vector3::up * 0.3f);
+  AutoRecoverOverturned();
+  rb->SetVelocity(Vector3::zero);
+  rb->SetAngularVelocity(Vector3::zero);
+  rb->SetConstraints(standConstraints_);
+  isCrashed = false;
 }
 
 }  // namespace com::tarvel::games
