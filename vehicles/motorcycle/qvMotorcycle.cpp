@@ -164,6 +164,11 @@ void qvMotorcycle::ApplyWheelTorques(qvMotorcycleWheel& w, float dt) {
 }
 
 void qvMotorcycle::CheckGround() {
+  // Down after a crash it is not on its wheels, whatever they last saw: the stabiliser waits.
+  if (isCrashed && !isDead()) {
+    isGrounded = false;
+    return;
+  }
   if (isDead() || isDisabledCheckGround) {
     isGrounded = true;
     heightReached = transform().position().y;
@@ -298,7 +303,14 @@ void qvMotorcycle::OnCollisionEnter(const Collision& collision) {
 void qvMotorcycle::Crash() {
   if (isCrashed || isDead()) return;
   isCrashed = true;
-  if (rb) rb->SetConstraints(RigidbodyConstraints::None);
+  if (rb) {
+    rb->SetConstraints(RigidbodyConstraints::None);
+    // Its weight on the body's axis: once down it lies as it fell instead of rocking back up.
+    if (capsuleCollider) rb->SetCenterOfMass(capsuleCollider->center());
+    // And it does not roll along the road on its round body like a log.
+    standAngularDrag_ = rb->angularDrag();
+    rb->SetAngularDrag(crashAngularDrag);
+  }
   OnActiveRagdoll(nullptr);
   StartRoutine(StandUpWhenAtRest());
 }
@@ -308,16 +320,33 @@ Routine qvMotorcycle::StandUpWhenAtRest() {
   while (still < crashRestTime) {
     co_await WaitForFixedUpdate{};
     if (!rb) co_return;
+    // Down on its side or back the suspension rays would start inside the ground and fling it
+    // about: off until it stands again.
+    if (transform().up().y < 0.5f)
+      for (auto& w : wheelList)
+        if (w) w->SetWheelColliderEnable(false);
     const bool resting = rb->velocity().magnitude() < 0.1f && rb->angularVelocity().magnitude() < 0.5f;
     still = resting ? still + Time::fixedDeltaTime() : 0;
   }
   if (isDead()) co_return;  // a wreck stays where it fell
   // Back on its wheels, a little above the ground, and on its stand again for the stabiliser.
-  transform().SetPosition(transform().position() + Vector3::up * 0.3f);
-  AutoRecoverOverturned();
+  // Only its heading kept (the Euler resets cannot right a bike lying on its back).
+  Vector3 heading = transform().forward();
+  heading.y = 0;
+  if (heading.sqrMagnitude() < 1e-6f) heading = Vector3(transform().up().x, 0, transform().up().z);
+  if (heading.sqrMagnitude() < 1e-6f) heading = Vector3::forward;
+  const Vector3 at = transform().position() + Vector3::up * 0.3f;
+  const Quaternion upright = Quaternion::LookRotation(heading.normalized());
+  transform().SetPositionAndRotation(at, upright);
+  rb->SetPosition(at);
+  rb->SetRotation(upright);
   rb->SetVelocity(Vector3::zero);
   rb->SetAngularVelocity(Vector3::zero);
   rb->SetConstraints(standConstraints_);
+  rb->SetAngularDrag(standAngularDrag_);
+  if (centerOfMass) rb->SetCenterOfMass(transform().InverseTransformPoint(centerOfMass->position()));
+  for (auto& w : wheelList)
+    if (w) w->SetWheelColliderEnable(true);
   isCrashed = false;
 }
 

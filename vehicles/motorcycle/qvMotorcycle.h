@@ -28,7 +28,8 @@ class qvMotorcycle : public qvMotorcycleBase {
   // the rider goes off as a ragdoll and the body, freed of its stand, falls. Landings (along
   // the bike's up) never count.
   float crashImpact = 7;
-  float crashRestTime = 1;  // seconds a fallen bike lies still before it is stood up again
+  float crashRestTime = 1;     // seconds a fallen bike lies still before it is stood up again
+  float crashAngularDrag = 6;  // while down
   bool isCrashed = false;
 
   void Awake() override;
@@ -63,6 +64,7 @@ class qvMotorcycle : public qvMotorcycleBase {
   engine::Routine StandUpWhenAtRest();
   int wheelCount_ = 0;
   engine::RigidbodyConstraints standConstraints_ = engine::RigidbodyConstraints::None;
+  float standAngularDrag_ = 0;
 };
 
 }  // namespace com::tarvel::games
