@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shipped bank robbery run played as its command line gives it: from mission 1's button to
 # the complete panel, then the next mission loaded; the drug deal and the sky-wheel rescue to
-# their complete panels; and the task mission from the offer to the shell's complete panel.
+# their complete panels; the task mission from the offer to the shell's complete panel; and the
+# three ambulance levels in a row.
 game="$1"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
@@ -31,6 +32,13 @@ SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/
   --data-dir "$tmp/data4" >"$out" 2>&1
 grep -qF "task started no, last panel complete" "$out" || {
   echo "task mission not completed: $(grep 'Missions:' "$out")"
+  fails=1
+}
+out="$tmp/levels.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/ambulance_levels_1_2.txt" --seconds 330 \
+  --data-dir "$tmp/data5" >"$out" 2>&1
+[ "$(grep -c 'Level Is Completed' "$out")" -eq 2 ] && grep -qF "All The Points Are Collected." "$out" || {
+  echo "ambulance levels 1 and 2 not completed: $(grep -c 'Level Is Completed' "$out") levels"
   fails=1
 }
 [ "$fails" -eq 0 ] || exit 1
