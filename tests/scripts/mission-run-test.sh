@@ -33,5 +33,12 @@ grep -qF "task started no, last panel complete" "$out" || {
   echo "task mission not completed: $(grep 'Missions:' "$out")"
   fails=1
 }
+out="$tmp/task_van.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --seed 3 --input "$root/content/input/task_mission_van.txt" \
+  --seconds 330 --data-dir "$tmp/data5" >"$out" 2>&1
+grep -qF "task started no, last panel complete" "$out" || {
+  echo "van delivery not completed: $(grep 'Missions:' "$out")"
+  fails=1
+}
 [ "$fails" -eq 0 ] || exit 1
 echo "mission run: ok"
