@@ -16,4 +16,6 @@ grep -qF "task started no, last panel complete" "$out" || fail "task mission not
 play levels ambulance_levels_1_2.txt 330 --scene 2
 [ "$(grep -c 'Level Is Completed' "$out")" -eq 2 ] && grep -qF "All The Points Are Collected." "$out" ||
   fail "ambulance levels 1 and 2 not completed: $(grep -c 'Level Is Completed' "$out") levels"
+play task_van task_mission_van.txt 330 --scene 2 --seed 3
+grep -qF "task started no, last panel complete" "$out" || fail "van delivery not completed: $(grep 'Missions:' "$out")"
 finish "mission run"
