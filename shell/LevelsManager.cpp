@@ -163,6 +163,9 @@ void LevelsManager::OffCutSceneObj() { SetCanvasAlpha(0); }
 
 void LevelsManager::OpenPanelAndSetText(std::string text) {
   if (autoType) autoType->message = std::move(text);
+  // The typewriter types when shown: a line still up from the last point is shown again, or a
+  // panel the player left open would keep the level's first line to the end.
+  Show(instructionText, false);
   Show(levelsInstructionPanel, true);
   Show(instructionText, true);
 }

@@ -63,7 +63,10 @@ struct LevelLayout {
 };
 
 // Level 0: out of the park across the street to a fall on the far sidewalk, back to the near kerb.
-// Level 1: east along the street to the bear accident, back to the park's corner.
+// Level 1: from a south-side bay east along the eastbound lane to the bear accident on the south
+// sidewalk, then on across the next junction to the drop point. The ambulance stands in a bay
+// facing the way its lane runs: facing the other way it met the traffic head on, which stops
+// for it for ever, and the north bays by the start hold the parked cars.
 const LevelLayout kAmbulanceLevels[] = {
     {"A man has fallen on the far sidewalk. Take the ambulance across the street and bring him back.",
      {{0, 0, 12}, 180},
@@ -77,20 +80,20 @@ const LevelLayout kAmbulanceLevels[] = {
       {IT::PatientDropInVehicle, TriggerWith::Player, {{1.8f, 0, -17.6f}, 180}, {4, 3, 3}, "Carry Him To The Ambulance"},
       {IT::FromPickedPoint, TriggerWith::Player, {{1.8f, 0, -17.6f}}, {4, 3, 3}, "Get Back In The Ambulance"},
       {IT::DropPoint, TriggerWith::Vehicle, {{0, 0, -14.5f}}, {10, 3, 4}, "Back Out Onto The Street"}}},
-    {"A bear ran into the street. Drive east and bring the driver to the park's corner.",
-     {{14, 0, 0}, 0},
-     {{14, 0.6f, -7.25f}, 90},
-     {{90, 0, -7.25f}},
-     {{92, 0, -3.2f}, 0},
-     {{92, 0, -4.4f}, 0},
-     {{IT::Start, TriggerWith::Player, {{14, 0, -4.2f}}, {6, 3, 3}, "Get Into The Ambulance"},
-      {IT::AtPickedPoint, TriggerWith::Vehicle, {{88, 0, -8.5f}}, {10, 3, 6}, "Drive To The Bear Accident"},
-      {IT::Patient, TriggerWith::Player, {{91, 0, -3.5f}}, {4, 3, 3}, "Help The Driver"},
-      {IT::PatientDropInVehicle, TriggerWith::Player, {{86.5f, 0, -4.5f}, 90}, {3, 3, 3}, "Carry Her To The Ambulance"},
-      {IT::FromPickedPoint, TriggerWith::Player, {{88, 0, -4.5f}}, {4, 3, 3}, "Get Back In The Ambulance"},
-      {IT::DropPoint, TriggerWith::Vehicle, {{-20, 0, -8.5f}}, {10, 3, 6}, "Drive Back To The Park"}},
+    {"A bear ran into the street. Drive east to the accident and take the driver on past the next corner.",
+     {{5, 0, -20}, 270},
+     {{0, 0.6f, -16.75f}, 90},
+     {{90, 0, -16.75f}},
+     {{92, 0, -20.8f}, 180},
+     {{92, 0, -19.6f}, 180},
+     {{IT::Start, TriggerWith::Player, {{0, 0, -19.8f}}, {6, 3, 3}, "Get Into The Ambulance"},
+      {IT::AtPickedPoint, TriggerWith::Vehicle, {{88, 0, -15.5f}}, {10, 3, 6}, "Drive To The Bear Accident"},
+      {IT::Patient, TriggerWith::Player, {{91, 0, -20.5f}}, {4, 3, 3}, "Help The Driver"},
+      {IT::PatientDropInVehicle, TriggerWith::Player, {{86.5f, 0, -19.5f}, 90}, {3, 3, 3}, "Carry Her To The Ambulance"},
+      {IT::FromPickedPoint, TriggerWith::Player, {{88, 0, -19.5f}}, {4, 3, 3}, "Get Back In The Ambulance"},
+      {IT::DropPoint, TriggerWith::Vehicle, {{152, 0, -15.5f}}, {10, 3, 6}, "Drive On Past The Corner"}},
      true,
-     {96, 0, -10.25f}},
+     {96, 0, -13.75f}},
 };
 
 // Level 2: five points along the park's south sidewalk, collected on foot. They stay on the park's
@@ -173,15 +176,15 @@ GameObject& Waypoint(const char* name, Transform& level, const Frame& f, const V
   return Node(name, level, f, {at});
 }
 
-// The bear accident: a bear crossing the street from the park's sidewalk and a car coming along
-// the lane; the car reaching the bear's crossing is the hit, and the start panel follows.
+// The bear accident: a bear crossing the street from the south sidewalk and a car coming along
+// the eastbound lane; the car reaching the bear's crossing is the hit, and the start panel follows.
 void BearIntro(Transform& level, const Frame& f, CutScene& cut, const Vector3& crossing) {
-  GameObject& bear = Node("Bear", level, f, {crossing + Vector3(0, 0, 5), 180});
+  GameObject& bear = Node("Bear", level, f, {crossing + Vector3(0, 0, -5), 0});
   PrimitivePart(PrimitiveType::Cube, "Body", bear.transform(), {0, 0.7f, 0}, {0.9f, 0.9f, 1.8f}, Paint({0.4f, 0.25f, 0.12f, 1}));
   PrimitivePart(PrimitiveType::Cube, "Head", bear.transform(), {0, 1.0f, 1.1f}, {0.6f, 0.6f, 0.6f}, Paint({0.35f, 0.22f, 0.1f, 1}));
   auto& mover = bear.AddComponent<kit::path::Mover>();
   mover.speed = 1.6f;
-  mover.waypoints = {Ref<Transform>(Waypoint("Bear Waypoint 0", level, f, crossing + Vector3(0, 0, 5)).transform()),
+  mover.waypoints = {Ref<Transform>(Waypoint("Bear Waypoint 0", level, f, crossing + Vector3(0, 0, -5)).transform()),
                      Ref<Transform>(Waypoint("Bear Waypoint 1", level, f, crossing).transform())};
   Animation& anim = bear.AddComponent<Animation>();
   AnimationClip death;
@@ -204,7 +207,7 @@ void BearIntro(Transform& level, const Frame& f, CutScene& cut, const Vector3& c
 
   BearAccidentScene& scene = cut.gameObject().AddComponent<BearAccidentScene>();
   scene.cam1 = Ref<GameObject>(cut.cutSceneCamera->gameObject());
-  GameObject& close = CutSceneCamera("Bear Camera", cut.transform(), f.Point(crossing + Vector3(-7, 2.5f, 6)), f.Point(crossing));
+  GameObject& close = CutSceneCamera("Bear Camera", cut.transform(), f.Point(crossing + Vector3(-7, 2.5f, -6)), f.Point(crossing));
   close.SetActive(false);
   scene.cam2 = Ref<GameObject>(close);
   drive.onFinished.Bind(Ref<Object>(accident), "Hit");

@@ -31,6 +31,10 @@ void Ragdoll::Topple(const Vector3& away) {
   if (character_) character_->ragdolled = true;
   if (body_) {
     wasFrozen_ = body_->freezeRotation();
+    drag_ = body_->drag();
+    angularDrag_ = body_->angularDrag();
+    body_->SetDrag(lyingDrag);
+    body_->SetAngularDrag(lyingAngularDrag);
     body_->SetFreezeRotation(false);
     // Tipping away from the blow: about the axis across it.
     body_->SetAngularVelocity(Vector3::Cross(Vector3::up, away).normalized() * toppleSpeed);
@@ -53,6 +57,8 @@ void Ragdoll::ResetRagdoll() {
     body_->SetAngularVelocity(Vector3::zero);
     body_->SetRotation(engine::Quaternion::LookRotation(forward.normalized()));
     body_->SetFreezeRotation(wasFrozen_);
+    body_->SetDrag(drag_);
+    body_->SetAngularDrag(angularDrag_);
   } else {
     t.SetRotation(engine::Quaternion::LookRotation(forward.normalized()));
   }

@@ -19,6 +19,9 @@ class Ragdoll : public Behaviour {
   float toppleSpeed = 3;       // rad/s the capsule tips over with
   float standUpDelay = 1.5f;   // seconds lying still before a living character gets up
   float stillSpeed = 0.3f;     // m/s below which the body counts as still
+  // While down: a lone capsule thrown at speed would roll along the road for good and never
+  // lie still to get up.
+  float lyingDrag = 1.5f, lyingAngularDrag = 4;
   engine::Event<> onActiveRagdoll, onResetRagdoll;
 
   void Start() override;
@@ -34,6 +37,7 @@ class Ragdoll : public Behaviour {
   engine::Ref<HealthController> health_;
   engine::Ref<ICharacter> character_;
   bool wasFrozen_ = true;
+  float drag_ = 0, angularDrag_ = 0;
   float still_ = 0;
 };
 

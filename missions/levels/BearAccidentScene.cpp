@@ -25,7 +25,13 @@ void BearAccidentScene::Complete() {
 
 void BearAccidentScene::ShowStartPanel() {
   LevelsManager* levels = LevelsManager::Instance.get();
-  if (levels && levels->currentLevel) ShowLevelStartPanelWith(levels->currentLevel->levelStartInstruction);
+  if (!levels || !levels->currentLevel) return;
+  // Through the manager's own start panel, as a skip does: it puts the hero at the level's start
+  // and his camera back on. Shown alone, a watched intro left the hero where the last level ended
+  // and the game on the intro's camera, with the stick turned to that camera's frozen view.
+  levels->ShowLevelStartPanel();
+  ShowLevelStartPanelWith(levels->currentLevel->levelStartInstruction);
+  if (cam2) cam2->SetActive(false);
 }
 
 void BearAccidentScene::OnDisable() {

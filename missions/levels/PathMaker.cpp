@@ -6,15 +6,11 @@
 #include "engine/render/Material.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
+#include "missions/story/StoryMissionSteps.h"
 
 using namespace engine;
 
 namespace {
-
-bool HeroFlying() {
-  const auto skins = RQ_HeroPlayerSkinsHandler::Instance;
-  return skins && skins->Flying;
-}
 
 // The car (or ride boat) being driven now. CurrentCpcCar alone is not enough: it stays set after
 // the hero gets out, and that car is destroyed soon after with anything left under it.
@@ -64,7 +60,7 @@ void PathMaker::Update() {
 void PathMaker::Draw() {
   LineRenderer& line = *lineRenderer;
   const Vector3 to = target->position(), from = transform().position();
-  if (!isTargetOnGround || HeroFlying()) {
+  if (!isTargetOnGround || story::HeroFlying()) {
     line.SetPositionCount(2);
     line.SetPosition(0, from);
     line.SetPosition(1, to);

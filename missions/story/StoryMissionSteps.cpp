@@ -41,7 +41,11 @@ bool HeroFlying() {
   const auto& skins = RQ_HeroPlayerSkinsHandler::Instance;
   if (skins && skins->Flying) return true;
   const auto& manager = MissionManager::instance;
-  return manager && manager->qvSoftFlying && manager->qvSoftFlying->IsOnAction();
+  if (manager && manager->qvSoftFlying) return manager->qvSoftFlying->IsOnAction();
+  // No story missions in the scene: the selected hero's own flight.
+  if (!skins || !skins->SelectedPlayer) return false;
+  const auto flight = skins->SelectedPlayer->GetComponent<com::tarvel::games::qvSoftFlying>();
+  return flight && flight->IsOnAction();
 }
 
 void ZeroAxes() {

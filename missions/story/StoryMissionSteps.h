@@ -13,8 +13,9 @@ namespace story {
 void ThirdPersonCamera(bool on);
 // The car or boat the hero is driving (he is hidden meanwhile, so it stands for him), or a part of it.
 bool IsDrivenVehicle(const engine::Transform& t);
-// The hero is in the air on his own wings. The skins handler's Flying is its own flag; the flight
-// itself is what a mission has to end before it moves him.
+// The hero is in the air on his own wings: the skins handler's Flying or his flight itself (which
+// nothing mirrors into that flag). A mission ends it before it moves him; the route line goes
+// straight meanwhile.
 bool HeroFlying();
 void ZeroAxes();  // "Horizontal" and "Vertical"
 // The route line to `target`, along the navigation mesh or straight; none clears it.

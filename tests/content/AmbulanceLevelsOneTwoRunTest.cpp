@@ -1,8 +1,9 @@
 #include <algorithm>
 #include <cmath>
 // Ambulance levels 1 and 2 played in the boy's town through the controls, after the shipped
-// first-level run has ended on its NEXT LEVEL: the bear intro skipped, into the ambulance, east
-// along the lane to the accident, the step buttons, back west to the park's corner; then the five
+// first-level run has ended on its NEXT LEVEL: the bear intro watched, into the ambulance, east
+// along the lane to the accident, the step buttons, on across the next junction to the drop
+// point; then the five
 // lights collected on foot. With HEROTOWN_RECORD=1 it writes the first level's lines and what it
 // fed after them as content/input/ambulance_levels_1_2.txt.
 #include <gtest/gtest.h>
@@ -48,49 +49,6 @@ void PressKey(testsupport::Autopilot& pilot, const std::string& key) {
   pilot.Key(key, false);
 }
 
-// Holds `key` (W forward, S back) and steers the ambulance at `goal` with the stick until
-// `done`, then brakes to a stop with Space. Held up by a car in the lane, it pulls the other way
-// for a moment, turned out, and goes on.
-bool DriveUntil(testsupport::Autopilot& pilot, Transform& car, const std::string& key, const Vector3& goal,
-                const std::function<bool()>& done, double seconds) {
-  const float back = key == "S" ? -1.0f : 1.0f;
-  const std::string other = key == "S" ? "W" : "S";
-  pilot.Key(key, true);
-  float steer = 0;
-  Vector3 last = car.position();
-  bool reached = false;
-  for (int i = 0; i < static_cast<int>(seconds * 50); ++i) {
-    if (done()) {
-      reached = true;
-      break;
-    }
-    if (i % 100 == 99) {
-      if ((car.position() - last).magnitude() < 1) {
-        pilot.Key(key, false);
-        pilot.Axis("Horizontal", steer = 1);
-        pilot.Key(other, true);
-        pilot.StepSeconds(1.5);
-        pilot.Key(other, false);
-        pilot.Key(key, true);
-      }
-      last = car.position();
-    }
-    Vector3 fwd = car.forward() * back, to = goal - car.position();
-    fwd.y = to.y = 0;
-    const float angle = std::atan2(Vector3::Cross(fwd, to).y, Vector3::Dot(fwd, to)) * 57.2958f;
-    // Backing, the wheel turns the other way.
-    const float s = std::round(std::clamp(back * angle / 20, -1.0f, 1.0f) * 4) / 4;
-    if (s != steer) pilot.Axis("Horizontal", steer = s);
-    pilot.Step();
-  }
-  if (steer != 0) pilot.Axis("Horizontal", 0);
-  pilot.Key(key, false);
-  pilot.Key("Space", true);
-  pilot.StepSeconds(2);
-  pilot.Key("Space", false);
-  return reached;
-}
-
 // A level's start: its intro skipped (F8), or watched to its end, then START (F9) once the start
 // line is typed.
 void Start(testsupport::Autopilot& pilot, int number, bool skip) {
@@ -108,18 +66,15 @@ void Start(testsupport::Autopilot& pilot, int number, bool skip) {
 const char* const kHeader =
     "# Ambulance levels 0, 1 and 2 in a row, in the town of scene 2, recorded by its game test:\n"
     "#   herotown --headless --scene 2 --input content/input/ambulance_levels_1_2.txt --seconds 330\n"
-    "# First the lines of ambulance_level.txt (level 0 and its NEXT LEVEL); then level 1: SKIP (F8)\n"
-    "# while the bear walks its path into the lane, START (F9), a few steps to the ambulance, east\n"
-    "# along the lane (W) to the bear accident, the step buttons (F12) and the walk to the back, and\n"
-    "# back west (S) to the park's corner; NEXT LEVEL (F11);\n"
-    "# then level 2: START (F9) and the five lights along the park's sidewalk on foot. Levels 0 and 1 end\n"
+    "# First the lines of ambulance_level.txt (level 0 and its NEXT LEVEL); then level 1: the bear\n"
+    "# intro watched to its end, START (F9), a few steps along the south sidewalk to the ambulance,\n"
+    "# east along the lane to the bear accident, the step buttons (F12) and the walk to the back,\n"
+    "# and on east across the junction to the drop point; NEXT LEVEL (F11);\n"
+    "# then level 2: START (F9), the walk back west and the five lights along the park's sidewalk. Levels 0 and 1 end\n"
     "# with \"Level Is Completed\", level 2 with \"All The Points Are Collected.\" and its complete\n"
     "# panel. Recorded by frame (1280 x 720).";
 
-// Off for now: in today's town the level-1 ambulance is boxed in where the level puts it (a
-// traffic van stopped 5 m ahead, a parked car behind), and neither the lane driver nor this
-// run's own gets it out; its script was recorded before and no longer replays.
-TEST(AmbulanceLevelsRun, DISABLED_LevelOneByAmbulanceAndLevelTwoOnFootFollowTheFirst) {
+TEST(AmbulanceLevelsRun, LevelOneByAmbulanceAndLevelTwoOnFootFollowTheFirst) {
   testsupport::ShippedRun run;
   run.Load();
   ASSERT_EQ(run.Play("ambulance_level.txt"), 0);
@@ -129,7 +84,7 @@ TEST(AmbulanceLevelsRun, DISABLED_LevelOneByAmbulanceAndLevelTwoOnFootFollowTheF
   pilot.StepSeconds(1);
 
   // Level 1: the bear intro watched: the bear walks its path into the lane and the car hits it.
-  Start(pilot, 1, true);
+  Start(pilot, 1, false);
   CurrentLevel& one = *Level();
   Ref<Transform> bear = one.transform().Find("Bear");
   ASSERT_TRUE(bear);
@@ -137,19 +92,28 @@ TEST(AmbulanceLevelsRun, DISABLED_LevelOneByAmbulanceAndLevelTwoOnFootFollowTheF
   ASSERT_TRUE(pilot.GoTo([&] { return Point(0); }, Hero, 0.8f, 15) || one.index > 0) << "the hero at " << At(Hero()->position());
   ASSERT_TRUE(pilot.WaitUntil([&] { return one.index >= 1; }, 3)) << "not in the ambulance";
   pilot.StepSeconds(1);
-  // Along the lanes: traffic can stand nose to nose with the ambulance where the level puts it,
-  // so the driver backs out and goes round as a player would.
+  // Out of the bay and along the eastbound lane, across the junction.
   pilot.DriveTo([&] { return Point(1); }, [&] { return one.vehicleTrans.get(); }, 2, 30, 40);
   ASSERT_TRUE(pilot.WaitUntil([&] { return one.index >= 2; }, 3))
       << "never reached the accident: the ambulance at " << At(one.vehicleTrans->position());
-  // Out beside the driver, then the step buttons one after the other.
+  // Out on the lane side, round the ambulance's front to the driver on the sidewalk, then the
+  // step buttons one after the other.
+  pilot.StepSeconds(1);
+  {
+    const Transform& car = *one.vehicleTrans;
+    const Vector3 right = Vector3::Cross(Vector3::up, car.forward());
+    for (const Vector3& corner : {car.position() + car.forward() * 4 - right * 1.6f, car.position() + car.forward() * 4 + right * 2.8f})
+      if (one.interactionType == InteractionType::Patient) pilot.GoTo([=] { return corner; }, Hero, 0.6f, 6);
+    if (one.interactionType == InteractionType::Patient)
+      pilot.GoTo([&] { return one.interactionType == InteractionType::Patient ? Point(2) : Hero()->position(); }, Hero, 0.5f, 10);
+  }
   pilot.StepSeconds(1);
   // SIT DOWN and STAND UP by the driver, then carried to the ambulance's back.
   for (double wait : {1.0, 1.0}) {
     PressKey(pilot, "F12");
     pilot.StepSeconds(wait);
   }
-  ASSERT_EQ(one.index, 3) << "not carrying the driver";
+  ASSERT_EQ(one.index, 3) << "not carrying the driver" << " kind " << static_cast<int>(one.interactionType) << " hero " << At(Hero()->position()) << " point " << At(Point(2)) << " amb " << At(one.vehicleTrans->position()) << " sit " << LevelsManager::Instance->playerSitDownButtonObj->activeSelf() << " up " << LevelsManager::Instance->playerSitUpButtonObj->activeSelf();
   // Its point lights up by the ambulance's back; he stands in it or walks there.
   GameObject& back = *one.triggers[3];
   ASSERT_TRUE(pilot.WaitUntil([&] { return back.activeSelf(); }, 5)) << "the ambulance's back never lit";
@@ -164,8 +128,9 @@ TEST(AmbulanceLevelsRun, DISABLED_LevelOneByAmbulanceAndLevelTwoOnFootFollowTheF
   if (one.index == 4) pilot.WaitUntil([&] { return one.triggers[4]->activeSelf(); }, 5);
   if (one.index == 4) pilot.GoTo([&] { return one.index == 4 ? Point(4) : Hero()->position(); }, Hero, 0.5f, 10);
   ASSERT_TRUE(pilot.WaitUntil([&] { return one.index >= 5; }, 5)) << "the steps stopped at point " << one.index;
-  ASSERT_TRUE(DriveUntil(pilot, *one.vehicleTrans, "S", Point(5), [] { return CompletePanel(); }, 150))
-      << "never reached the park's corner: the ambulance at " << At(one.vehicleTrans->position());
+  pilot.DriveTo([&] { return Point(5); }, [&] { return one.vehicleTrans.get(); }, 2, 30, 60);
+  ASSERT_TRUE(pilot.WaitUntil(CompletePanel, 5))
+      << "never reached the drop point: the ambulance at " << At(one.vehicleTrans->position());
   EXPECT_EQ(run.Lines({"Level Is Completed"}).size(), 2u);
   pilot.StepSeconds(2);
   PressKey(pilot, "F11");  // NEXT LEVEL
@@ -176,7 +141,7 @@ TEST(AmbulanceLevelsRun, DISABLED_LevelOneByAmbulanceAndLevelTwoOnFootFollowTheF
   for (std::size_t i = 0; i < two.triggers.size() && !CompletePanel(); ++i) {
     GameObject& light = *two.triggers[i];
     ASSERT_TRUE(pilot.WaitUntil([&] { return light.activeSelf(); }, 3)) << "light " << i << " never lit";
-    pilot.GoTo([&] { return light.activeSelf() ? light.transform().position() : Hero()->position(); }, Hero, 0.5f, 30);
+    pilot.GoTo([&] { return light.activeSelf() ? light.transform().position() : Hero()->position(); }, Hero, 0.5f, i == 0 ? 150 : 30);
     ASSERT_TRUE(!light.activeSelf() || CompletePanel()) << "never reached light " << i << ": the hero at " << At(Hero()->position());
   }
   ASSERT_TRUE(pilot.WaitUntil(CompletePanel, 5));
@@ -198,7 +163,7 @@ TEST(AmbulanceLevelsRun, DISABLED_LevelOneByAmbulanceAndLevelTwoOnFootFollowTheF
 
 namespace {
 
-TEST(AmbulanceLevelsRun, DISABLED_TheShippedScriptPlaysTheThreeLevelsToTheLastCompletePanel) {
+TEST(AmbulanceLevelsRun, TheShippedScriptPlaysTheThreeLevelsToTheLastCompletePanel) {
   testsupport::ShippedRun run;
   run.Load();
   ASSERT_EQ(run.Play("ambulance_levels_1_2.txt"), 0);

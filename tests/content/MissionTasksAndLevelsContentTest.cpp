@@ -1,8 +1,14 @@
 // The task missions, the ambulance levels, the fades and the finish points as the town has them.
+#include "content/town/Town.h"
 #include "engine/anim/PlayableDirector.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
+#include "hero/qvThirdPersonCamera.h"
+#include "kits/traffic/Traffic.h"
+#include "missions/levels/BearAccidentScene.h"
 #include "missions/levels/CheckTrigger.h"
 #include "missions/levels/CurrentLevel.h"
 #include "missions/levels/FadeInOutEffect.h"
@@ -14,6 +20,7 @@
 #include "missions/story/MissionsManager.h"
 #include "shell/LevelsManager.h"
 #include "shell/PopupPanelManager.h"
+#include "shell/SavedKeys.h"
 #include "shell/UiHandler.h"
 #include "tests/content/HeroInTownFixture.h"
 #include "vehicles/game/AmbulanceManager.h"
@@ -84,6 +91,67 @@ TEST_F(MissionContentInTown, AmbulanceLevelsHaveSixPointsAnAmbulanceAndAPatientP
   }
   EXPECT_GE(ambulanceLevels, 2);
   EXPECT_EQ(pointLevels, 1);
+}
+
+// Each ambulance stands clear of every other vehicle, off the lanes, and where it waits in a bay
+// beside a lane it faces the way that lane runs (facing the other way, the oncoming traffic
+// stops before it and boxes it in).
+TEST_F(MissionContentInTown, EveryAmbulanceStandsClearOfVehiclesAndFacesItsLane) {
+  Load(2);
+  auto town = content::Town::Find();
+  ASSERT_TRUE(town && town->lanes);
+  int inBays = 0;
+  for (const Ref<CurrentLevel>& level : LevelsManager::Instance->levels) {
+    if (!level->vehicleTrans) continue;
+    SCOPED_TRACE(level->gameObject().name());
+    const Transform& amb = *level->vehicleTrans;
+    auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+    for (const auto& body : FindObjectsOfType<Rigidbody>()) {
+      if (body->mass() < 100 || body->GetComponentInParent<kit::traffic::Vehicle>()) continue;
+      EXPECT_GT(flat(body->transform().position() - amb.position()).magnitude(), 5.5f)
+          << body->gameObject().name() << " stands in the ambulance";
+    }
+    float nearest = 1e9f;
+    Vector3 laneDir;
+    for (const auto& lane : town->lanes->lanes) {
+      Vector3 on;
+      const float s = lane->Project(amb.position(), &on);
+      const float d = flat(on - amb.position()).magnitude();
+      if (d < nearest) nearest = d, laneDir = lane->DirectionAt(s);
+    }
+    EXPECT_GT(nearest, 2.5f) << "on a lane";
+    if (nearest < 6) {
+      ++inBays;
+      EXPECT_GT(Vector3::Dot(flat(amb.forward()).normalized(), flat(laneDir).normalized()), 0.9f) << "against its lane";
+    }
+  }
+  EXPECT_GE(inBays, 1);
+}
+
+// A watched bear intro hands over as a skipped one does: the hero at the level's start, looking
+// through his own camera, the intro's cameras off once the level starts.
+TEST_F(MissionContentInTown, AWatchedBearIntroGivesTheHeroBackHisCameraAndStart) {
+  Load(2);
+  LevelsManager& levels = *LevelsManager::Instance;
+  SavedKeys::CurrLevelNumber.Set(1);
+  levels.PlayCutScene();
+  ASSERT_TRUE(levels.currentLevel);
+  CurrentLevel& level = *levels.currentLevel;
+  ASSERT_TRUE(level.GetComponentInChildren<BearAccidentScene>());
+  for (int i = 0; i < 20 * 50 && !levels.levelStartPanel->gameObject().activeSelf(); ++i) t->Step();
+  ASSERT_TRUE(levels.levelStartPanel->gameObject().activeSelf()) << "no start panel";
+  levels.StartLevel();
+  t->Step(2);
+  auto& skins = *RQ_HeroPlayerSkinsHandler::Instance;
+  ASSERT_TRUE(skins._HeroCamera);
+  EXPECT_TRUE(skins._HeroCamera->gameObject().activeInHierarchy());
+  Ref<Camera> main = Camera::main();
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(main->transform().IsChildOf(skins._HeroCamera->transform())) << main->gameObject().name();
+  for (const auto& camera : level.GetComponentsInChildren<Camera>(true))
+    EXPECT_FALSE(camera->gameObject().activeInHierarchy()) << camera->gameObject().name();
+  const Vector3 start = levels.levels[1]->playerStartPos->position();
+  EXPECT_LT((Vector3(position().x, 0, position().z) - Vector3(start.x, 0, start.z)).magnitude(), 1.0f);
 }
 
 TEST_F(MissionContentInTown, TheFadesCoverEveryCanvasAndEveryCourseHasItsFinishHandler) {

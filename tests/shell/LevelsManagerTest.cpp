@@ -128,6 +128,10 @@ TEST_F(LevelsManagerTest, SkippingTheCutSceneShowsTheStartPanelTypedAndPlacesThe
   EXPECT_TRUE(levels.levelsInstructionPanel->gameObject().activeSelf());
   t.StepSeconds(2);
   EXPECT_EQ(levels.instructionText->text, "Get Into The Car");
+  // The next point's line while the panel is still open (OK never pressed) is typed over it.
+  levels.OpenPanelAndSetText("Drive To The Accident");
+  t.StepSeconds(2);
+  EXPECT_EQ(levels.instructionText->text, "Drive To The Accident");
 }
 
 TEST_F(LevelsManagerTest, ASecondManagerRemovesItselfAndTheFirstStaysInstance) {

@@ -113,6 +113,18 @@ class Autopilot {
   // True while the hero's flight is on.
   static bool Flying();
 
+  // The motorcycle (tests/support/AutopilotBike.cpp): its stick is the bars and the throttle
+  // (back to brake, then reverse). Points every few metres along the town's lanes from `from`
+  // the way `heading` points, `length` metres long, taking the first turn off a junction once
+  // `straightFor` metres lie behind (straight on before that).
+  static std::vector<engine::Vector3> LaneRoute(const engine::Vector3& from, const engine::Vector3& heading,
+                                                float length, float straightFor);
+  // Rides the bike along the route at up to `kmh`, slowing into bends, calling `each` every
+  // frame with the metres covered on the ground; stops (brakes to a stand) at its end. False
+  // when the end was not reached within `seconds`.
+  bool RideRoute(const std::vector<engine::Vector3>& route, const std::function<engine::Transform*()>& bike, float kmh,
+                 double seconds, const std::function<void(float)>& each = {});
+
   // What was fed, in the form of content/input/walkabout.txt, after `header` (comment lines).
   std::string Script(const std::string& header) const;
   bool WriteScript(const std::string& path, const std::string& header) const;

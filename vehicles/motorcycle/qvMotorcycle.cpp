@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collision.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "shell/toolkit/KVXTransform.h"
 #include "vehicles/motorcycle/qvMotorcycleRider.h"
@@ -25,6 +26,7 @@ void qvMotorcycle::Awake() {
   qvMotorcycleBase::Awake();
   wheelieAngle.current = 0;
   wheelCount_ = static_cast<int>(wheelList.size());
+  if (rb) standConstraints_ = rb->constraints();
 }
 
 void qvMotorcycle::Start() {
@@ -101,7 +103,7 @@ void qvMotorcycle::UpdateEngine(float dt) {
 
 void qvMotorcycle::UpdateWheel(float dt) {
   leaningAngle = Mathf::LerpAngle(leaningAngle, -steeringAngle.current * speedProportion, leaningSpeed * dt);
-  if (isDead()) return;
+  if (isDead() || isCrashed) return;
   const float roll = transform().eulerAngles().z;
   leaningRotate = roll > 90 && roll < 270 ? 180.0f : 0.0f;
   wheelieAngle.current = Mathf::Clamp(wheelieAngle.current, 0.0f, wheelieAngle.origin);
@@ -162,6 +164,11 @@ void qvMotorcycle::ApplyWheelTorques(qvMotorcycleWheel& w, float dt) {
 }
 
 void qvMotorcycle::CheckGround() {
+  // Down after a crash it is not on its wheels, whatever they last saw: the stabiliser waits.
+  if (isCrashed && !isDead()) {
+    isGrounded = false;
+    return;
+  }
   if (isDead() || isDisabledCheckGround) {
     isGrounded = true;
     heightReached = transform().position().y;
@@ -282,6 +289,65 @@ void qvMotorcycle::ExitActionState(bool /*byRagdoll*/) {
   if (auto skins = RQ_HeroPlayerSkinsHandler::Instance) skins->CrashMotorCycle();
   if (vehicleGlassPanel) vehicleGlassPanel->SetActive(false);
   EnableLaunchers(&transform(), false);
+}
+
+void qvMotorcycle::OnCollisionEnter(const Collision& collision) {
+  if (isCrashed || isDead() || !rb || rb->isKinematic() || rb->mass() <= 0) return;
+  if (!rider || rider->RiderState() != MotorcycleRidingState::Riding) return;
+  const Vector3 up = transform().up();
+  Vector3 across = collision.impulse / rb->mass();
+  across -= up * Vector3::Dot(across, up);
+  if (across.magnitude() >= crashImpact) Crash();
+}
+
+void qvMotorcycle::Crash() {
+  if (isCrashed || isDead()) return;
+  isCrashed = true;
+  if (rb) {
+    rb->SetConstraints(RigidbodyConstraints::None);
+    // Its weight on the body's axis: once down it lies as it fell instead of rocking back up.
+    if (capsuleCollider) rb->SetCenterOfMass(capsuleCollider->center());
+    // And it does not roll along the road on its round body like a log.
+    standAngularDrag_ = rb->angularDrag();
+    rb->SetAngularDrag(crashAngularDrag);
+  }
+  OnActiveRagdoll(nullptr);
+  StartRoutine(StandUpWhenAtRest());
+}
+
+Routine qvMotorcycle::StandUpWhenAtRest() {
+  float still = 0;
+  while (still < crashRestTime) {
+    co_await WaitForFixedUpdate{};
+    if (!rb) co_return;
+    // Down on its side or back the suspension rays would start inside the ground and fling it
+    // about: off until it stands again.
+    if (transform().up().y < 0.5f)
+      for (auto& w : wheelList)
+        if (w) w->SetWheelColliderEnable(false);
+    const bool resting = rb->velocity().magnitude() < 0.1f && rb->angularVelocity().magnitude() < 0.5f;
+    still = resting ? still + Time::fixedDeltaTime() : 0;
+  }
+  if (isDead()) co_return;  // a wreck stays where it fell
+  // Back on its wheels, a little above the ground, and on its stand again for the stabiliser.
+  // Only its heading kept (the Euler resets cannot right a bike lying on its back).
+  Vector3 heading = transform().forward();
+  heading.y = 0;
+  if (heading.sqrMagnitude() < 1e-6f) heading = Vector3(transform().up().x, 0, transform().up().z);
+  if (heading.sqrMagnitude() < 1e-6f) heading = Vector3::forward;
+  const Vector3 at = transform().position() + Vector3::up * 0.3f;
+  const Quaternion upright = Quaternion::LookRotation(heading.normalized());
+  transform().SetPositionAndRotation(at, upright);
+  rb->SetPosition(at);
+  rb->SetRotation(upright);
+  rb->SetVelocity(Vector3::zero);
+  rb->SetAngularVelocity(Vector3::zero);
+  rb->SetConstraints(standConstraints_);
+  rb->SetAngularDrag(standAngularDrag_);
+  if (centerOfMass) rb->SetCenterOfMass(transform().InverseTransformPoint(centerOfMass->position()));
+  for (auto& w : wheelList)
+    if (w) w->SetWheelColliderEnable(true);
+  isCrashed = false;
 }
 
 }  // namespace com::tarvel::games

@@ -24,6 +24,13 @@ class qvMotorcycle : public qvMotorcycleBase {
   engine::Ref<engine::GameObject> vehicleGlassPanel;  // shown while ridden
   bool useSpeedometer = true;
   engine::Ref<qvSpeedometer> speedometer;
+  // A contact that changes the bike's speed across its frame by this much (m/s) is a crash:
+  // the rider goes off as a ragdoll and the body, freed of its stand, falls. Landings (along
+  // the bike's up) never count.
+  float crashImpact = 7;
+  float crashRestTime = 1;     // seconds a fallen bike lies still before it is stood up again
+  float crashAngularDrag = 6;  // while down
+  bool isCrashed = false;
 
   void Awake() override;
   void Start() override;
@@ -45,13 +52,19 @@ class qvMotorcycle : public qvMotorcycleBase {
   void EngineOff() override;
   void EnterActionState(qvMotorcycleRider* rider) override;
   void ExitActionState(bool byRagdoll) override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  // Throws the rider off and lets the body fall; stood up and held upright again once it rests.
+  void Crash();
 
   static void Reflect(engine::TypeBuilder<qvMotorcycle>& t);
 
  private:
   // Brake and drive torque of one wheel for this step.
   void ApplyWheelTorques(qvMotorcycleWheel& wheel, float deltaTime);
+  engine::Routine StandUpWhenAtRest();
   int wheelCount_ = 0;
+  engine::RigidbodyConstraints standConstraints_ = engine::RigidbodyConstraints::None;
+  float standAngularDrag_ = 0;
 };
 
 }  // namespace com::tarvel::games

@@ -63,6 +63,23 @@ TEST_F(Parts, ARagdollTopplesTheCapsuleAwayFromTheBlowAndStandsItUpAgain) {
   EXPECT_TRUE(body.rigidbody->freezeRotation());
 }
 
+// Thrown off a bike at speed: the lying capsule would roll along the ground for good.
+TEST_F(Parts, ABodyThrownAtSpeedComesToRestGetsUpAndHasItsOwnDragBack) {
+  PlainController& body = Body();
+  auto& ragdoll = body.gameObject().AddComponent<chr::Ragdoll>();
+  Rigidbody& rb = *body.GetComponent<Rigidbody>();
+  rb.SetDrag(0);
+  rb.SetAngularDrag(0.05f);
+  t.Step(10);
+  ragdoll.ActivateRagdoll();
+  rb.SetVelocity({0, 0, 12});
+  for (int i = 0; i < 8 * 50 && ragdoll.isActive; ++i) t.Step(1);
+  EXPECT_FALSE(ragdoll.isActive) << "still rolling at " << rb.velocity().magnitude();
+  EXPECT_LT(body.transform().position().z, 40);
+  EXPECT_EQ(rb.drag(), 0);
+  EXPECT_FLOAT_EQ(rb.angularDrag(), 0.05f);
+}
+
 TEST_F(Parts, ALivingCharacterGetsUpByItselfButADeadOneStaysDown) {
   for (const bool dead : {false, true}) {
     PlainController& body = Body();

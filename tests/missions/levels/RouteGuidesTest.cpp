@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "abilities/air/qvSoftFlying.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -101,17 +102,27 @@ TEST(PathMaker, AGroundRouteRunsRoundTheWallAndAFailedQueryKeepsTheLastRoute) {
   EXPECT_EQ(Points(s.line), before);
 }
 
+// Either sign of flight straightens a ground route: the skins handler's flag, or the hero's own
+// flight, which nothing mirrors into that flag.
 TEST(PathMaker, WhileTheHeroFliesAGroundRouteIsStraightAndReturnsToTheMeshAfter) {
-  RouteScene s;
-  s.path.SetTarget(&s.target, true);
-  s.skins.Flying = true;
-  s.t.Step(1);
-  ASSERT_EQ(s.line.positionCount(), 2);
-  EXPECT_EQ(Points(s.line)[0], s.lineObject.transform().position());
-  EXPECT_EQ(Points(s.line)[1], s.target.position());
-  s.skins.Flying = false;
-  s.t.Step(1);
-  EXPECT_TRUE(s.RoundsTheWall());
+  for (const bool ownFlight : {false, true}) {
+    SCOPED_TRACE(ownFlight ? "the hero's flight" : "the skins handler's flag");
+    RouteScene s;
+    auto& flight = s.hero.AddComponent<com::tarvel::games::qvSoftFlying>();
+    flight.SetEnabled(false);  // only its state is read here
+    auto fly = [&](bool on) { ownFlight ? flight.SetIsOnAction(on) : void(s.skins.Flying = on); };
+    s.path.SetTarget(&s.target, true);
+    s.t.Step(1);
+    EXPECT_TRUE(s.RoundsTheWall());
+    fly(true);
+    s.t.Step(1);
+    ASSERT_EQ(s.line.positionCount(), 2);
+    EXPECT_EQ(Points(s.line)[0], s.lineObject.transform().position());
+    EXPECT_EQ(Points(s.line)[1], s.target.position());
+    fly(false);
+    s.t.Step(1);
+    EXPECT_TRUE(s.RoundsTheWall());
+  }
 }
 
 TEST(PathMaker, NoTargetHidesTheLineALaterTargetShowsItAndNoRendererIsRefused) {

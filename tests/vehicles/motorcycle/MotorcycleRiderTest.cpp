@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
 #include "hero/RQ_CharacterController.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/qvShooterMeleeInput.h"
@@ -165,6 +166,38 @@ TEST_F(MotorcycleRider, AKnockOffFliesWithTheBikesVelocityAndKeepsTheBike) {
   EXPECT_EQ(rider->vcInput.get(), bike->GetComponent<qvMotorcycleInput>().get());
   auto ragdoll = hero->GetComponent<kit::chr::Ragdoll>();
   if (ragdoll) EXPECT_TRUE(ragdoll->isActive);
+}
+
+TEST_F(MotorcycleRider, AHardHitAcrossTheBikeThrowsTheRiderAndTheFallenBikeIsStoodUpOnceItRests) {
+  Mount();
+  const RigidbodyConstraints stand = bike->rb->constraints();
+  ASSERT_NE(stand, RigidbodyConstraints::None);
+  const float mass = bike->rb->mass();
+  auto contact = [&](const Vector3& dv) {
+    Collision c;
+    c.impulse = dv * mass;
+    bike->OnCollisionEnter(c);
+  };
+  contact(bike->transform().forward() * -6.9f);
+  contact(bike->transform().up() * 20);  // a hard landing
+  EXPECT_EQ(rider->RiderState(), MotorcycleRidingState::Riding);
+  EXPECT_EQ(bike->rb->constraints(), stand);
+  contact(bike->transform().forward() * -7.1f);
+  EXPECT_EQ(rider->RiderState(), MotorcycleRidingState::None);
+  EXPECT_TRUE(bike->isCrashed);
+  EXPECT_EQ(bike->rb->constraints(), RigidbodyConstraints::None) << "free to fall";
+  auto ragdoll = hero->GetComponent<kit::chr::Ragdoll>();
+  if (ragdoll) EXPECT_TRUE(ragdoll->isActive);
+  // Tipped onto its side, it comes to rest, is stood up on its stand and parks.
+  bike->transform().SetRotation(bike->transform().rotation() * Quaternion::Euler(0, 0, 90));
+  t->Step(1);
+  EXPECT_LT(bike->transform().up().y, 0.1f);
+  t->StepSeconds(8);
+  EXPECT_FALSE(bike->isCrashed);
+  EXPECT_EQ(bike->rb->constraints(), stand);
+  EXPECT_GT(bike->transform().up().y, 0.95f);
+  EXPECT_TRUE(bike->rb->isKinematic());
+  EXPECT_TRUE(bike->isGrounded) << "parked on its wheels, not in the air";
 }
 
 TEST_F(MotorcycleRider, BrokenOffWhileGettingOnTheHeroIsStillGivenBack) {
