@@ -246,6 +246,24 @@ TEST_F(CatchModesInTown, TheHelicopterHuntsRideFliesAheadAndTurnsOnItsStick) {
   EXPECT_GT(Mathf::DeltaAngle(yaw, heli.eulerAngles().y), 15) << "not turned right";
 }
 
+TEST(CatchModesRun, TheShippedVehicleHuntReplaysToItsSuccessAndThePanelsExit) {
+  testsupport::ShippedRunOptions o;
+  o.attachKits = true;
+  testsupport::ShippedRun run(o);
+  run.Load();
+  auto s = RQ_HeroPlayerSkinsHandler::Instance;
+  ASSERT_TRUE(s && s->_HelicopterModeController);
+  ASSERT_EQ(run.Play("minigame_vehicles.txt"), 0);
+  auto mode = s->_HelicopterModeController;
+  bool successShown = false;
+  run.Step(245 * 50, [&] { successShown = successShown || mode->successPanel->activeSelf(); });
+  EXPECT_TRUE(successShown);
+  EXPECT_TRUE(s->HelicopterSpawnBool) << "won from the helicopter";
+  EXPECT_FALSE(mode->isHelicopterModeActive || mode->successPanel->activeSelf() || mode->uiGroup->activeSelf());
+  EXPECT_EQ(run.Lines({"destroy Vehicle"}).size(), 10u);
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 15, last panel success");
+}
+
 TEST(CatchModesRun, TheShippedFishHuntReplaysToItsSuccessAndTheRidesExit) {
   testsupport::ShippedRunOptions o;
   o.attachKits = true;

@@ -40,5 +40,16 @@ for run in "fish:165:7:AcceptMission" "shark:165:7:"; do
     fails=1
   }
 done
+# The vehicle hunt flown and fired from the helicopter: ten wrecks counted in the mode, and the
+# target raised by one success.
+out="$tmp/hunt_vehicles.out"
+SDL_AUDIODRIVER=dummy "$game" --headless --scene 2 --input "$root/content/input/minigame_vehicles.txt" --seconds 245 \
+  --data-dir "$tmp/data_hunt_vehicles" >"$out" 2>&1
+wrecks=$(grep -cxF "[I] destroy Vehicle" "$out")
+[ "$wrecks" -eq 10 ] || { echo "vehicles: $wrecks wrecks counted"; fails=1; }
+grep -qxF "[I] MiniGame: mode none, level 15, last panel success" "$out" || {
+  echo "vehicles: $(grep -E '^\[I\] MiniGame:' "$out")"
+  fails=1
+}
 [ "$fails" -eq 0 ] || exit 1
 echo "minigame runs: ok"
