@@ -3,10 +3,13 @@
 // and leaving it by EXIT CAR, timing the worst frame of each round (the car copy is made in one
 // frame) and counting the scene's objects before and after; last, the gameplay screen drawn at
 // 1280 x 720 on the offscreen context. Prints figures; never fails on time.
-//   bench_hero_cars [--cycles N]
+// The town population's fighter spawners are held still for the rounds (--population keeps them
+// running); --idle plays the rounds without pressing anything, for the scene's own worst frame.
+//   bench_hero_cars [--cycles N] [--population] [--idle]
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +21,8 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/traffic/Traffic.h"
+#include "missions/spawner/vSpawnerSettings.h"
+#include "missions/spawner/vZonePosition.h"
 #include "support/TestEngine.h"
 #include "support/Timing.h"
 #include "vehicles/game/CarHandler.h"
@@ -68,12 +73,28 @@ bool AtNearestParkedCar(RQ_HeroUIManager& ui, const Vector3& hero) {
   return true;
 }
 
+// Stops every fighter spawner's countdown (each ticks by a timed call while its InitGame is set).
+void HoldPopulationStill() {
+  for (const auto& s : FindObjectsOfType<Corvalix::vSpawnerSettings>(true)) {
+    s->InitGame = false;
+    s->CancelInvoke("UpdateTimer");
+  }
+  for (const auto& z : FindObjectsOfType<Corvalix::vZonePosition>(true)) {
+    z->InitGame = false;
+    z->CancelInvoke("UpdateTimerZone");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int cycles = 50;
-  for (int i = 1; i < argc; ++i)
+  bool idle = false, population = false;
+  for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--cycles") == 0 && i + 1 < argc) cycles = std::max(1, std::atoi(argv[++i]));
+    else if (std::strcmp(argv[i], "--idle") == 0) idle = true;
+    else if (std::strcmp(argv[i], "--population") == 0) population = true;
+  }
   Log::SetEnabled(false);
   engine::testing::TestEngine t;
   content::RegisterGame(t.engine());
@@ -101,10 +122,15 @@ int main(int argc, char** argv) {
   }
   std::printf("scene 2 frame with both managers and the full canvas: %.3f ms\n", frameSum / 200);
 
+  // The town's fighters spawn on their own one-second countdowns, each a character made in one
+  // frame (1-3 ms): held still for the rounds, so the worst frame is the car's.
+  if (!population) HoldPopulationStill();
+
   const Vector3 home = skins->SelectedPlayer->transform().position();
   const std::size_t before = ObjectCount();
   double worst = 0, worstSum = 0, worstCpu = 0, worstCpuSum = 0;
   const int framesPerCycle = static_cast<int>(4.0 / t.frameDelta());
+  std::vector<double> worstAt(static_cast<std::size_t>(framesPerCycle), 0.0);  // CPU clock, by frame of the round
   for (int c = 0; c < cycles; ++c) {
     if (!AtNearestParkedCar(*ui, home)) {
       std::fprintf(stderr, "bench_hero_cars: no parked car in round %d\n", c);
@@ -114,11 +140,13 @@ int main(int argc, char** argv) {
     for (int f = 0; f < framesPerCycle; ++f) {
       const auto f0 = Clock::now();  // the press and the frame it lands in
       const double c0 = bench::ThreadMs();
-      if (f == 0) ui->EnterTraficCar();
-      if (f == framesPerCycle / 4) ui->ExitCurrentVehicle();
+      if (f == 0 && !idle) ui->EnterTraficCar();
+      if (f == framesPerCycle / 4 && !idle) ui->ExitCurrentVehicle();
       t.Step(1);
       cycleWorst = std::max(cycleWorst, Ms(Clock::now() - f0));
-      cycleWorstCpu = std::max(cycleWorstCpu, bench::ThreadMs() - c0);
+      const double cpu = bench::ThreadMs() - c0;
+      cycleWorstCpu = std::max(cycleWorstCpu, cpu);
+      worstAt[static_cast<std::size_t>(f)] = std::max(worstAt[static_cast<std::size_t>(f)], cpu);
     }
     worst = std::max(worst, cycleWorst);
     worstSum += cycleWorst;
@@ -127,11 +155,21 @@ int main(int argc, char** argv) {
     skins->SelectedPlayer->transform().SetPosition(home);
   }
   const std::size_t after = ObjectCount();
-  std::printf("%d enter and exit rounds: worst frame %.3f ms (mean of the rounds' worst %.3f ms; goal < 4)\n", cycles,
-              worst, worstSum / cycles);
+  std::printf("%d %s rounds%s: worst frame %.3f ms (mean of the rounds' worst %.3f ms; goal < 4)\n", cycles,
+              idle ? "idle" : "enter and exit", population ? " with the town's fighters spawning" : "", worst,
+              worstSum / cycles);
   // The main thread's own time, which other processes on a busy machine do not inflate.
   std::printf("  on the main thread's clock: worst frame %.3f ms (mean of the rounds' worst %.3f ms)\n", worstCpu,
               worstCpuSum / cycles);
+  // Which frames of a round cost most: the press, the copy switched on 0.5 s later, the exit
+  // press, the hero back on foot 0.5 s after it, the copy removed 1.5 s after that.
+  std::vector<int> order(worstAt.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return worstAt[a] > worstAt[b]; });
+  std::printf("  costliest frames of a round (frame: worst ms):");
+  for (std::size_t i = 0; i < std::min<std::size_t>(5, order.size()); ++i)
+    std::printf(" %d: %.3f", order[i], worstAt[static_cast<std::size_t>(order[i])]);
+  std::printf(" (enter pressed at 0, exit at %d, %.0f frames a second)\n", framesPerCycle / 4, 1 / t.frameDelta());
   std::printf("scene objects before %zu, after %zu (goal: equal)\n", before, after);
 
   // The gameplay screen drawn: the town, the hero and the whole canvas at 1280 x 720 on the

@@ -3,7 +3,7 @@
 // driving challenges, the tank mission and a teleport. Counts the scene's objects and the
 // resident memory before and after, and times the worst frame of a switch. Prints figures;
 // never fails on time.
-//   bench_modes_rides [--cycles N]
+//   bench_modes_rides [--cycles N] [--only NAME]   (NAME: one switch, e.g. "warzone", for a profile)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/traffic/Traffic.h"
 #include "support/TestEngine.h"
+#include "support/Timing.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -57,8 +58,11 @@ struct Switch {
 
 int main(int argc, char** argv) {
   int cycles = 100;
-  for (int i = 1; i < argc; ++i)
+  std::string only;
+  for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--cycles") == 0 && i + 1 < argc) cycles = std::max(1, std::atoi(argv[++i]));
+    if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
+  }
   Log::SetEnabled(false);
   engine::testing::TestEngine t;
   content::RegisterGame(t.engine());
@@ -69,7 +73,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_modes_rides: scene 2 has no skins handler\n");
     return 1;
   }
-  const std::vector<Switch> switches = {
+  std::vector<Switch> switches = {
       {"helicopter", [](Skins& s) { s.RewardVideo_SpawnHelicopter = true; s.SpawnHelicopter(); },
        [](Skins& s) { s.DisableSpwanHelicopter(); }},
       {"dolphin", [](Skins& s) { s.CrocodileCount = 0; s.RewardVideo_SpawnCrocodile = true; s.SpawnCrocodile(); },
@@ -86,9 +90,18 @@ int main(int argc, char** argv) {
       {"tank mission", [](Skins& s) { s.StartTankMission(); }, [](Skins& s) { s.TankMissionBool = false; }},
       {"teleport", [](Skins& s) { s.Teleport(1); }, [](Skins& s) { s.Teleport(2); }},
   };
+  if (!only.empty()) {
+    std::erase_if(switches, [&](const Switch& sw) { return only != sw.name; });
+    if (switches.empty()) {
+      std::fprintf(stderr, "bench_modes_rides: no switch named %s\n", only.c_str());
+      return 2;
+    }
+  }
   const Vector3 home = skins->SelectedPlayer->transform().position();
   // One warm-up round: first uses make what stays (the duck gun, the one set of mission copies).
-  const int framesPerSwitch = static_cast<int>(1.0 / t.frameDelta());
+  // About a second a switch, but not a whole one: the town's spawners tick every second, and a
+  // whole second would land each of their ticks on the same frame of every switch.
+  const int framesPerSwitch = static_cast<int>(1.0 / t.frameDelta()) + 3;
   for (const Switch& sw : switches) {
     sw.enter(*skins);
     t.Step(framesPerSwitch);
@@ -99,17 +112,29 @@ int main(int argc, char** argv) {
   t.Step(static_cast<int>(12 / t.frameDelta()));
   const std::size_t before = ObjectCount();
   const long rssBefore = ResidentKB();
+  // By switch: the switch frames (enter and leave) on the wall and the main thread's clocks, the
+  // five frames after each (where work put off from the switch frame lands) and the others.
+  constexpr int kAfter = 5;
   std::vector<double> worst(switches.size(), 0);
+  std::vector<std::vector<double>> switchCpu(switches.size()), afterCpu(switches.size()), otherCpu(switches.size());
   std::vector<long> added(switches.size(), 0);  // objects left behind, by switch
   for (int c = 0; c < cycles; ++c) {
     for (std::size_t k = 0; k < switches.size(); ++k) {
       const std::size_t objects = ObjectCount();
       for (int f = 0; f < framesPerSwitch * 2; ++f) {
         const auto f0 = Clock::now();  // the switch and the frame it lands in
+        const double c0 = bench::ThreadMs();
         if (f == 0) switches[k].enter(*skins);
         if (f == framesPerSwitch) switches[k].leave(*skins);
         t.Step(1);
-        if (f == 0 || f == framesPerSwitch) worst[k] = std::max(worst[k], Ms(Clock::now() - f0));
+        const double cpu = bench::ThreadMs() - c0;
+        const int since = f % framesPerSwitch;
+        if (since == 0) {
+          worst[k] = std::max(worst[k], Ms(Clock::now() - f0));
+          switchCpu[k].push_back(cpu);
+        } else {
+          (since <= kAfter ? afterCpu : otherCpu)[k].push_back(cpu);
+        }
       }
       skins->SelectedPlayer->transform().SetPosition(home);
       added[k] += static_cast<long>(ObjectCount()) - static_cast<long>(objects);
@@ -118,12 +143,24 @@ int main(int argc, char** argv) {
   t.Step(static_cast<int>(12 / t.frameDelta()));  // ramps and left cars go on their timers
   const std::size_t after = ObjectCount();
   const long rssAfter = ResidentKB();
-  double overall = 0;
+  auto Max = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
+  double overall = 0, overallCpu = 0, town = 0;
+  std::printf("%-16s %8s %8s %8s %8s %8s %8s %7s\n", "switch", "worst", "cpu", "median", "next5", "others",
+              "o.worst", "left");
   for (std::size_t k = 0; k < switches.size(); ++k) {
-    std::printf("%-16s worst switch frame %.3f ms, objects left %ld\n", switches[k].name, worst[k], added[k]);
+    std::printf("%-16s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7ld\n", switches[k].name, worst[k], Max(switchCpu[k]),
+                bench::Median(switchCpu[k]), Max(afterCpu[k]), bench::Median(otherCpu[k]), Max(otherCpu[k]),
+                added[k]);
     overall = std::max(overall, worst[k]);
+    overallCpu = std::max(overallCpu, Max(switchCpu[k]));
+    town = std::max(town, Max(otherCpu[k]));
   }
-  std::printf("%d cycles of %zu switches: worst switch frame %.3f ms (goal < 4)\n", cycles, switches.size(), overall);
+  std::printf("  ms. worst: the worst switch frame (wall clock); cpu: the same on the main thread's clock, as are\n"
+              "  the rest; median: of the switch frames; next5: the worst of the five frames after a switch;\n"
+              "  others, o.worst: the median and the worst of the frames in between; left: objects left behind\n");
+  std::printf("%d cycles of %zu switches: worst switch frame %.3f ms, on the main thread's clock %.3f ms (goal < 4); "
+              "worst frame in between %.3f ms\n",
+              cycles, switches.size(), overall, overallCpu, town);
   std::printf("scene objects before %zu, after %zu (goal: equal)\n", before, after);
   std::printf("resident memory before %ld kB, after %ld kB, growth %ld kB (goal < 1024)\n", rssBefore, rssAfter,
               rssAfter - rssBefore);

@@ -71,8 +71,10 @@ double RingRebuildMs() {
   GameObject& go = GameObject::Create("Skidmarks");
   go.AddComponent<MeshFilter>();
   auto& ring = go.AddComponent<qvSkidmark>();
+  // Past a full ring, so every update rebuilds all 1,024 sections (before the wrap an update only
+  // adds the new quads, and with none new it costs nothing).
   int last = -1;
-  for (int i = 0; i < 1024; ++i) last = ring.AddSkidMark({0, 0, i * 0.5f}, Vector3::up, 0.5f, last);
+  for (int i = 0; i < 1100; ++i) last = ring.AddSkidMark({0, 0, i * 0.5f}, Vector3::up, 0.5f, last);
   std::vector<double> ms;
   for (int i = 0; i < 200; ++i) ms.push_back(bench::TimeMs([&] { ring.UpdateSkidmarksMesh(); }));
   return bench::Median(ms);

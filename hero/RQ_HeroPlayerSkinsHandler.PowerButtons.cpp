@@ -64,6 +64,7 @@ void Self::ReflectPowerButtons(Builder& t) {
   t.Op("AbiltitesScroller", &Self::AbiltitesScroller);
   t.Op("AttacksScroller", &Self::AttacksScroller);
   t.Op("EnableWeaponsPannel", &Self::EnableWeaponsPannel);
+  t.Op("ShowSelectedPowerButton", &Self::ShowSelectedPowerButton);
   t.Op("DisableGamePlayButtons", &Self::DisableGamePlayButtons);
   t.Op("DisableAbilityIntraction", &Self::DisableAbilityIntraction);
   t.Op("EnableAbilityIntracton", &Self::EnableAbilityIntracton);
@@ -213,6 +214,11 @@ void Self::ShowOnly(const std::vector<GO>& buttons, int index) {
 void Self::EnableWeaponsPannel() {
   DropWhatTheHeroHolds();
   for (const GO& b : _AbilitiesButon.AbilititesButtons) Show(b, false);
+}
+
+void Self::ShowSelectedPowerButton() {
+  if (EquipGunBool) return;  // armed: the shooting set has no power button
+  ShowOnly(_AbilitiesButon.AbilititesButtons, AbilityCounter);
 }
 
 void Self::DisableGamePlayButtons() {

@@ -380,6 +380,9 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   void AbiltitesScroller(int Index);
   void AttacksScroller(int Index);
   void EnableWeaponsPannel();
+  // The chosen power's button back after the guns panel closes without a gun or the gun is put
+  // away (EnableWeaponsPannel hid it, and only choosing a power showed it again).
+  void ShowSelectedPowerButton();
   void DisableGamePlayButtons();
   void DisableAbilityIntraction();
   void EnableAbilityIntracton();

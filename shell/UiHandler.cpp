@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Text.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "missions/story/MissionsManager.h"
 #include "services/ads/Ads_Manager.h"
 
@@ -22,6 +23,15 @@ void Show(const Ref<GameObject>& o, bool on) {
 bool HasMissions() {
   MissionsManager* missions = MissionsManager::instance.get();
   return missions && !missions->missionNames.empty() && !missions->missionsObjects.empty();
+}
+
+// A driving level, shooting game, stunt, warzone or tank mission owns the hero, the camera and
+// the screen; a mission started over it would run on top of it.
+bool LevelRunning() {
+  const auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  return skins && (skins->MegaRampBool || skins->CarParkingBool || skins->JungleStuntBool ||
+                   skins->BottleShootingBool || skins->DuckShootingBool || skins->WarZoneBool ||
+                   skins->TankMissionBool);
 }
 
 }  // namespace
@@ -90,6 +100,8 @@ void UiHandler::OnMissionCompleted() { StartMissionFlow(); }
 
 Routine UiHandler::ShowPopupAfterDelay() {
   co_await WaitForSeconds{showAfterSeconds};
+  // An offer due during a level waits for its end rather than auto-starting over it.
+  if (LevelRunning()) co_await WaitUntil{[] { return !LevelRunning(); }};
   if (missionAccepted) co_return;
   if (MissionsManager::instance && MissionsManager::instance->missionStarted) co_return;
   // With nothing to offer there is no popup and no countdown.

@@ -7,6 +7,7 @@
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/Craft.h"
+#include "content/prefabs/world/OfferRing.h"
 #include "content/prefabs/world/TownPopulation.h"
 #include "content/town/Town.h"
 #include "content/ui/HeroManagersHud.h"
@@ -221,24 +222,6 @@ GameObject& SharkTemplate() {
   return shark;
 }
 
-// A mode's offer where the hero walks in: a ring and a sign on the ground.
-GameObject& Offer(const char* name, const Vector3& at, const Color& colour, void (*kind)(DummyRobots&)) {
-  GameObject& go = GameObject::Create(name);
-  go.transform().SetPosition(at);
-  go.SetTag(std::string(Tags::Robot));
-  go.SetLayer(Layers::Triggers);
-  auto& trigger = go.AddComponent<BoxCollider>();
-  trigger.SetIsTrigger(true);
-  trigger.SetCenter({0, 1, 0});
-  trigger.SetSize({4, 2, 4});
-  kind(go.AddComponent<DummyRobots>());
-  Transform& t = go.transform();
-  PrimitivePart(PrimitiveType::Cylinder, "Ring", t, {0, 0.05f, 0}, {3.5f, 0.05f, 3.5f}, Material::Create(ShaderKind::Unlit, colour));
-  PrimitivePart(PrimitiveType::Cylinder, "Pole", t, {0, 1.5f, 0}, {0.12f, 1.5f, 0.12f}, Paint({0.3f, 0.3f, 0.3f, 1}));
-  PrimitivePart(PrimitiveType::Cube, "Sign", t, {0, 2.8f, 0}, {1.6f, 0.7f, 0.08f}, Paint(colour));
-  return go;
-}
-
 void FishMode(Town& town, Transform& root, RQ_HeroPlayerSkinsHandler& skins) {
   Ref<Transform> place = town.Place("MiniGame FishCatching");
   if (!place) return Log::Error("Gameplay: the town has no place 'MiniGame FishCatching'");
@@ -320,17 +303,17 @@ void Offers(Town& town) {
     Vector3 offset;
     const char* name;
     Color colour;
-    void (*kind)(DummyRobots&);
+    bool DummyRobots::*flag;
   };
   const Row rows[] = {
       {"Teleport Beach", {-40, 0, -18}, "Fish Hunt Offer", {0.2f, 0.7f, 1, 0.9f},
-       [](DummyRobots& d) { d.CrocodileMissionBool = true; }},
+       &DummyRobots::CrocodileMissionBool},
       {"Spot Helicopter", {-8, 0, 0}, "Helicopter Mission Offer", {1, 0.4f, 0.1f, 0.9f},
-       [](DummyRobots& d) { d.HeliCopterMissionBool = true; }},
+       &DummyRobots::HeliCopterMissionBool},
       {"MiniGame JungleStunt Car", {0, 0, -8}, "Car Mission Offer", {1, 0.2f, 0.2f, 0.9f},
-       [](DummyRobots& d) { d.CarMissionBool = true; }},
+       &DummyRobots::CarMissionBool},
       {"Spot Helicopter", {-25, 0, -14}, "Boat Mission Offer", {0.1f, 0.9f, 0.6f, 0.9f},
-       [](DummyRobots& d) { d.BoatMissionBool = true; }},
+       &DummyRobots::BoatMissionBool},
   };
   for (const Row& r : rows) {
     Ref<Transform> at = town.Place(r.place);
@@ -338,7 +321,8 @@ void Offers(Town& town) {
       Log::Error(std::string("Gameplay: the town has no place '") + r.place + "'");
       continue;
     }
-    Offer(r.name, at->position() + r.offset, r.colour, r.kind);
+    OfferRing(r.name, at->position() + r.offset, r.flag,
+              {.ringMaterial = Material::Create(ShaderKind::Unlit, r.colour), .sign = r.colour});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "content/prefabs/rides/RideCreatures.h"
 #include "content/prefabs/vehicles/DrivableCars.h"
 #include "content/prefabs/vehicles/YardVehicles.h"
+#include "content/prefabs/world/OfferRing.h"
 #include "content/scenes/GameplayHeroRides.h"
 #include "content/town/Town.h"
 #include "content/ui/ButtonOperation.h"
@@ -309,24 +310,11 @@ void Block(Transform& layout, const char* name, const Vector3& at, const Vector3
   if (tag) go.SetTag(tag);
 }
 
-// A driving level's offer beside its start, off the roads: walking into the ring opens its panel.
+// A driving level's offer beside its start, off the roads: walking into the ring opens its panel;
+// only its trigger, no new solid bodies.
 void LevelOffer(const char* name, const Transform& place, const Color& colour, bool DummyRobots::*flag) {
-  GameObject& go = GameObject::Create(name);
-  go.transform().SetPosition(place.TransformPoint({0, 0, -8}));
-  go.SetTag(std::string(Tags::Robot));
-  go.SetLayer(Layers::Triggers);
-  auto& trigger = go.AddComponent<BoxCollider>();
-  trigger.SetIsTrigger(true);
-  trigger.SetCenter({0, 1, 0});
-  trigger.SetSize({4, 2, 4});
-  go.AddComponent<DummyRobots>().*flag = true;
-  Transform& t = go.transform();
-  for (GameObject* part :
-       {&PrimitivePart(PrimitiveType::Cylinder, "Ring", t, {0, 0.05f, 0}, {3.5f, 0.05f, 3.5f},
-                       Material::Create(ShaderKind::Unlit, colour)),
-        &PrimitivePart(PrimitiveType::Cylinder, "Pole", t, {0, 1.5f, 0}, {0.12f, 1.5f, 0.12f}, Paint({0.3f, 0.3f, 0.3f, 1})),
-        &PrimitivePart(PrimitiveType::Cube, "Sign", t, {0, 2.8f, 0}, {1.6f, 0.7f, 0.08f}, Paint(colour))})
-    if (auto c = part->GetComponent<Collider>()) Destroy(*c);  // only the trigger: no new solid bodies
+  OfferRing(name, place.TransformPoint({0, 0, -8}), flag,
+            {.ringMaterial = Material::Create(ShaderKind::Unlit, colour), .sign = colour, .solid = false});
 }
 
 void AddMiniLevels(Town& town, RQ_HeroPlayerSkinsHandler& skins) {

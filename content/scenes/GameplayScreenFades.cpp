@@ -1,6 +1,7 @@
 #include "content/scenes/GameplayScreenFades.h"
 
 #include "content/prefabs/PrimitivePart.h"
+#include "content/prefabs/world/Confetti.h"
 #include "content/ui/MenuWidgets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -28,19 +29,8 @@ Image& FullScreen(Canvas& canvas, const char* name, const Color& colour) {
   return image;
 }
 
-GameObject& Confetti(Transform& parent, const Vector3& at) {
-  GameObject& confetti = ChildNode("Finish Confetti", parent, at);
-  ParticleSystem& bits = confetti.AddComponent<ParticleSystem>();
-  bits.main().startLifetime = MinMaxCurve(1.5f, 2.5f);
-  bits.main().startSpeed = MinMaxCurve(3, 6);
-  bits.main().startSize = MinMaxCurve(0.1f, 0.2f);
-  bits.main().gravityModifier = 0.4f;
-  bits.main().startColor = MinMaxGradient(Color(1, 0.8f, 0.2f, 1), Color(0.3f, 1, 0.5f, 1));
-  bits.emission().rateOverTime = 120;
-  confetti.AddComponent<ParticleSystemRenderer>();
-  confetti.SetActive(false);
-  return confetti;
-}
+// Gold and green, a touch larger than the games' confetti.
+const ConfettiLook kFinishConfetti{{1, 0.8f, 0.2f, 1}, {0.3f, 1, 0.5f, 1}, 0.1f, 0.2f};
 
 // The handler on a layout's finish: a camera looking back at it, confetti on both sides.
 void Finish(GameObject& layout) {
@@ -57,7 +47,8 @@ void Finish(GameObject& layout) {
   camera.SetActive(false);
   handler.FinishPointCamera = Ref<GameObject>(camera);
   for (float side : {-4.0f, 4.0f})
-    handler.FinishPointConfetti.emplace_back(Confetti(layout.transform(), finish->localPosition() + Vector3(side, 0.5f, 0)));
+    handler.FinishPointConfetti.emplace_back(
+        BuildConfetti("Finish Confetti", layout.transform(), finish->localPosition() + Vector3(side, 0.5f, 0), kFinishConfetti));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
+#include "content/prefabs/world/Confetti.h"
+#include "content/prefabs/world/OfferRing.h"
 #include "content/prefabs/world/ShootingTargets.h"
 #include "content/town/Town.h"
 #include "content/ui/MenuWidgets.h"
@@ -211,21 +213,8 @@ void BuildScreen(Game& game, const GameScreen<Game>& screen, Transform& ui, Canv
 }
 
 // A mode's entrance: a ring and a sign the hero walks into, which opens the game's offer.
-GameObject& Entrance(const char* name, const Vector3& at, bool DummyRobots::*flag, const Color& sign) {
-  GameObject& entrance = GameObject::Create(name);
-  entrance.transform().SetPosition(at);
-  entrance.SetTag(Tags::Robot);
-  entrance.SetLayer(Layers::Triggers);
-  entrance.AddComponent<DummyRobots>().*flag = true;
-  auto& trigger = entrance.AddComponent<BoxCollider>();
-  trigger.SetIsTrigger(true);
-  trigger.SetCenter({0, 1, 0});
-  trigger.SetSize({3, 2, 3});
-  Transform& e = entrance.transform();
-  PrimitivePart(PrimitiveType::Cylinder, "Ring", e, {0, 0.05f, 0}, {2.6f, 0.05f, 2.6f}, Paint({0.95f, 0.75f, 0.1f, 1}));
-  PrimitivePart(PrimitiveType::Cylinder, "Pole", e, {0, 1.5f, 0}, {0.12f, 1.5f, 0.12f}, Paint({0.3f, 0.3f, 0.3f, 1}));
-  PrimitivePart(PrimitiveType::Cube, "Sign", e, {0, 2.8f, 0}, {1.6f, 0.7f, 0.08f}, Paint(sign));
-  return entrance;
+void Entrance(const char* name, const Vector3& at, bool DummyRobots::*flag, const Color& sign) {
+  OfferRing(name, at, flag, {.trigger = 3, .ring = 2.6f, .ringMaterial = Paint({0.95f, 0.75f, 0.1f, 1}), .sign = sign});
 }
 
 void BuildDuckGame(Town& town, Transform& ui, Canvas& hud, RQ_HeroPlayerSkinsHandler& skins, const ShootingTemplates& tpl,

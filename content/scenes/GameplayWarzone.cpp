@@ -5,6 +5,7 @@
 #include "content/TagsAndLayers.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "content/prefabs/vehicles/ArmedVehicles.h"
+#include "content/prefabs/world/Confetti.h"
 #include "content/prefabs/world/WarzoneCraft.h"
 #include "content/town/Town.h"
 #include "content/town/TownPlaces.h"
@@ -143,16 +144,7 @@ GameObject& Post(const Vector3& at, const Quaternion& facing, GameObject* explos
   rig.states.push_back(view);
   rig.SetMainTarget(Ref<Transform>(t));
 
-  GameObject& confetti = ChildNode("Warzone Confetti", cam.transform(), {0, 1, 6});
-  ParticleSystem& bits = confetti.AddComponent<ParticleSystem>();
-  bits.main().startLifetime = MinMaxCurve(1.5f, 2.5f);
-  bits.main().startSpeed = MinMaxCurve(3, 6);
-  bits.main().startSize = MinMaxCurve(0.08f, 0.18f);
-  bits.main().gravityModifier = 0.4f;
-  bits.main().startColor = MinMaxGradient(Color(1, 0.2f, 0.3f, 1), Color(0.2f, 0.8f, 1, 1));
-  bits.emission().rateOverTime = 120;
-  confetti.AddComponent<ParticleSystemRenderer>();
-  confetti.SetActive(false);
+  BuildConfetti("Warzone Confetti", cam.transform(), {0, 1, 6});
 
   // A non-player lock-on, so the launchers turn to the soldier locked with the LOCK button.
   auto& lockOn = post.AddComponent<com::tarvel::games::qvLockOn>();

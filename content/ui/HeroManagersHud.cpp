@@ -251,6 +251,7 @@ void BuildHeroManagersHud(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins, Game
   skins.PlayerShootingControls = Handle(shooting.gameObject());
   Button& holster = RoundButton(root, "UnequipWeapnsButton", "HOLSTER", {1, 0}, {-590, 460}, 130, skins,
                                 "UnquipWeapons_Reference");
+  OnClick(holster, skins, "ShowSelectedPowerButton");
   Key(holster, "Holster");
   holster.gameObject().SetActive(false);
   skins.UnequipWeapnsButton = Handle(holster.gameObject());
@@ -313,7 +314,8 @@ void BuildHeroManagersHud(Canvas& canvas, RQ_HeroPlayerSkinsHandler& skins, Game
     OnClick(b, skins, "EquipGunGeneric", g.number);
     Key(b, kChoiceKeys[i]);
   }
-  CloseButton(wheel, wheel.gameObject(), "SetActive", false);
+  Button& closeGuns = CloseButton(wheel, wheel.gameObject(), "SetActive", false);
+  OnClick(closeGuns, skins, "ShowSelectedPowerButton");
   OnClick(guns, wheel.gameObject(), "SetActive", true);
   skins.weaponWheel = Handle(wheel.gameObject());
 

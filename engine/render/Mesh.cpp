@@ -122,6 +122,48 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
   return true;
 }
 
+bool Mesh::Append(std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                  std::span<const Vector4> tangents, std::span<const Color> colors, std::span<const Vector2> uv,
+                  std::span<const int> triangles) {
+  const std::size_t before = vertices_.size(), added = vertices.size();
+  // A channel the mesh has must go on having one entry per vertex; one it lacks stays empty.
+  auto fits = [&](std::size_t have, std::size_t given) {
+    return have == before ? given == added : (have == 0 && given == 0);
+  };
+  if (subMeshCount() != 1 || !fits(normals_.size(), normals.size()) || !fits(tangents_.size(), tangents.size()) ||
+      !fits(colors_.size(), colors.size()) || !fits(uv_.size(), uv.size())) {
+    Log::Error("Mesh '" + name_ + "': appended channels do not match its vertices");
+    return false;
+  }
+  if (triangles.size() % 3 != 0) {
+    Log::Error("Mesh '" + name_ + "': triangle index count " + std::to_string(triangles.size()) +
+               " is not a multiple of 3");
+    return false;
+  }
+  const int count = static_cast<int>(before + added);
+  for (int i : triangles)
+    if (i < 0 || i >= count) {
+      Log::Error("Mesh '" + name_ + "': triangle index out of range");
+      return false;
+    }
+  if (added > 0) {
+    Vector3 lo = before ? bounds_.min() : vertices[0], hi = before ? bounds_.max() : vertices[0];
+    for (const Vector3& v : vertices) {
+      lo = Vector3::Min(lo, v);
+      hi = Vector3::Max(hi, v);
+    }
+    bounds_.SetMinMax(lo, hi);
+  }
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  normals_.insert(normals_.end(), normals.begin(), normals.end());
+  tangents_.insert(tangents_.end(), tangents.begin(), tangents.end());
+  colors_.insert(colors_.end(), colors.begin(), colors.end());
+  uv_.insert(uv_.end(), uv.begin(), uv.end());
+  submeshes_[0].insert(submeshes_[0].end(), triangles.begin(), triangles.end());
+  Changed();
+  return true;
+}
+
 const std::vector<int>& Mesh::GetTriangles(int submesh) const {
   static const std::vector<int> kNone;
   if (submesh < 0 || submesh >= subMeshCount()) return kNone;

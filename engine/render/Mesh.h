@@ -67,6 +67,12 @@ class Mesh {
 
   const Bounds& bounds() const { return bounds_; }
   void SetBounds(const Bounds& b);
+  // Grows a one-submesh mesh in place: the new vertices with their channels (each channel given
+  // for every new vertex, or empty where the mesh has none) and triangles over the whole vertex
+  // list, added to submesh 0. The bounds grow to hold the new vertices. Refused with an error,
+  // leaving the mesh as it was, when the channels or indices do not fit.
+  bool Append(std::span<const Vector3> vertices, std::span<const Vector3> normals, std::span<const Vector4> tangents,
+              std::span<const Color> colors, std::span<const Vector2> uv, std::span<const int> triangles);
   // Empties every channel and the triangles.
   void Clear();
   // Area-weighted face normals averaged per vertex; faces wind clockwise seen from the front.

@@ -159,8 +159,12 @@ void UIModule::PlaceCanvas(Canvas& c) {
   if (rt.sizeDelta() != size || rt.anchorMin() != zero || rt.anchorMax() != zero)
     rt.SetPlacement(zero, zero, rt.anchoredPosition(), size);
   const Vector3 centre(w * 0.5f, h * 0.5f, 0);
-  if (rt.position() != centre) rt.SetPosition(centre);
-  if (rt.rotation() != Quaternion::identity) rt.SetRotation(Quaternion::identity);
+  // One write when both changed: a canvas under a moving object (a bike's gauge) gets both every
+  // frame, and each write re-marks the canvas's whole subtree.
+  const bool moved = rt.position() != centre, turned = rt.rotation() != Quaternion::identity;
+  if (moved && turned) rt.SetPositionAndRotation(centre, Quaternion::identity);
+  else if (moved) rt.SetPosition(centre);
+  else if (turned) rt.SetRotation(Quaternion::identity);
   const Vector3 parentScale = rt.parentRaw() ? rt.parentRaw()->lossyScale() : Vector3::one;
   auto div = [](float a, float b) { return b == 0 ? a : a / b; };
   const Vector3 local(div(scale, parentScale.x), div(scale, parentScale.y), div(scale, parentScale.z));

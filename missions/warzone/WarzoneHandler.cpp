@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LiveObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/Button.h"
@@ -176,20 +177,22 @@ void WarzoneHandler::LevelSuccess() {
   DisableStuntButtons();
 }
 
+// The craft and jeeps come from their own lists: a scan of the whole town here cost the mode
+// switch frame about 20 ms.
 void WarzoneHandler::RemoveAllEntities() {
   std::vector<Ref<SoldierBehavior>> soldiers;
   soldiers.swap(activeSoldiers);
   for (auto& s : soldiers)
     if (s) Destroy(&s->gameObject());
   if (LandingShipSpawner::instance) {
-    for (auto& boat : FindObjectsOfType<LandingBoat>())
+    for (auto& boat : LiveObjects<LandingBoat>::Active())
       if (boat) boat->DestroyBoat();
-    for (auto& ship : FindObjectsOfType<LandingShip>())
+    for (auto& ship : LiveObjects<LandingShip>::Active())
       if (ship) ship->DestroyShip();
   }
-  for (auto& heli : FindObjectsOfType<LandingHelicopter>())
+  for (auto& heli : LiveObjects<LandingHelicopter>::Active())
     if (heli) heli->DestroyHelicopter();
-  for (auto& jeep : FindObjectsOfType<VehicleMovement>())
+  for (auto& jeep : LiveObjects<VehicleMovement>::Active())
     if (jeep) jeep->DestroyJeep();
   for (auto& tank : activeTanks)
     if (tank) Destroy(tank.get());

@@ -98,24 +98,11 @@ void Ads_Manager::LoadRewardedVideo() {
   kit::adsB::Sdk::LoadRewardedAd(LovinRewarded);
 }
 
-void Ads_Manager::ShowRewardedVideo(RewardUserDelegate reward) {
-  if (!Online()) {
-    RewardedFailed(reward);
-    return;
-  }
-  Log::Info("Quillmarks >> Applovin Rewarded showing with delegate");
-  if (kit::adsB::Sdk::IsRewardedAdReady(LovinRewarded)) {
-    Log::Info("Quillmarks >> Applovin Rewarded will display with delegate");
-    NotifyReward = std::move(reward);
-    StartMaxRewardedShow();
-  } else {
-    Log::Info("Quillmarks >> Applovin Rewarded not loaded with delegate");
-    ShowAdmobRewardedAdFallBack(std::move(reward));
-    LoadRewardedVideo();
-  }
-}
+void Ads_Manager::ShowRewardedVideo(RewardUserDelegate reward) { ShowMaxRewarded(std::move(reward), true); }
 
-void Ads_Manager::ShowRewardedVideoFallBack(RewardUserDelegate reward) {
+void Ads_Manager::ShowRewardedVideoFallBack(RewardUserDelegate reward) { ShowMaxRewarded(std::move(reward), false); }
+
+void Ads_Manager::ShowMaxRewarded(RewardUserDelegate reward, bool admobWhenNotLoaded) {
   if (!Online()) {
     RewardedFailed(reward);
     return;
@@ -127,7 +114,10 @@ void Ads_Manager::ShowRewardedVideoFallBack(RewardUserDelegate reward) {
     StartMaxRewardedShow();
   } else {
     Log::Info("Quillmarks >> Applovin Rewarded not loaded with delegate");
-    RewardedFailed(reward);
+    if (admobWhenNotLoaded)
+      ShowAdmobRewardedAdFallBack(std::move(reward));
+    else
+      RewardedFailed(reward);
     LoadRewardedVideo();
   }
 }

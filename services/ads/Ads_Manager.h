@@ -398,6 +398,9 @@ class Ads_Manager : public engine::Behaviour {
   };
   std::deque<MaxShow> maxShows_;
   void StartMaxRewardedShow();
+  // The network B rewarded video with the delegate; when it is not loaded, network A's (or a
+  // failure) stands in.
+  void ShowMaxRewarded(RewardUserDelegate reward, bool admobWhenNotLoaded);
   void OnRewardedAdDisplayedEvent(const std::string& unit, const kit::adsB::AdInfo& info);
   void EndMaxRewardedShow(bool shown);
   // A request that ends here without an advert: granted at once, or dropped.

@@ -12,25 +12,11 @@
 #include "engine/core/Engine.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "shell/SavedKeys.h"
-#include "support/ShippedRun.h"
+#include "support/SplashRun.h"
 
 namespace {
 
-class HeroManagersRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testsupport::ShippedRunOptions o;
-    o.scene = 0;
-    o.attachKits = true;
-    o.framesAfterLoad = 0;
-    run_ = std::make_unique<testsupport::ShippedRun>(o);
-    t_ = &run_->t();
-  }
-  void TearDown() override { run_.reset(); }
-
-  std::unique_ptr<testsupport::ShippedRun> run_;
-  engine::testing::TestEngine* t_ = nullptr;
-};
+class HeroManagersRun : public testsupport::SplashRun {};
 
 TEST_F(HeroManagersRun, ChoosesAPowerMeetsItsRefillOfferTakesAGunAndWalksIntoTheHome) {
   run_->Load();

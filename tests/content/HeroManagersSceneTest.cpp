@@ -1,6 +1,7 @@
 // The skins handler in the real gameplay scenes: its hero records, the followers it points at
 // the hero, the SPRINT button going through it, and the panels that drop the minimap under them.
 #include "content/TagsAndLayers.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "kits/minimap/Minimap.h"
@@ -74,6 +75,38 @@ TEST_F(HeroManagersScene, APanelOverTheMinimapDropsItUnderAndBackWhenClosed) {
   EXPECT_LT(skins._MiniMapCanvas->sortingOrder, 0);
   skins.AbilityPannelClose();
   EXPECT_EQ(skins._MiniMapCanvas->sortingOrder, before);
+}
+
+TEST_F(HeroManagersScene, ThePowerButtonComesBackWhenTheGunsPanelClosesOrTheGunIsPutAway) {
+  Load(2);
+  Skins& skins = *Skins::Instance;
+  ASSERT_TRUE(skins.weaponWheel && skins.PlayerGunsButton && skins.UnequipWeapnsButton);
+  Transform& wheel = skins.weaponWheel->transform();
+  const auto press = [](const GameObject* at) {
+    ASSERT_TRUE(at);
+    at->GetComponent<Button>()->Press();
+  };
+  const auto in = [&](const char* name) { Ref<Transform> at = wheel.Find(name); return at ? &at->gameObject() : nullptr; };
+  const auto power = [&] { return skins._AbilitiesButon.AbilititesButtons[static_cast<std::size_t>(skins.AbilityCounter)]; };
+  ASSERT_TRUE(power());
+  ASSERT_TRUE(power()->activeInHierarchy());
+
+  press(skins.PlayerGunsButton.get());
+  EXPECT_FALSE(power()->activeSelf());
+  press(in("CloseButton"));
+  EXPECT_FALSE(skins.weaponWheel->activeSelf());
+  EXPECT_TRUE(power()->activeInHierarchy());
+
+  // Armed, the power stays away; holstered, it is back.
+  skins.GunPrice[10] = 0;
+  press(skins.PlayerGunsButton.get());
+  press(in("Gun 10"));
+  t->StepSeconds(0.5f);
+  ASSERT_TRUE(skins.EquipGunBool);
+  EXPECT_FALSE(power()->activeSelf());
+  press(skins.UnequipWeapnsButton.get());
+  EXPECT_FALSE(skins.EquipGunBool);
+  EXPECT_TRUE(power()->activeInHierarchy());
 }
 
 }  // namespace

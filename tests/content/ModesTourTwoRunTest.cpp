@@ -18,7 +18,7 @@
 #include "minigames/modes/RQ_DuckShootingGameManager.h"
 #include "minigames/modes/RQ_JungleStuntGameManager.h"
 #include "support/Autopilot.h"
-#include "support/ShippedRun.h"
+#include "support/SplashRun.h"
 
 namespace {
 
@@ -31,14 +31,6 @@ const std::vector<std::string> kEvents = {
     "FB_MobileCrocodile", "FB_MobileShark", "FB_MobileHelicopterCount0", "FB_Cars0",    "FB_Bike0",
     "FB_MegaRamp",        "FB_Home",        "FB_StartDuckShooting",      "FB_Home",     "FB_JungleStunt",
     "FB_CarParking",      "FB_MegaRamp",    "FB_Home"};
-
-testsupport::ShippedRunOptions FromTheSplash() {
-  testsupport::ShippedRunOptions o;
-  o.scene = 0;
-  o.attachKits = true;
-  o.framesAfterLoad = 0;
-  return o;
-}
 
 Transform* Hero() {
   auto s = Skins::Instance;
@@ -99,7 +91,7 @@ void ExpectAtHome() {
 }
 
 TEST(ModesTourTwoRun, LiveTheRidesModesGamesTramAndDrivingLevelsAreTakenAndLeftThroughTheControls) {
-  testsupport::ShippedRun run(FromTheSplash());
+  testsupport::ShippedRun run(testsupport::FromTheSplash());
   run.Load();
   testsupport::Autopilot pilot(run.t());
   // The menu steps of play_boy.txt.
@@ -238,7 +230,7 @@ TEST(ModesTourTwoRun, LiveTheRidesModesGamesTramAndDrivingLevelsAreTakenAndLeftT
 }
 
 TEST(ModesTourTwoRun, TheShippedScriptReplaysTheTourAndItsEventsEndingAtHome) {
-  testsupport::ShippedRun run(FromTheSplash());
+  testsupport::ShippedRun run(testsupport::FromTheSplash());
   run.Load();
   ASSERT_FALSE(testsupport::ShippedScriptText("modes_tour_2.txt").empty());
   EXPECT_EQ(run.Play("modes_tour_2.txt"), 0);

@@ -10,25 +10,11 @@
 #include "engine/core/Engine.h"
 #include "shell/SavedKeys.h"
 #include "support/KitReset.h"
-#include "support/ShippedRun.h"
+#include "support/SplashRun.h"
 
 namespace {
 
-class PlayGirlRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testsupport::ShippedRunOptions o;
-    o.scene = 0;
-    o.attachKits = true;
-    o.framesAfterLoad = 0;
-    run_ = std::make_unique<testsupport::ShippedRun>(o);
-    t_ = &run_->t();
-  }
-  void TearDown() override { run_.reset(); }
-
-  std::unique_ptr<testsupport::ShippedRun> run_;
-  engine::testing::TestEngine* t_ = nullptr;
-};
+class PlayGirlRun : public testsupport::SplashRun {};
 
 TEST_F(PlayGirlRun, UnlocksGirlOneByVideoAndPlaysHerScene) {
   run_->Load();

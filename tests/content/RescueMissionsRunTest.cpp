@@ -196,6 +196,9 @@ const char* const kShipHeader =
     "# jet ski, who sits on the boat; back into the harbour to the west pier; the closing cut-scene\n"
     "# and the complete panel. Recorded by frame (1280 x 720).";
 
+// m/s: near the boat's top speed on the straights, half in the turns round the pier ends.
+constexpr float kBoatSpeed = 12;
+
 TEST(RescueMissionsRun, ShipRescueByBoatOutToTheGirlAndBackCompletes) {
   testsupport::ShippedRun run;
   run.Load();
@@ -222,7 +225,7 @@ TEST(RescueMissionsRun, ShipRescueByBoatOutToTheGirlAndBackCompletes) {
     return b ? std::to_string(b->position().x) + ", " + std::to_string(b->position().z) : std::string("no boat");
   };
   pilot.SteerBoat({{60, 0, -220}, {180, 0, -232}, {188, 0, -300}, mission->girlForWaving->transform().position()}, Boat,
-                  6, 90, aboard);
+                  6, 90, kBoatSpeed, aboard);
   ASSERT_TRUE(aboard()) << "the girl never boarded; the boat at " << where();
   EXPECT_GT(Boat()->position().y, -1) << "the boat sank";
   EXPECT_FALSE(mission->girlForWaving->activeSelf());
@@ -233,7 +236,7 @@ TEST(RescueMissionsRun, ShipRescueByBoatOutToTheGirlAndBackCompletes) {
   auto ui = MissionUiManager::instance;
   Ref<GameObject> outro(mission->secondCutScene->gameObject());
   pilot.SteerBoat({{200, 0, -290}, {172, 0, -236}, {-10, 0, -233}, {-36, 0, -222}, mission->finalDetectionPoint->transform().position()},
-                  Boat, 5, 90, [&] { return outro->activeSelf(); });
+                  Boat, 5, 90, kBoatSpeed, [&] { return outro->activeSelf(); });
   ASSERT_TRUE(outro->activeSelf()) << "never reached the final spot; the boat at " << where();
   EXPECT_GT(Boat()->position().y, -1) << "the boat sank";
   ASSERT_TRUE(pilot.WaitUntil([&] { return Shown(ui->missionCompletePanel); }, 10));

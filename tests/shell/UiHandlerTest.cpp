@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "hero/PlayerDetection.h"
+#include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "missions/story/MissionsManager.h"
 #include "shell/UiHandler.h"
 #include "support/TestEngine.h"
@@ -104,6 +105,29 @@ TEST_F(UiHandlerTest, StartMissionFlowDuringACountdownStopsItAndWaitsAgain) {
   EXPECT_TRUE(popup->activeSelf());
   At(27.1);
   EXPECT_TRUE(started());
+}
+
+TEST_F(UiHandlerTest, AnOfferDueDuringALevelWaitsForItsEnd) {
+  using Skins = RQ_HeroPlayerSkinsHandler;
+  Skins& skins = GameObject::Create("Skins").AddComponent<Skins>();
+  Make();
+  double due = 10;
+  for (bool Skins::*level : {&Skins::MegaRampBool, &Skins::CarParkingBool, &Skins::JungleStuntBool,
+                             &Skins::BottleShootingBool, &Skins::DuckShootingBool, &Skins::WarZoneBool,
+                             &Skins::TankMissionBool}) {
+    skins.*level = true;
+    At(due + 8);  // past the offer's time and its countdown's
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_FALSE(started());
+    skins.*level = false;
+    t.Step();
+    t.Step();
+    EXPECT_TRUE(popup->activeSelf());
+    At(Time::time() + 5.1);
+    EXPECT_TRUE(started());
+    MissionsManager::instance->CancelMission();  // which makes the next offer
+    due = Time::time() + 10;
+  }
 }
 
 TEST_F(UiHandlerTest, NoMissionNamesShowNoPopupAndStartNoCountdown) {

@@ -65,12 +65,6 @@ class Autopilot {
   // meanwhile, and lets go; stops early when `done`.
   bool FireAt(const std::function<engine::Vector3()>& target, const std::function<bool()>& done, double seconds);
 
-  // Boat driving (AutopilotAim.cpp): full ahead toward each point in turn, the stick over by the
-  // angle to go, easing off in tight turns; the stick is let go at the end. False when the points
-  // were not all passed within `seconds` (or `done` never came).
-  bool SteerBoat(const std::vector<engine::Vector3>& points, const std::function<engine::Transform*()>& boat,
-                 float arrive, double seconds, const std::function<bool()>& done = {});
-
   // Driving (AutopilotDrive.cpp): the stick's axes are the car's pedals and steering, as the
   // car's controls canvas reads them. Walks to the drivable car's door (or up to a parked car)
   // and presses its ENTER button; true once the hero sits in it (or in the parked car's copy).
@@ -95,9 +89,14 @@ class Autopilot {
               float arrive, double seconds, const std::function<bool()>& done = {});
   // Drives a car-kit vehicle (the boat) through the point: steering on the horizontal axis,
   // throttle and brake on the vertical one, held near `topSpeed` (m/s; half that in a sharp
-  // turn). True once `body` came within `arrive` of it (or `done` holds); the stick is let go.
+  // turn), backing off with the rudder the other way when nosed into something. True once `body`
+  // came within `arrive` of it (or `done` holds); the stick is let go.
   bool DriveThrough(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& body,
                     float arrive, double seconds, float topSpeed, const std::function<bool()>& done = {});
+  // The same through each point in turn, within `seconds` in all; false when they were not all
+  // passed (or `done` never came).
+  bool SteerBoat(const std::vector<engine::Vector3>& points, const std::function<engine::Transform*()>& boat,
+                 float arrive, double seconds, float topSpeed, const std::function<bool()>& done = {});
   // Flight (the hero's soft flying), in AutopilotFlight.cpp.
   // Holds or lets go of a virtual button ("button <name> press|release").
   void Press(const std::string& button, bool down);
@@ -135,6 +134,12 @@ class Autopilot {
  private:
   void Feed(const std::string& action);
   void Stick(float x, float y);
+  // The water rides' loop: each frame `steer` works the stick given the body and the level way
+  // to the point, until the body is within `arrive` of it (true) or `done` (true); false after
+  // `seconds`. The stick is let go.
+  bool Ride(const std::function<engine::Vector3()>& point, const std::function<engine::Transform*()>& body,
+            float arrive, double seconds, const std::function<bool()>& done,
+            const std::function<void(const engine::Transform&, const engine::Vector3&)>& steer);
 
   void HeliButtons(bool up, bool down, bool fire);
   void HeliHeight(engine::Transform& heli, float height);

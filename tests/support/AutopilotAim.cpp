@@ -1,6 +1,6 @@
-// The autopilot's aim and its boat: the look axes worked toward a point as a thumb on the right
-// stick would, the guns' button held while the aim stays on, and the boat steered by the left
-// stick. Everything goes through Feed, so it lands in the recorded script.
+// The autopilot's aim: the look axes worked toward a point as a thumb on the right stick would,
+// and the guns' button held while the aim stays on. Everything goes through Feed, so it lands in
+// the recorded script.
 #include <algorithm>
 #include <cmath>
 
@@ -33,11 +33,6 @@ void Sensitivity(float& x, float& y) {
     x = std::max(hero->_HeroCamera->currentState.xMouseSensitivity, 0.05f);
     y = std::max(hero->_HeroCamera->currentState.yMouseSensitivity, 0.05f);
   }
-}
-
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
 }
 
 // The look axes in steps of a hundredth: fine enough to settle, short in the script.
@@ -85,55 +80,6 @@ bool Autopilot::FireAt(const std::function<Vector3()>& target, const std::functi
   Key("Mouse0", false);
   Step();
   return ended || (done && done());
-}
-
-bool Autopilot::SteerBoat(const std::vector<Vector3>& points, const std::function<Transform*()>& boat, float arrive,
-                          double seconds, const std::function<bool()>& done) {
-  std::size_t next = 0;
-  const int frames = static_cast<int>(seconds / t_.frameDelta()) + 1;
-  constexpr int kStuckFrames = 50, kBackFrames = 60;
-  Vector3 last, previous;
-  int backing = 0;
-  for (int i = 0; i < frames && next < points.size(); ++i) {
-    if (done && done()) break;
-    Transform* b = boat();
-    if (!b) {
-      Step();
-      continue;
-    }
-    Vector3 to = points[next] - b->position();
-    to.y = 0;
-    if (to.magnitude() < arrive) {
-      ++next;
-      continue;
-    }
-    Vector3 fwd = b->forward();
-    fwd.y = 0;
-    const float angle = std::atan2(Vector3::Cross(fwd, to).y, Vector3::Dot(fwd, to)) * Mathf::Rad2Deg;
-    // The stick in quarters: a thumb is no finer, and the script stays short.
-    float steer = std::round(std::clamp(angle / 30, -1.0f, 1.0f) * 4) / 4;
-    // The rudder bites less the faster she goes: off the throttle (and a touch of reverse) to turn.
-    const float speed = i > 0 ? Flat(b->position() - previous).magnitude() / t_.frameDelta() : 0;
-    previous = b->position();
-    float throttle = 1;
-    if (std::abs(angle) > 25) throttle = speed > 12 ? -0.3f : speed > 6 ? 0.f : 0.5f;
-    // Nosed into a wall or a pile: back off with the rudder the other way, then try again.
-    if (i % kStuckFrames == 0) {
-      if (i > 0 && backing == 0 && (b->position() - last).magnitude() < 1.0f) backing = kBackFrames;
-      last = b->position();
-    }
-    if (backing > 0) {
-      --backing;
-      steer = -steer;
-      throttle = -1;
-    }
-    if (steer != stickX_) Axis("Horizontal", stickX_ = steer);
-    if (throttle != stickY_) Axis("Vertical", stickY_ = throttle);
-    Step();
-  }
-  Release();
-  Step();
-  return next >= points.size() || (done && done());
 }
 
 }  // namespace testsupport

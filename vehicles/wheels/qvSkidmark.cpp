@@ -1,7 +1,6 @@
 #include "vehicles/wheels/qvSkidmark.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -99,27 +98,16 @@ bool qvSkidmark::AppendNewQuads() {
   const int ring = static_cast<int>(skidmarks.size());
   if (rebuildAll_ || numMarks > ring || numMarks < builtMarks_ || mesh.get() != builtMesh_ ||
       mesh->version() != builtVersion_ || mesh->subMeshCount() != 1) return false;
-  const std::size_t added = static_cast<std::size_t>(numMarks - builtMarks_);
-  auto grown = [added](const auto& from, std::size_t per) {
-    std::remove_cvref_t<decltype(from)> to;
-    to.reserve(from.size() + added * per);
-    to.assign(from.begin(), from.end());
-    return to;
-  };
-  std::vector<Vector3> vertices = grown(mesh->vertices(), 4), normals = grown(mesh->normals(), 4);
-  std::vector<engine::Vector4> tangents = grown(mesh->tangents(), 4);
-  std::vector<engine::Color> colors = grown(mesh->colors(), 4);
-  std::vector<engine::Vector2> uvs = grown(mesh->uv(), 4);
-  std::vector<int> triangles = grown(mesh->GetTriangles(0), 6);
+  // Only the frame's new quads are written; the mesh keeps what it has.
+  const int base = mesh->vertexCount();
+  std::vector<Vector3> vertices, normals;
+  std::vector<engine::Vector4> tangents;
+  std::vector<engine::Color> colors;
+  std::vector<engine::Vector2> uvs;
+  std::vector<int> triangles;
   for (int slot = builtMarks_; slot < numMarks; ++slot) AppendQuad(slot, vertices, normals, tangents, colors, uvs, triangles);
-  // Channels first: the triangles only ever grow, so the old ones stay valid for the new vertices.
-  mesh->SetVertices(std::move(vertices));
-  mesh->SetNormals(std::move(normals));
-  mesh->SetTangents(std::move(tangents));
-  mesh->SetTriangles(std::move(triangles));
-  mesh->SetColors(std::move(colors));
-  mesh->SetUV(std::move(uvs));
-  return true;
+  for (int& k : triangles) k += base;
+  return mesh->Append(vertices, normals, tangents, colors, uvs, triangles);
 }
 
 void qvSkidmark::UpdateSkidmarksMesh() {

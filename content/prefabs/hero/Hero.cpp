@@ -1,4 +1,5 @@
 #include "content/prefabs/hero/Hero.h"
+#include "content/prefabs/EffectParticles.h"
 #include "content/prefabs/hero/HeroGrapple.h"
 #include "content/prefabs/hero/HeroLockOn.h"
 #include "content/prefabs/hero/HeroSwing.h"
@@ -50,18 +51,6 @@ GameObject& Template(const char* name) {
   return go;
 }
 
-ParticleSystem& Particles(GameObject& go, const Color& from, const Color& to, float lifetime, float speed, float size) {
-  ParticleSystem& p = go.AddComponent<ParticleSystem>();
-  auto& main = p.main();
-  main.startLifetime = MinMaxCurve(lifetime * 0.6f, lifetime);
-  main.startSpeed = MinMaxCurve(speed * 0.5f, speed);
-  main.startSize = MinMaxCurve(size * 0.6f, size);
-  main.startColor = MinMaxGradient(from, to);
-  main.simulationSpace = ParticleSystemSimulationSpace::World;
-  go.AddComponent<ParticleSystemRenderer>();
-  return p;
-}
-
 AudioClipPtr Sound(const char* name) { return AudioSynth::Make(name, 44100); }
 
 Transform& Find(GameObject& root, const char* path) { return *root.transform().Find(path); }
@@ -90,26 +79,26 @@ HeroEffects BuildHeroEffects() {
 
   // Where the beam burns: flames licking up, a flickering white-hot core and sparks thrown off.
   GameObject& spot = Template("Laser Fire");
-  ParticleSystem& flames = Particles(spot, {1, 0.8f, 0.2f, 1}, {1, 0.25f, 0.05f, 1}, 0.8f, 3, 1.8f);
+  ParticleSystem& flames = EffectParticles(spot, {1, 0.8f, 0.2f, 1}, {1, 0.25f, 0.05f, 1}, 0.8f, 3, 1.8f);
   flames.emission().rateOverTime = 110;
   flames.main().gravityModifier = -0.3f;
   flames.shape().radius = 0.3f;
   spot.transform().SetEulerAngles({-90, 0, 0});  // the emitter's +Z points up
   GameObject& core = GameObject::Create("Hot Spot");
   core.transform().SetParent(&spot.transform(), false);
-  ParticleSystem& glow = Particles(core, {1, 1, 0.9f, 1}, {1, 0.7f, 0.3f, 1}, 0.12f, 0.1f, 2.4f);
+  ParticleSystem& glow = EffectParticles(core, {1, 1, 0.9f, 1}, {1, 0.7f, 0.3f, 1}, 0.12f, 0.1f, 2.4f);
   glow.emission().rateOverTime = 40;
   glow.main().simulationSpace = ParticleSystemSimulationSpace::Local;
   GameObject& thrown = GameObject::Create("Sparks");
   thrown.transform().SetParent(&spot.transform(), false);
-  ParticleSystem& sparks = Particles(thrown, {1, 1, 0.7f, 1}, {1, 0.55f, 0.1f, 1}, 0.6f, 7, 0.25f);
+  ParticleSystem& sparks = EffectParticles(thrown, {1, 1, 0.7f, 1}, {1, 0.55f, 0.1f, 1}, 0.6f, 7, 0.25f);
   sparks.emission().rateOverTime = 45;
   sparks.main().gravityModifier = 1.2f;
   sparks.shape().angle = 50;
   fx.fireSpot = &spot;
 
   GameObject& burst = Template("Burning Enemy");
-  ParticleSystem& fire = Particles(burst, {1, 0.7f, 0.1f, 1}, {0.9f, 0.2f, 0.05f, 1}, 0.8f, 3, 0.6f);
+  ParticleSystem& fire = EffectParticles(burst, {1, 0.7f, 0.1f, 1}, {0.9f, 0.2f, 0.05f, 1}, 0.8f, 3, 0.6f);
   fire.main().loop = false;
   fire.main().duration = 1;
   fire.emission().rateOverTime = 0;
@@ -119,7 +108,7 @@ HeroEffects BuildHeroEffects() {
   // A shot is a glowing bolt drawn out along its flight; where it hits, sparks fly off the
   // surface with a flash.
   GameObject& hit = Template("Shot Sparks");
-  ParticleSystem& spray = Particles(hit, {1, 1, 0.75f, 1}, {1, 0.5f, 0.1f, 1}, 0.5f, 8, 0.32f);
+  ParticleSystem& spray = EffectParticles(hit, {1, 1, 0.75f, 1}, {1, 0.5f, 0.1f, 1}, 0.5f, 8, 0.32f);
   spray.main().loop = false;
   spray.main().duration = 0.5f;
   spray.main().gravityModifier = 1.5f;
@@ -129,7 +118,7 @@ HeroEffects BuildHeroEffects() {
   spray.shape().radius = 0.05f;
   GameObject& flashPart = GameObject::Create("Flash");
   flashPart.transform().SetParent(&hit.transform(), false);
-  ParticleSystem& pop = Particles(flashPart, {1, 1, 0.9f, 1}, {1, 0.8f, 0.4f, 1}, 0.1f, 0, 1.4f);
+  ParticleSystem& pop = EffectParticles(flashPart, {1, 1, 0.9f, 1}, {1, 0.8f, 0.4f, 1}, 0.1f, 0, 1.4f);
   pop.main().loop = false;
   pop.main().duration = 0.1f;
   pop.emission().rateOverTime = 0;
@@ -148,7 +137,7 @@ HeroEffects BuildHeroEffects() {
   // A white-hot fireball that burns down to orange and rolls off as dark smoke; a cloud of
   // one flat colour reads as dust, not as a car going up.
   GameObject& boom = Template("Vehicle Explosion");
-  ParticleSystem& blast = Particles(boom, {1, 0.9f, 0.5f, 1}, {0.9f, 0.75f, 0.6f, 1}, 1.6f, 9, 2.2f);
+  ParticleSystem& blast = EffectParticles(boom, {1, 0.9f, 0.5f, 1}, {0.9f, 0.75f, 0.6f, 1}, 1.6f, 9, 2.2f);
   blast.main().loop = false;
   blast.main().duration = 1.5f;
   blast.main().gravityModifier = -0.15f;
@@ -163,7 +152,7 @@ HeroEffects BuildHeroEffects() {
   blast.colorOverLifetime().color = burn;
   GameObject& ball = GameObject::Create("Fireball");
   ball.transform().SetParent(&boom.transform(), false);
-  ParticleSystem& fireball = Particles(ball, {1, 1, 0.8f, 1}, {1, 0.6f, 0.15f, 1}, 0.5f, 3, 4);
+  ParticleSystem& fireball = EffectParticles(ball, {1, 1, 0.8f, 1}, {1, 0.6f, 0.15f, 1}, 0.5f, 3, 4);
   fireball.main().loop = false;
   fireball.main().duration = 0.3f;
   fireball.emission().rateOverTime = 0;
@@ -182,7 +171,7 @@ HeroEffects BuildHeroEffects() {
   const Color foam{0.92f, 0.97f, 1, 0.9f}, mist{0.6f, 0.8f, 0.95f, 0.6f};
   const auto played = [&](const char* name, float lifetime, float speed, float size, int count) {
     GameObject& go = Template(name);
-    ParticleSystem& p = Particles(go, foam, mist, lifetime, speed, size);
+    ParticleSystem& p = EffectParticles(go, foam, mist, lifetime, speed, size);
     p.main().loop = false;
     p.main().duration = lifetime;
     p.main().gravityModifier = 1;
@@ -199,7 +188,7 @@ HeroEffects BuildHeroEffects() {
   shot.AddComponent<qvProjectileWaterSplash>().bulletWaterSplashFXPrefab = Ref<GameObject>(*fx.shotSplash);
 
   GameObject& dive = Template("Diving Splash");
-  ParticleSystem& column = Particles(dive, foam, mist, 1.2f, 7, 0.6f);
+  ParticleSystem& column = EffectParticles(dive, foam, mist, 1.2f, 7, 0.6f);
   column.main().loop = false;
   column.main().duration = 1.2f;
   column.main().gravityModifier = 1;
@@ -216,7 +205,7 @@ HeroEffects BuildHeroEffects() {
 
   const auto wave = [&](const char* name, float speed, int count) {
     GameObject& go = Template(name);
-    ParticleSystem& ring = Particles(go, {0.85f, 0.95f, 1, 0.7f}, {0.6f, 0.85f, 1, 0.3f}, 0.5f, speed, 0.3f);
+    ParticleSystem& ring = EffectParticles(go, {0.85f, 0.95f, 1, 0.7f}, {0.6f, 0.85f, 1, 0.3f}, 0.5f, speed, 0.3f);
     ring.main().loop = false;
     ring.main().duration = 0.5f;
     ring.main().simulationSpace = ParticleSystemSimulationSpace::Local;
@@ -379,7 +368,7 @@ void AddWristGuns(Hero& h, const HeroEffects& fx) {
 void AddSprintTrail(Hero& h) {
   GameObject& trail = GameObject::Create("Sprint Trail");
   trail.transform().SetParent(&Find(*h.root, "Model/Hips"), false);
-  ParticleSystem& streak = Particles(trail, {0.5f, 0.8f, 1, 0.8f}, {1, 1, 1, 0.3f}, 0.5f, 0.3f, 0.35f);
+  ParticleSystem& streak = EffectParticles(trail, {0.5f, 0.8f, 1, 0.8f}, {1, 1, 1, 0.3f}, 0.5f, 0.3f, 0.35f);
   streak.emission().rateOverTime = 0;
   streak.emission().rateOverDistance = 6;
   trail.SetActive(false);
@@ -473,7 +462,7 @@ void AddSwimming(Hero& h, const HeroEffects& fx) {
   bubbles.transform().SetParent(&Find(root, "Model/Hips/Head"), false);
   bubbles.transform().SetLocalPosition({0, 0.08f, 0.2f});
   bubbles.transform().SetLocalEulerAngles({-90, 0, 0});
-  ParticleSystem& rise = Particles(bubbles, {0.85f, 0.95f, 1, 0.9f}, {0.7f, 0.9f, 1, 0.5f}, 1.6f, 0.6f, 0.08f);
+  ParticleSystem& rise = EffectParticles(bubbles, {0.85f, 0.95f, 1, 0.9f}, {0.7f, 0.9f, 1, 0.5f}, 1.6f, 0.6f, 0.08f);
   rise.main().gravityModifier = -0.15f;
   rise.main().loop = false;
   rise.main().duration = 0.1f;

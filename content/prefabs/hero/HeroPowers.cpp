@@ -1,5 +1,6 @@
 #include "content/prefabs/hero/HeroPowers.h"
 
+#include "content/prefabs/EffectParticles.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,14 +18,7 @@ ParticleSystem& Effect(GameObject& hero, const char* name, const Vector3& at, co
   GameObject& go = GameObject::Create(name);
   go.transform().SetParent(&hero.transform(), false);
   go.transform().SetLocalPosition(at);
-  ParticleSystem& p = go.AddComponent<ParticleSystem>();
-  auto& main = p.main();
-  main.startLifetime = MinMaxCurve(lifetime * 0.6f, lifetime);
-  main.startSpeed = MinMaxCurve(speed * 0.5f, speed);
-  main.startSize = MinMaxCurve(size * 0.6f, size);
-  main.startColor = MinMaxGradient(from, to);
-  main.simulationSpace = ParticleSystemSimulationSpace::World;
-  go.AddComponent<ParticleSystemRenderer>();
+  ParticleSystem& p = EffectParticles(go, from, to, lifetime, speed, size);
   go.SetActive(false);
   return p;
 }

@@ -3,6 +3,7 @@
 #include "abilities/ai/qvControlAIMelee.h"
 #include "hero/StonePhysics.h"
 #include "content/TagsAndLayers.h"
+#include "content/prefabs/EffectParticles.h"
 #include "content/prefabs/PrimitivePart.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -117,18 +118,12 @@ ParticleSystem& Burst(GameObject& parent, const char* name, const Color& from, c
                       float speed, float size, int count) {
   GameObject& go = GameObject::Create(name);
   go.transform().SetParent(&parent.transform(), false);
-  ParticleSystem& p = go.AddComponent<ParticleSystem>();
-  p.main().startLifetime = MinMaxCurve(lifetime * 0.6f, lifetime);
-  p.main().startSpeed = MinMaxCurve(speed * 0.5f, speed);
-  p.main().startSize = MinMaxCurve(size * 0.6f, size);
-  p.main().startColor = MinMaxGradient(from, to);
-  p.main().simulationSpace = ParticleSystemSimulationSpace::World;
+  ParticleSystem& p = EffectParticles(go, from, to, lifetime, speed, size);
   p.main().loop = false;
   p.main().duration = lifetime;
   p.emission().rateOverTime = 0;
   p.emission().bursts.push_back(ParticleBurst{0, count});
   p.shape().shapeType = ParticleSystemShapeType::Sphere;
-  go.AddComponent<ParticleSystemRenderer>();
   return p;
 }
 

@@ -183,20 +183,6 @@ GameObject& BottleTemplate(const char* name, Transform& holder, const Color& col
 
 }  // namespace
 
-GameObject& BuildConfetti(const char* name, Transform& parent, const Vector3& at) {
-  GameObject& confetti = ChildNode(name, parent, at);
-  ParticleSystem& bits = confetti.AddComponent<ParticleSystem>();
-  bits.main().startLifetime = MinMaxCurve(1.5f, 2.5f);
-  bits.main().startSpeed = MinMaxCurve(3, 6);
-  bits.main().startSize = MinMaxCurve(0.08f, 0.18f);
-  bits.main().gravityModifier = 0.4f;
-  bits.main().startColor = MinMaxGradient(Color(1, 0.2f, 0.3f, 1), Color(0.2f, 0.8f, 1, 1));
-  bits.emission().rateOverTime = 120;
-  confetti.AddComponent<ParticleSystemRenderer>();
-  confetti.SetActive(false);
-  return confetti;
-}
-
 ShootingTemplates BuildShootingTemplates(Transform& holder) {
   ShootingTemplates out;
   out.ducks = {

@@ -17,7 +17,5 @@ struct ShootingTemplates {
 
 ShootingTemplates BuildShootingTemplates(engine::Transform& holder);
 
-// Confetti bursting from `parent`'s frame, inactive.
-engine::GameObject& BuildConfetti(const char* name, engine::Transform& parent, const engine::Vector3& at);
 
 }  // namespace content

@@ -49,6 +49,48 @@ TEST(Meshes, BadTrianglesAreRefusedAndTheOldOnesKept) {
   EXPECT_EQ(mesh->vertexCount(), 4);
 }
 
+TEST(Meshes, AppendGrowsInPlaceOrRefusesAndKeepsTheMesh) {
+  TestEngine t;
+  auto mesh = Quad();
+  mesh->SetColors(std::vector<Color>(4, Color::white));
+  const std::vector<Vector3> more{{2, 0, -1}, {2, 3, 0}, {3, 3, 0}};
+  const std::vector<Color> moreColors(3, Color::black);
+  struct Case {
+    const char* label;
+    std::vector<Vector3> normals;
+    std::vector<Color> colors;
+    std::vector<int> triangles;
+    const char* error;
+  } refused[] = {
+      {"a colour missing", {}, {Color::black}, {4, 5, 6}, "Mesh 'quad': appended channels do not match its vertices"},
+      {"a channel the mesh lacks", {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}, moreColors, {4, 5, 6},
+       "Mesh 'quad': appended channels do not match its vertices"},
+      {"an index past the new end", {}, moreColors, {4, 5, 7}, "Mesh 'quad': triangle index out of range"},
+      {"not whole triangles", {}, moreColors, {4, 5}, "Mesh 'quad': triangle index count 2 is not a multiple of 3"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.label);
+    t.log().Clear();
+    const std::uint32_t version = mesh->version();
+    EXPECT_FALSE(mesh->Append(more, c.normals, {}, c.colors, {}, c.triangles));
+    EXPECT_TRUE(t.log().Contains(LogLevel::Error, c.error)) << t.log().Dump();
+    EXPECT_EQ(mesh->vertexCount(), 4);
+    EXPECT_EQ(mesh->colors().size(), 4u);
+    EXPECT_EQ(mesh->version(), version);
+  }
+  const std::uint32_t version = mesh->version();
+  ASSERT_TRUE(mesh->Append(more, {}, {}, moreColors, {}, std::vector<int>{4, 5, 6, 0, 4, 3}));
+  EXPECT_NE(mesh->version(), version);
+  EXPECT_EQ(mesh->triangles(), (std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 0, 4, 3}));
+  EXPECT_EQ(mesh->colors()[6], Color::black);
+  // The grown bounds are the ones a full recount gives.
+  const Bounds grown = mesh->bounds();
+  mesh->RecalculateBounds();
+  EXPECT_TRUE(Near(grown.min(), mesh->bounds().min()));
+  EXPECT_TRUE(Near(grown.max(), mesh->bounds().max()));
+  EXPECT_TRUE(Near(grown.max(), Vector3(3, 3, 0)));
+}
+
 TEST(Meshes, RewrittenInOrderAfterClearWithoutComplaint) {
   TestEngine t;
   auto mesh = Quad();

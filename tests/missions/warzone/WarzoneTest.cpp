@@ -17,6 +17,7 @@
 #include "missions/warzone/WarzoneHandler.h"
 #include "shell/SavedKeys.h"
 #include "support/TestEngine.h"
+#include "vehicles/game/VehicleMovement.h"
 
 namespace {
 
@@ -97,6 +98,29 @@ struct Field {
                       : static_cast<int>(FindObjectsOfType<LandingBoat>().size());
   }
 };
+
+TEST(WarzoneLevel, TheCleanUpRemovesEveryCraftAndJeepOutAndLeavesTheTemplates) {
+  Field f;
+  std::vector<Ref<GameObject>> out, templates;
+  for (int i = 0; i < 2; ++i) {
+    for (auto* list : {&out, &templates}) {
+      GameObject& boat = GameObject::Create("Boat");
+      boat.AddComponent<LandingBoat>();
+      GameObject& ship = GameObject::Create("Ship");
+      ship.AddComponent<LandingShip>();
+      GameObject& heli = GameObject::Create("Helicopter");
+      heli.AddComponent<LandingHelicopter>();
+      GameObject& jeep = GameObject::Create("Jeep");
+      jeep.AddComponent<VehicleMovement>().useNavMesh = false;
+      for (GameObject* go : {&boat, &ship, &heli, &jeep}) list->emplace_back(*go);
+    }
+  }
+  for (const auto& go : templates) go->SetActive(false);  // awoken, then put away as templates are
+  f.handler->RemoveAllEntities();
+  f.t.Step(2);
+  for (const auto& go : out) EXPECT_FALSE(go) << "left out";
+  for (const auto& go : templates) EXPECT_TRUE(go) << "template removed";
+}
 
 // --- Level flow.
 

@@ -49,6 +49,7 @@ TEST_F(RewardsTest, EachRewardedPathGrantsOnceWhenWatchedAndEndsInOneCloseOrFail
   };
   const Path paths[] = {
       {"second network video", static_cast<void (Ads_Manager::*)(RewardUserDelegate)>(&Ads_Manager::ShowRewardedVideo), false},
+      {"second network video, failing over to nothing", &Ads_Manager::ShowRewardedVideoFallBack, false},
       {"first network video", &Ads_Manager::ShowAdmobRewardedAd, true},
       {"first network rewarded interstitial", &Ads_Manager::ShowAdmobRewardedInterstitialAd, true},
   };
@@ -93,7 +94,8 @@ TEST_F(RewardsTest, ARequestNoNetworkCanServeFailsAtOnce) {
   StartUp(2);
   Reports reports(m);
   using Show = void (Ads_Manager::*)(RewardUserDelegate);
-  for (Show show : {static_cast<Show>(&Ads_Manager::ShowRewardedVideo), &Ads_Manager::ShowAdmobRewardedAd,
+  for (Show show : {static_cast<Show>(&Ads_Manager::ShowRewardedVideo), &Ads_Manager::ShowRewardedVideoFallBack,
+                    &Ads_Manager::ShowAdmobRewardedAd,
                     &Ads_Manager::ShowAdmobRewardedAdHighECPM, &Ads_Manager::ShowAdmobRewardedInterstitialAd}) {
     RewardUserDelegate reward([] {});
     (m.*show)(reward);
@@ -103,6 +105,30 @@ TEST_F(RewardsTest, ARequestNoNetworkCanServeFailsAtOnce) {
   RewardUserDelegate offline([] {});
   m.ShowRewardedVideo(offline);
   EXPECT_EQ(reports.of[offline.request()], std::vector<std::string>{"failed"});
+}
+
+TEST_F(RewardsTest, WhileTheSecondNetworkReloadsTheVideoTurnsToTheFirstAndItsFallBackFails) {
+  Ads_Manager& m = Manager();
+  StartUp(2);
+  Reports reports(m);
+  RewardUserDelegate watched([] {});
+  m.ShowRewardedVideo(watched);
+  ASSERT_EQ(Showing(), "B Rewarded");
+  // Its next video never loads within the test.
+  kit::Knobs::Set("adsim.latencyMs.min", 600000.0);
+  kit::Knobs::Set("adsim.latencyMs.max", 600000.0);
+  Close();
+  Seconds(1);
+  ASSERT_EQ(Showing(), "none");
+  RewardUserDelegate fallBack([] {});
+  m.ShowRewardedVideoFallBack(fallBack);
+  EXPECT_EQ(reports.of[fallBack.request()], std::vector<std::string>{"failed"});
+  EXPECT_EQ(Showing(), "none");
+  RewardUserDelegate video([] {});
+  m.ShowRewardedVideo(video);
+  EXPECT_EQ(Showing(), "A Rewarded");
+  Seconds(1);
+  EXPECT_EQ(reports.of[video.request()], std::vector<std::string>{"shown"});
 }
 
 TEST_F(RewardsTest, TheDelayedRewardStepsAndHandlerRegistrationsAnswerToTheirNames) {

@@ -119,6 +119,8 @@ TEST(Skidmark, AMeshGrownFrameByFrameMatchesOneBuiltAtOnce) {
       ASSERT_NEAR((grown.mesh->vertices()[i] - once.mesh->vertices()[i]).magnitude(), 0, 1e-6f) << i;
       ASSERT_FLOAT_EQ(grown.mesh->colors()[i].a, once.mesh->colors()[i].a) << i;
     }
+    ASSERT_NEAR((grown.mesh->bounds().min() - once.mesh->bounds().min()).magnitude(), 0, 1e-4f);
+    ASSERT_NEAR((grown.mesh->bounds().max() - once.mesh->bounds().max()).magnitude(), 0, 1e-4f);
   };
   add({0, 0, 0}, 1, true);
   add({0, 0, 1}, 0.5f, false);
