@@ -36,6 +36,7 @@
 #include "minigames/rides/FishBehavior.h"
 #include "missions/levels/DummyRobots.h"
 #include "missions/world/RobotController.h"
+#include "vehicles/game/HelicopterController.h"
 #include "vehicles/game/TrafficCarSpawner.h"
 
 namespace content {
@@ -351,6 +352,29 @@ void HelicopterLift(RQ_HeroPlayerSkinsHandler& skins) {
   }
 }
 
+// The ridden helicopter's own stick: the controller took the player's stick when it was built,
+// before any stick existed, so it read none and the stick never moved or turned it (and the
+// player's stick hides with the on-foot controls). It feeds the same axes as the player's, so the
+// keys fly it too.
+void HelicopterStick(RQ_HeroPlayerSkinsHandler& skins) {
+  if (!skins.HelicopterCanvas) return;
+  Transform& canvas = skins.HelicopterCanvas->transform();
+  Ref<Transform> existing = canvas.Find("Helicopter Joystick");
+  Ref<kit::vin::Joystick> stick = existing ? existing->gameObject().GetComponent<kit::vin::Joystick>() : Ref<kit::vin::Joystick>();
+  if (!stick) {
+    RectTransform& rect = Rect(canvas, "Helicopter Joystick", {0, 0}, {80, 80}, {300, 300});
+    Panel(rect, {0.1f, 0.12f, 0.18f, 0.35f});
+    RectTransform& knob = Rect(rect, "Knob", {0.5f, 0.5f}, {0, 0}, {130, 130});
+    Panel(knob, {0.9f, 0.92f, 1, 0.6f}).raycastTarget = false;
+    auto& joystick = rect.gameObject().AddComponent<kit::vin::Joystick>();
+    joystick.handle = Ref<RectTransform>(knob);
+    joystick.range = 110;
+    stick = Ref<kit::vin::Joystick>(joystick);
+  }
+  for (const GO& heli : skins.Helicopter)
+    if (auto ctl = heli ? heli->GetComponent<HelicopterController>() : Ref<HelicopterController>()) ctl->joystick = stick;
+}
+
 }  // namespace
 
 void AddCatchModes(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager&) {
@@ -364,6 +388,7 @@ void AddCatchModes(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skin
   Offers(town);
   HelicopterGuns(skins);
   HelicopterLift(skins);
+  HelicopterStick(skins);
   Random::SetState(random);
 }
 

@@ -7,16 +7,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/Button.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/character/HealthController.h"
 #include "kits/vin/OnScreenControls.h"
+#include "kits/vin/VirtualInput.h"
 #include "minigames/modes/RQ_BoatModeController.h"
 #include "minigames/modes/RQ_FishModeController.h"
 #include "minigames/modes/RQ_HelicopterModeController.h"
 #include "support/ShippedRun.h"
+#include "vehicles/game/HelicopterController.h"
 #include "tests/content/HeroInTownFixture.h"
 
 using namespace engine;
@@ -215,6 +218,50 @@ TEST_F(CatchModesInTown, TheHelicopterHuntsRideLiftsOffThePadOnItsUpButtonAndSin
   hold("DOWN", "Mouse Y", 3);
   t->StepSeconds(3);
   EXPECT_LT(heli.position().y, up);
+}
+
+// The ride's stick: shown on its canvas, it is the stick the controller reads, and once up, full
+// forward with some right moves the helicopter ahead and turns it right (it took no stick before).
+TEST_F(CatchModesInTown, TheHelicopterHuntsRideFliesAheadAndTurnsOnItsStick) {
+  TakeOffer("Helicopter Mission Offer", s->HeliCopterMissionPannel);
+  ASSERT_TRUE(s->HelicopterSpawnBool);
+  auto ctl = s->Helicopter[0]->GetComponent<HelicopterController>();
+  ASSERT_TRUE(ctl && ctl->joystick);
+  EXPECT_TRUE(ctl->joystick->gameObject().activeInHierarchy());
+  EXPECT_TRUE(ctl->joystick->transform().IsChildOf(s->HelicopterCanvas->transform()));
+  Transform& heli = s->Helicopter[0]->transform();
+  Input::PressVirtualButton("Mouse X");
+  t->StepSeconds(2);
+  Input::ReleaseVirtualButton("Mouse X");
+  t->StepSeconds(2);
+  ASSERT_FALSE(ctl->IsOnGround);
+  const Vector3 from = heli.position(), ahead = Vector3::ProjectOnPlane(heli.forward(), Vector3::up).normalized();
+  const float yaw = heli.eulerAngles().y;
+  kit::vin::SetAxis(ctl->joystick->verticalAxisName, 1);
+  kit::vin::SetAxis(ctl->joystick->horizontalAxisName, 0.5f);
+  t->StepSeconds(3);
+  kit::vin::SetAxis(ctl->joystick->verticalAxisName, 0);
+  kit::vin::SetAxis(ctl->joystick->horizontalAxisName, 0);
+  EXPECT_GT(Vector3::Dot(heli.position() - from, ahead), 15) << "not flown ahead";
+  EXPECT_GT(Mathf::DeltaAngle(yaw, heli.eulerAngles().y), 15) << "not turned right";
+}
+
+TEST(CatchModesRun, TheShippedVehicleHuntReplaysToItsSuccessAndThePanelsExit) {
+  testsupport::ShippedRunOptions o;
+  o.attachKits = true;
+  testsupport::ShippedRun run(o);
+  run.Load();
+  auto s = RQ_HeroPlayerSkinsHandler::Instance;
+  ASSERT_TRUE(s && s->_HelicopterModeController);
+  ASSERT_EQ(run.Play("minigame_vehicles.txt"), 0);
+  auto mode = s->_HelicopterModeController;
+  bool successShown = false;
+  run.Step(245 * 50, [&] { successShown = successShown || mode->successPanel->activeSelf(); });
+  EXPECT_TRUE(successShown);
+  EXPECT_TRUE(s->HelicopterSpawnBool) << "won from the helicopter";
+  EXPECT_FALSE(mode->isHelicopterModeActive || mode->successPanel->activeSelf() || mode->uiGroup->activeSelf());
+  EXPECT_EQ(run.Lines({"destroy Vehicle"}).size(), 10u);
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 15, last panel success");
 }
 
 TEST(CatchModesRun, TheShippedFishHuntReplaysToItsSuccessAndTheRidesExit) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Settings.h"
 #include "hero/RQ_CharacterController.h"
@@ -19,6 +20,9 @@
 #include "minigames/modes/RQ_HelicopterModeController.h"
 #include "support/Autopilot.h"
 #include "support/ShippedRun.h"
+#include "kits/character/HealthController.h"
+#include "kits/traffic/Traffic.h"
+#include "vehicles/game/TrafficCarSpawner.h"
 
 namespace {
 
@@ -204,6 +208,57 @@ TEST(HuntsRun, SharkHuntFromItsOfferToTheSuccessPanelsExit) {
   EXPECT_TRUE(Hero());
   EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 7, last panel success");
   EXPECT_TRUE(pilot.RecordIfAsked("minigame_shark.txt", kSharkHeader));
+}
+
+const char* const kVehiclesHeader =
+    "# The vehicle hunt won through the controls, recorded by its game test (HuntsRun.VehicleHunt...):\n"
+    "#   herotown --headless --scene 2 --data-dir <fresh folder> --input content/input/minigame_vehicles.txt --seconds 245\n"
+    "# The walk from the start to the helicopter hunt's ring beside the pad and WATCH VIDEO (Return):\n"
+    "# the hero flies the helicopter (UP and DOWN for height, the stick to fly and turn it) over the\n"
+    "# traffic and fires its guns (\"Shoot\"), fixed under its nose, by turning onto a car and tilting\n"
+    "# the nose until their line falls on it, until ten are wrecked (\"Vehicles Destroyed: 10 / 10\").\n"
+    "# The success panel shows at once and its EXIT ends the mode. The end report says\n"
+    "# \"MiniGame: mode none, level 15, last panel success\". Recorded by frame (1280 x 720).";
+
+// Traffic still on the road: its record alive and driving.
+std::vector<Transform*> TrafficOut() {
+  std::vector<Transform*> out;
+  for (const auto& record : FindObjectsOfType<TrafficCarSpawner>()) {
+    if (!record->gameObject().activeInHierarchy() || !record->GetComponent<kit::traffic::Vehicle>()) continue;
+    auto health = record->GetComponent<kit::chr::HealthController>();
+    if (health && !health->isDead()) out.push_back(&record->transform());
+  }
+  return out;
+}
+
+TEST(HuntsRun, VehicleHuntFromItsOfferFlownAndFiredToTheSuccessPanelsExit) {
+  testsupport::ShippedRun run(RunOptions());
+  run.Load();
+  Autopilot pilot(run.t());
+  auto s = RQ_HeroPlayerSkinsHandler::Instance;
+  ASSERT_TRUE(s && s->_HelicopterModeController);
+  auto mode = s->_HelicopterModeController;
+  LogCapture log;
+  pilot.StepSeconds(1);
+  TakeOffer(pilot, "Helicopter Mission Offer", {{110, 0, -131}});
+  ASSERT_TRUE(pilot.WaitUntil([&] { return s->HelicopterSpawnBool; }, 3));
+  ASSERT_TRUE(mode->isHelicopterModeActive);
+  auto heli = [&]() -> Transform* { return s->InstantiatedHelicopter ? &s->InstantiatedHelicopter->transform() : nullptr; };
+  ASSERT_TRUE(pilot.HeliRise(heli, 16, 20)) << "the helicopter at " << At(heli()->position());
+  const auto won = [&] { return mode->successPanel->activeSelf(); };
+  ASSERT_TRUE(pilot.HeliHunt(heli, TrafficOut, 16, won, 300))
+      << mode->currentVehiclesDestroyed << " wrecked; the helicopter at " << At(heli()->position());
+  EXPECT_EQ(log.Count("destroy Vehicle"), 10);
+  EXPECT_EQ(mode->targetVehicles, 15);
+  EXPECT_EQ(Settings::GetInt("TargetVehicles", 0), 15);
+
+  pilot.StepSeconds(1);
+  ASSERT_TRUE(pilot.ClickButton("ExitButton"));
+  pilot.StepSeconds(1);
+  EXPECT_FALSE(mode->isHelicopterModeActive);
+  EXPECT_FALSE(mode->successPanel->activeSelf() || mode->uiGroup->activeSelf() || mode->popupMessage->activeSelf());
+  EXPECT_EQ(ModeControllerBase::ReportLine(), "MiniGame: mode none, level 15, last panel success");
+  EXPECT_TRUE(pilot.RecordIfAsked("minigame_vehicles.txt", kVehiclesHeader));
 }
 
 }  // namespace

@@ -26,4 +26,11 @@ for run in "fish:165:7:AcceptMission" "shark:165:7:"; do
   grep -qxF "[I] MiniGame: mode none, level $level, last panel success" "$out" ||
     fail "$name: $(grep -E '^\[I\] MiniGame:' "$out")"
 done
+# The vehicle hunt flown and fired from the helicopter: ten wrecks counted in the mode, and the
+# target raised by one success.
+play hunt_vehicles minigame_vehicles.txt 245 --scene 2
+wrecks=$(grep -cxF "[I] destroy Vehicle" "$out")
+[ "$wrecks" -eq 10 ] || fail "vehicles: $wrecks wrecks counted"
+grep -qxF "[I] MiniGame: mode none, level 15, last panel success" "$out" ||
+  fail "vehicles: $(grep -E '^\[I\] MiniGame:' "$out")"
 finish "minigame runs"

@@ -124,6 +124,16 @@ class Autopilot {
   // when the end was not reached within `seconds`.
   bool RideRoute(const std::vector<engine::Vector3>& route, const std::function<engine::Transform*()>& bike, float kmh,
                  double seconds, const std::function<void(float)>& each = {});
+  // --- The ridden helicopter (tests/support/AutopilotHeli.cpp) ---
+  // Works UP and DOWN until the helicopter holds `height` (world y); false if not within `seconds`.
+  bool HeliRise(const std::function<engine::Transform*()>& heli, float height, double seconds);
+  // Hunts with the helicopter's guns, fixed under its nose: holds `height`, turns it and flies it
+  // (the nose's tilt moves the guns' line nearer or farther) so the line falls on the nearest of
+  // `targets` ahead of it by the shots' flight, and holds "Shoot" while it does, until `done`.
+  // The stick and buttons are let go at the end.
+  bool HeliHunt(const std::function<engine::Transform*()>& heli,
+                const std::function<std::vector<engine::Transform*>()>& targets, float height,
+                const std::function<bool()>& done, double seconds);
 
   // What was fed, in the form of content/input/walkabout.txt, after `header` (comment lines).
   std::string Script(const std::string& header) const;
@@ -142,6 +152,9 @@ class Autopilot {
             float arrive, double seconds, const std::function<bool()>& done,
             const std::function<void(const engine::Transform&, const engine::Vector3&)>& steer);
 
+  void HeliButtons(bool up, bool down, bool fire);
+  void HeliHeight(engine::Transform& heli, float height);
+
   engine::testing::TestEngine& t_;
   std::vector<std::string> lines_;
   float stickX_ = 0, stickY_ = 0;
@@ -149,6 +162,8 @@ class Autopilot {
   int clickFrame_ = -10;
   std::string pending_;  // this frame's commands
   int pendingFrame_ = -1;
+  bool heliUp_ = false, heliDown_ = false, heliFire_ = false;
+  float heliLastY_ = -1e9f;
 };
 
 }  // namespace testsupport
