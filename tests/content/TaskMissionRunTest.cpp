@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "app/MissionsReport.h"
@@ -97,6 +98,9 @@ struct Offer {
   const char* script;  // what the live run writes and the replay plays, with the same seed
   int seconds;         // the replay's length
 };
+
+// Named in the test's listing by its seed and mission, not as raw bytes.
+void PrintTo(const Offer& o, std::ostream* os) { *os << "seed " << o.seed << ", " << o.mission; }
 
 const auto kOffers = ::testing::Values(Offer{1, "PARK PATROL", "task_mission.txt", 240},
                                         // The van leaves the park along its paths at a crawl.

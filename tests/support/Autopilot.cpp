@@ -1,4 +1,5 @@
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,11 +32,6 @@ std::string Number(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
   return text;
-}
-
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
 }
 
 }  // namespace

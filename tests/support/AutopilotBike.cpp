@@ -11,17 +11,13 @@
 #include "kits/traffic/Lane.h"
 #include "kits/traffic/LaneNetwork.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 
 namespace testsupport {
 
 using namespace engine;
 
 namespace {
-
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
-}
 
 // Radians from the heading to the point, positive to the right.
 float Turn(const Vector3& heading, const Vector3& at, const Vector3& point) {

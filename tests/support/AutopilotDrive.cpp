@@ -16,17 +16,13 @@
 #include "kits/carphysics/Controller.h"
 #include "kits/traffic/LaneNetwork.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 
 namespace testsupport {
 
 using namespace engine;
 
 namespace {
-
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
-}
 
 // Ground speed in km/h, and the car's velocity, from its body.
 Vector3 Velocity(Transform& car) {

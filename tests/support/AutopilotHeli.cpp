@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "support/Autopilot.h"
+#include "support/SceneLookups.h"
 #include "vehicles/game/HelicopterController.h"
 
 namespace testsupport {
@@ -18,11 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float kDegrees = 57.2958f;
-
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
-}
 
 // Signed angle (degrees, right positive) from `from` to `to` on the ground plane.
 float Bearing(const Vector3& from, const Vector3& to) {

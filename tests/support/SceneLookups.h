@@ -20,6 +20,12 @@ inline bool Shown(const engine::Ref<engine::RectTransform>& panel) {
   return panel && panel->gameObject().activeInHierarchy();
 }
 
+// A point or direction on the ground plane.
+inline engine::Vector3 Flat(engine::Vector3 v) {
+  v.y = 0;
+  return v;
+}
+
 // A position for a failure message.
 inline std::string At(const engine::Vector3& p) {
   return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
