@@ -35,16 +35,22 @@ constexpr int kWalkers = 10;  // the pedestrians' layer
 // The traffic and the walkers come and go on their own. The minimap keeps one hidden image for
 // each marker it has shown, for as long as that marker lives (a car's marker first seen during a
 // task mission adds one for good): a cache bounded by the markers, not a pile-up.
-bool Transient(const Transform& t) {
-  return t.GetComponentInParent<kit::traffic::Vehicle>(true) || t.root().gameObject().layer() == kWalkers ||
-         t.GetComponentInParent<kit::minimap::Map>(true);
+bool MapMarkerImage(const Transform& t, const std::vector<const Transform*>& mapPanels) {
+  const Transform* layer = t.parent().get();
+  return layer && layer->gameObject().name() == "Markers" &&
+         std::find(mapPanels.begin(), mapPanels.end(), layer->parent().get()) != mapPanels.end();
 }
 
 // Scene objects by name, without the transient ones.
 std::map<std::string, long> ObjectsByName() {
+  std::vector<const Transform*> mapPanels;
+  for (const auto& map : FindObjectsOfType<kit::minimap::Map>(true))
+    if (map->panel) mapPanels.push_back(map->panel.get());
   std::map<std::string, long> byName;
   for (const auto& t : FindObjectsOfType<Transform>(true))
-    if (!Transient(*t)) ++byName[t->gameObject().name()];
+    if (!t->GetComponentInParent<kit::traffic::Vehicle>(true) && t->root().gameObject().layer() != kWalkers &&
+        !MapMarkerImage(*t, mapPanels))
+      ++byName[t->gameObject().name()];
   return byName;
 }
 
