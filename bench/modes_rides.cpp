@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
   constexpr int kAfter = 5;
   std::vector<double> worst(switches.size(), 0);
   std::vector<std::vector<double>> switchCpu(switches.size()), afterCpu(switches.size()), otherCpu(switches.size());
+  std::vector<std::vector<double>> callCpu(switches.size());  // the enter or leave call alone
   std::vector<long> added(switches.size(), 0);  // objects left behind, by switch
   for (int c = 0; c < cycles; ++c) {
     for (std::size_t k = 0; k < switches.size(); ++k) {
@@ -124,8 +125,11 @@ int main(int argc, char** argv) {
       for (int f = 0; f < framesPerSwitch * 2; ++f) {
         const auto f0 = Clock::now();  // the switch and the frame it lands in
         const double c0 = bench::ThreadMs();
-        if (f == 0) switches[k].enter(*skins);
-        if (f == framesPerSwitch) switches[k].leave(*skins);
+        if (f == 0 || f == framesPerSwitch) {
+          const double s0 = bench::ThreadMs();
+          (f == 0 ? switches[k].enter : switches[k].leave)(*skins);
+          callCpu[k].push_back(bench::ThreadMs() - s0);
+        }
         t.Step(1);
         const double cpu = bench::ThreadMs() - c0;
         const int since = f % framesPerSwitch;
@@ -145,18 +149,20 @@ int main(int argc, char** argv) {
   const long rssAfter = ResidentKB();
   auto Max = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
   double overall = 0, overallCpu = 0, town = 0;
-  std::printf("%-16s %8s %8s %8s %8s %8s %8s %7s\n", "switch", "worst", "cpu", "median", "next5", "others",
-              "o.worst", "left");
+  std::printf("%-16s %8s %8s %8s %8s %8s %8s %8s %8s %7s\n", "switch", "worst", "cpu", "median", "call", "c.med",
+              "next5", "others", "o.worst", "left");
   for (std::size_t k = 0; k < switches.size(); ++k) {
-    std::printf("%-16s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7ld\n", switches[k].name, worst[k], Max(switchCpu[k]),
-                bench::Median(switchCpu[k]), Max(afterCpu[k]), bench::Median(otherCpu[k]), Max(otherCpu[k]),
-                added[k]);
+    std::printf("%-16s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7ld\n", switches[k].name, worst[k],
+                Max(switchCpu[k]), bench::Median(switchCpu[k]), Max(callCpu[k]), bench::Median(callCpu[k]),
+                Max(afterCpu[k]), bench::Median(otherCpu[k]), Max(otherCpu[k]), added[k]);
     overall = std::max(overall, worst[k]);
     overallCpu = std::max(overallCpu, Max(switchCpu[k]));
     town = std::max(town, Max(otherCpu[k]));
   }
   std::printf("  ms. worst: the worst switch frame (wall clock); cpu: the same on the main thread's clock, as are\n"
-              "  the rest; median: of the switch frames; next5: the worst of the five frames after a switch;\n"
+              "  the rest; median: of the switch frames; call, c.med: the worst and the median of the enter or\n"
+              "  leave call alone (inside the switch frame, the rest of which is the town's own frame);\n"
+              "  next5: the worst of the five frames after a switch;\n"
               "  others, o.worst: the median and the worst of the frames in between; left: objects left behind\n");
   std::printf("%d cycles of %zu switches: worst switch frame %.3f ms, on the main thread's clock %.3f ms (goal < 4); "
               "worst frame in between %.3f ms\n",

@@ -94,16 +94,36 @@ void RQ_BoatModeController::SpawnBoats() {
   if (!boatPrefab) return Log::Warning("Boat mode: no shark template", {this});
   for (const Ref<Transform>& point : spawnPoints) {
     if (!point) continue;
-    GameObject& shark = Instantiate(*boatPrefab, point->position(), Quaternion::identity);
-    shark.SetActive(true);
-    spawnedBoats.emplace_back(shark);
+    GameObject* shark = nullptr;
+    while (!shark && !parked_.empty()) {
+      shark = parked_.back().get();
+      parked_.pop_back();
+    }
+    if (shark) shark->transform().SetPositionAndRotation(point->position(), Quaternion::identity);
+    else shark = &Instantiate(*boatPrefab, point->position(), Quaternion::identity);
+    shark->SetActive(true);
+    Revive(*shark);
+    spawnedBoats.emplace_back(*shark);
   }
 }
 
 void RQ_BoatModeController::DespawnBoats() {
   for (const Ref<GameObject>& shark : spawnedBoats)
-    if (shark) Destroy(shark);
+    if (shark) {
+      shark->SetActive(false);
+      parked_.push_back(shark);
+    }
   spawnedBoats.clear();
+}
+
+void RQ_BoatModeController::Revive(GameObject& shark) {
+  auto spawner = shark.GetComponent<TrafficCarSpawner>();
+  auto health = spawner && spawner->_qvHealthController ? spawner->_qvHealthController
+                                                        : shark.GetComponent<com::tarvel::games::qvHealthController>();
+  if (health) {
+    health->ResetHealth();
+    health->SetIsDead(false);
+  }
 }
 
 void RQ_BoatModeController::OnBoatTriggered(GameObject& shark) {
@@ -123,14 +143,7 @@ Routine RQ_BoatModeController::Respawn(Ref<GameObject> shark) {
   co_await WaitForSeconds{respawnDelay};
   if (!isBoatModeActive || !shark) co_return;
   shark->SetActive(true);
-  if (auto spawner = shark->GetComponent<TrafficCarSpawner>()) {
-    auto health = spawner->_qvHealthController ? spawner->_qvHealthController
-                                                : shark->GetComponent<com::tarvel::games::qvHealthController>();
-    if (health) {
-      health->ResetHealth();
-      health->SetIsDead(false);
-    }
-  }
+  Revive(*shark);
 }
 
 int RQ_BoatModeController::pendingRespawns() const {

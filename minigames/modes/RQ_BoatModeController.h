@@ -44,6 +44,7 @@ class RQ_BoatModeController : public ModeControllerBase {
   void SpawnBoatPortals();
   virtual void SpawnBoats();
   virtual void DespawnBoats();
+  static void Revive(engine::GameObject& shark);  // full health, not dead
   void OnBoatTriggered(engine::GameObject& shark);
   void UpdateUI();
   void OnTargetCompleted();
@@ -73,4 +74,6 @@ class RQ_BoatModeController : public ModeControllerBase {
   void StopRespawns();
   void DrivingControls(bool on);
   std::vector<engine::RoutineHandle> respawns_;
+  // The sharks of the last round, put away: the next round shows them again, healed.
+  std::vector<engine::Ref<engine::GameObject>> parked_;
 };

@@ -57,9 +57,15 @@ void RQ_FishModeController::SpawnFishes() {
   if (!fishPrefab) return Log::Warning("Fish mode: no fish template", {this});
   for (const Ref<Transform>& point : spawnPoints) {
     if (!point) continue;
-    GameObject& fish = Instantiate(*fishPrefab, point->position(), Quaternion::identity);
-    fish.SetActive(true);
-    spawnedFishes.emplace_back(fish);
+    GameObject* fish = nullptr;
+    while (!fish && !parked_.empty()) {
+      fish = parked_.back().get();
+      parked_.pop_back();
+    }
+    if (fish) fish->transform().SetPositionAndRotation(point->position(), Quaternion::identity);
+    else fish = &Instantiate(*fishPrefab, point->position(), Quaternion::identity);
+    fish->SetActive(true);
+    spawnedFishes.emplace_back(*fish);
   }
 }
 
@@ -190,7 +196,10 @@ void RQ_FishModeController::ExitFishMode() {
   Show(successPanel, false);
   Show(confettiParticle, false);
   for (const Ref<GameObject>& fish : spawnedFishes)
-    if (fish) Destroy(fish);
+    if (fish) {
+      fish->SetActive(false);
+      parked_.push_back(fish);
+    }
   spawnedFishes.clear();
   auto hero = RQ_HeroPlayerSkinsHandler::Instance;
   if (!hero) return;

@@ -85,4 +85,6 @@ class RQ_FishModeController : public ModeControllerBase {
   void StopRespawns();
   engine::RoutineHandle countdown_, offer_;
   std::vector<engine::RoutineHandle> respawns_;
+  // The fish of the last round, put away: the next round shows them again.
+  std::vector<engine::Ref<engine::GameObject>> parked_;
 };

@@ -7,15 +7,48 @@
 using namespace engine;
 
 void WakeGenerator::OnEnable() {
-  for (int i = 0; i < static_cast<int>(wakes.size()); ++i) StartRoutine(GenerateWake(i));
+  parked_.resize(wakes.size());
+  for (int i = 0; i < static_cast<int>(wakes.size()); ++i) {
+    auto& lines = parked_[i];
+    const bool whole = lines.size() == 2 && lines[0] && lines[1];
+    if (!whole) {
+      for (auto& lr : lines)
+        if (lr) Destroy(lr->gameObject());
+      lines.clear();
+      StartRoutine(GenerateWake(i));
+      continue;
+    }
+    // The lines put away by the last disable: shown again, empty, as fresh ones would be.
+    wakes[i].lines.clear();
+    for (auto& lr : lines) {
+      lr->SetPositionCount(0);
+      lr->gameObject().SetActive(true);
+      WakeLine line;
+      line.lineRenderer = lr;
+      wakes[i].lines.push_back(std::move(line));
+    }
+    lines.clear();
+  }
 }
 
 void WakeGenerator::OnDisable() {
+  // Put away rather than destroyed: a boat taken and left again costs no objects.
+  parked_.resize(wakes.size());
+  for (std::size_t i = 0; i < wakes.size(); ++i) {
+    for (auto& line : wakes[i].lines) {
+      if (!line.lineRenderer) continue;
+      line.lineRenderer->gameObject().SetActive(false);
+      parked_[i].push_back(line.lineRenderer);
+    }
+    wakes[i].lines.clear();
+  }
+}
+
+void WakeGenerator::OnDestroy() {
   for (int i = static_cast<int>(_lrs.size()) - 1; i >= 0; --i)
     if (_lrs[i]) Destroy(_lrs[i].get());
   _lrs.clear();
-  // The lines' renderers are gone: a re-enable builds both lines afresh.
-  for (auto& w : wakes) w.lines.clear();
+  parked_.clear();
 }
 
 void WakeGenerator::AddLine(Wake& wake) {

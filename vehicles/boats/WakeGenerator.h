@@ -38,10 +38,12 @@ class WakeGenerator : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
   engine::Routine GenerateWake(int wakeIndex);
   void AddLine(Wake& wake);
   std::vector<engine::Vector3> scratch_;
+  std::vector<std::vector<engine::Ref<engine::LineRenderer>>> parked_;  // by wake, while disabled
 };

@@ -1,5 +1,7 @@
 // The fish, shark and vehicle count modes on their own: targets and their saved keys, catches and
 // respawns, and what an exit must cancel.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -253,6 +255,58 @@ TEST_F(CatchModes, SharksComeBackHealedOnlyWhileTheModeRunsAndEachSetIsDespawned
   m.ExitBoatMode();
   EXPECT_EQ(m.pendingRespawns(), 0);
   EXPECT_TRUE(m.spawnedBoats.empty());
+}
+
+// A second round shows the first round's copies again, as fresh ones: at their points, shown,
+// healed, the count from zero, and nothing new made.
+TEST_F(CatchModes, ASecondRoundReusesTheFirstRoundsFishAndSharksAsFreshOnes) {
+  RQ_FishModeController& fish = Fish();
+  RQ_BoatModeController& boats = Boats();
+  fish.SpawnCrocodileFishes();
+  boats.EnterBoatMode();
+  fish.OnFishTriggered(*fish.spawnedFishes[0]);
+  boats.OnBoatTriggered(*boats.spawnedBoats[1]);
+  for (const GO& f : fish.spawnedFishes) f->transform().SetPosition({0, -50, 0});
+  auto hurt = boats.spawnedBoats[2]->GetComponent<com::tarvel::games::qvHealthController>();
+  hurt->SetCurrentHealth(0);
+  hurt->SetIsDead(true);
+  boats.spawnedBoats[2]->transform().SetPosition({0, -50, 0});
+  const std::vector<GO> firstFish = fish.spawnedFishes, firstSharks = boats.spawnedBoats;
+  fish.ExitFishMode();
+  boats.ExitBoatMode();
+  t.Step();
+  for (const GO& f : firstFish) EXPECT_TRUE(f && !f->activeSelf()) << "put away, hidden";
+  const std::size_t objects = FindObjectsOfType<Transform>(true).size();
+
+  fish.SpawnCrocodileFishes();
+  boats.EnterBoatMode();
+  t.Step();
+  EXPECT_EQ(FindObjectsOfType<Transform>(true).size(), objects) << "no new copies";
+  struct Case {
+    const char* mode;
+    std::vector<GO>& shown;
+    const std::vector<GO>& first;
+    std::vector<Ref<Transform>>& points;
+  };
+  for (const Case& c : {Case{"fish", fish.spawnedFishes, firstFish, fish.spawnPoints},
+                        Case{"sharks", boats.spawnedBoats, firstSharks, boats.spawnPoints}}) {
+    ASSERT_EQ(c.shown.size(), c.points.size()) << c.mode;
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+      EXPECT_NE(std::find(c.first.begin(), c.first.end(), c.shown[i]), c.first.end()) << c.mode << " reused";
+      EXPECT_TRUE(c.shown[i]->activeSelf()) << c.mode << " " << i;
+      EXPECT_LT(Vector3::Distance(c.shown[i]->transform().position(), c.points[i]->position()), 1e-4f) << c.mode << " " << i;
+    }
+  }
+  for (const GO& b : boats.spawnedBoats) {
+    auto health = b->GetComponent<com::tarvel::games::qvHealthController>();
+    EXPECT_FALSE(health->isDead());
+    EXPECT_GT(health->currentHealth(), 0);
+  }
+  EXPECT_EQ(fish.currentFishesCaught, 0);
+  EXPECT_EQ(boats.currentBoatsCaught, 0);
+  fish.OnFishTriggered(*fish.spawnedFishes[0]);
+  EXPECT_EQ(fish.currentFishesCaught, 1) << "a reused fish is caught as a fresh one";
+  EXPECT_FALSE(fish.spawnedFishes[0]->activeSelf());
 }
 
 }  // namespace

@@ -226,10 +226,22 @@ TEST(WakeGenerator, AReEnabledWakeIsDrawnAgain) {
   TestEngine t;
   WakeBoat b;
   t.Step(2);
+  const Ref<engine::LineRenderer> first = b.line(0).lineRenderer;
   b.wake->SetEnabled(false);
-  EXPECT_TRUE(b.wake->_lrs.empty());
+  // Put away, not destroyed: hidden, and no new line objects on the next enable.
+  t.Step();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->gameObject().activeSelf());
+  EXPECT_EQ(b.wake->_lrs.size(), 2u);
   b.wake->SetEnabled(true);
+  ASSERT_EQ(b.wake->wakes[0].lines.size(), 2u) << "both lines back at once";
+  EXPECT_EQ(b.line(0).lineRenderer.get(), first.get());
+  EXPECT_TRUE(b.line(0).points.empty()) << "the old wake is not drawn again";
   t.Step(2);
-  ASSERT_EQ(b.wake->wakes[0].lines.size(), 2u);
+  EXPECT_EQ(b.wake->_lrs.size(), 2u);
   EXPECT_GT(b.line(0).lineRenderer->positionCount(), 0);
+  // Destroying the boat takes its lines with it.
+  Destroy(b.wake->gameObject());
+  t.Step();
+  EXPECT_FALSE(first);
 }
