@@ -63,16 +63,6 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--cycles") == 0 && i + 1 < argc) cycles = std::max(1, std::atoi(argv[++i]));
     if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
   }
-  Log::SetEnabled(false);
-  engine::testing::TestEngine t;
-  content::RegisterGame(t.engine());
-  t.engine().LoadSceneNow(2);
-  t.Step(100);
-  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
-  if (!skins || !skins->SelectedPlayer) {
-    std::fprintf(stderr, "bench_modes_rides: scene 2 has no skins handler\n");
-    return 1;
-  }
   std::vector<Switch> switches = {
       {"helicopter", [](Skins& s) { s.RewardVideo_SpawnHelicopter = true; s.SpawnHelicopter(); },
        [](Skins& s) { s.DisableSpwanHelicopter(); }},
@@ -97,11 +87,34 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // The bench's own samples are made and written through before the town loads: grown as they
+  // fill, they would count in the figure, and sit among the town's blocks.
+  constexpr int kAfter = 5;
+  const int framesPerSwitch = static_cast<int>(1.0 / engine::testing::TestEngineOptions{}.frameDelta) + 3;
+  std::vector<double> worst(switches.size(), 0);
+  std::vector<std::vector<double>> switchCpu(switches.size()), afterCpu(switches.size()), otherCpu(switches.size());
+  std::vector<std::vector<double>> callCpu(switches.size());  // the enter or leave call alone
+  std::vector<long> added(switches.size(), 0);  // objects left behind, by switch
+  for (std::size_t k = 0; k < switches.size(); ++k)
+    for (auto [v, n] : {std::pair{&switchCpu[k], 2}, {&callCpu[k], 2}, {&afterCpu[k], 2 * kAfter},
+                        {&otherCpu[k], 2 * framesPerSwitch}}) {
+      v->assign(static_cast<std::size_t>(cycles) * n, 0);
+      v->clear();
+    }
+  Log::SetEnabled(false);
+  engine::testing::TestEngine t;
+  content::RegisterGame(t.engine());
+  t.engine().LoadSceneNow(2);
+  t.Step(100);
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  if (!skins || !skins->SelectedPlayer) {
+    std::fprintf(stderr, "bench_modes_rides: scene 2 has no skins handler\n");
+    return 1;
+  }
   const Vector3 home = skins->SelectedPlayer->transform().position();
   // One warm-up round: first uses make what stays (the duck gun, the one set of mission copies).
   // About a second a switch, but not a whole one: the town's spawners tick every second, and a
   // whole second would land each of their ticks on the same frame of every switch.
-  const int framesPerSwitch = static_cast<int>(1.0 / t.frameDelta()) + 3;
   for (const Switch& sw : switches) {
     sw.enter(*skins);
     t.Step(framesPerSwitch);
@@ -109,16 +122,13 @@ int main(int argc, char** argv) {
     t.Step(framesPerSwitch);
     skins->SelectedPlayer->transform().SetPosition(home);
   }
-  t.Step(static_cast<int>(12 / t.frameDelta()));
+  // The town fills until a minute in, when the pedestrian pool is built (50 walkers with their
+  // bodies, about 0.7 MB): measure from after it.
+  t.Step(static_cast<int>(std::max(12.0, 80.0 - Time::time()) / t.frameDelta()));
   const std::size_t before = ObjectCount();
   const long rssBefore = ResidentKB();
   // By switch: the switch frames (enter and leave) on the wall and the main thread's clocks, the
   // five frames after each (where work put off from the switch frame lands) and the others.
-  constexpr int kAfter = 5;
-  std::vector<double> worst(switches.size(), 0);
-  std::vector<std::vector<double>> switchCpu(switches.size()), afterCpu(switches.size()), otherCpu(switches.size());
-  std::vector<std::vector<double>> callCpu(switches.size());  // the enter or leave call alone
-  std::vector<long> added(switches.size(), 0);  // objects left behind, by switch
   for (int c = 0; c < cycles; ++c) {
     for (std::size_t k = 0; k < switches.size(); ++k) {
       const std::size_t objects = ObjectCount();
