@@ -172,6 +172,15 @@ TEST(GameplayHudLayout, EachRideShowsOnlyItsOwnControlsAndGivesTheOnFootSetBack)
          ExpectApart("after a teleport on the ride");
          pressExit();
        }},
+      {"the jungle stunt, back on the ride, then its exit button",
+       [&] {
+         s.StartJungleStunt();
+         run.Step(5);
+         s.EndJungleStunt();
+         run.Step(5);
+         ExpectApart("back on the ride after the stunt");
+         pressExit();
+       }},
       {"a bottle shooting start", [&] { s.StartBottleShooting(), run.Step(2), s.EndBottleShooting(); }},
       {"the warzone's start", [&] { s.StartWarZone(), run.Step(2), s.EndWarZone(); }},
   };
