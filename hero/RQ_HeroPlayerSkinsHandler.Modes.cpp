@@ -414,6 +414,8 @@ void Self::RestoreRide(bool guarded, bool carNeedsObject) {
     Show(InstantiatedCrocodile, true);
   }
   if (BoatSpawnBool) {
+    // The stunt hid the gameplay canvas; left down, the hero stepped off the boat with no controls.
+    Show(PlayerCanvas, true);
     Show(BoatExitButton, true);
     Show(InstantiatedBoat, true);
     ShowCarCameraOn(InstantiatedBoat);

@@ -194,6 +194,28 @@ void Self::TeleportToWaterDrop() {
   Teleport(Random::Range(kFirstWaterDrop, static_cast<int>(teleportLocations.size()) - 1));
 }
 
+// Hiding ThirdPersonControls alone left jump, sprint, get in and the hooks under the ride's own
+// buttons. Only what was up is put away, and only once however many rides overlap; it comes back
+// when the last ride is left, before a mode started from the ride hides what it hides.
+void Self::HideOnFootControls(bool stickToo) {
+  if (onFootHiddenForRide_) return;
+  onFootHiddenForRide_ = true;
+  auto hide = [this](const GO& control) {
+    if (!control || !control->activeSelf()) return;
+    hiddenForRide_.push_back(control);
+    control->SetActive(false);
+  };
+  for (const GO& control : OnFootControls) hide(control);
+  if (stickToo) hide(PlayerJoystick);
+}
+
+void Self::RestoreOnFootControls() {
+  if (!onFootHiddenForRide_ || HelicopterSpawnBool || CrocodileSpawnBool || BoatSpawnBool) return;
+  onFootHiddenForRide_ = false;
+  for (const GO& control : hiddenForRide_) Show(control, true);
+  hiddenForRide_.clear();
+}
+
 void Self::SpawnHelicopter() {
   const bool free = FreeMarker(EnviormentHeliCopter);
   if (!RewardVideo_SpawnHelicopter && !free) {
@@ -209,6 +231,7 @@ void Self::SpawnHelicopter() {
     return Log::Error("SpawnHelicopter FAILED: VehicleSpwanPosition or _SuperHeroController is NULL");
   Show(SelectedPlayer, false);
   Show(ThirdPersonControls, false);
+  HideOnFootControls(true);  // the helicopter has a stick of its own
   ShowCamera(*this, false);
   HeroController(*this, false);
   PutGunAway(false);
@@ -298,6 +321,7 @@ void Self::DisableSpwanHelicopter() {
   if (InstantiatedHelicopter)
     if (auto ctl = InstantiatedHelicopter->GetComponent<HelicopterController>()) ctl->SetEngineForce(0);
   ShowCreatureCanvases(false);
+  RestoreOnFootControls();
   HideEnterButtons();
   if (_HelicopterModeController && _HelicopterModeController->isHelicopterModeActive)
     _HelicopterModeController->ExitHelicopterMode();
@@ -315,6 +339,7 @@ void Self::SpawnCrocodile() {
     PutGunAway(false);
     Show(SelectedPlayer, false);
     Show(ThirdPersonControls, false);
+    HideOnFootControls(false);  // the creature steers with the player's stick
     Show(CrocodileCamera, true);
     Ref<DolphineCameraFollow> follow = CrocodileCamera ? CrocodileCamera->GetComponent<DolphineCameraFollow>() : nullptr;
     if (follow)
@@ -384,6 +409,7 @@ void Self::DisableSpwanCrocodile() {
   MinimapParent(*this, true);
   Show(parked, true);
   ShowCreatureCanvases(false);
+  RestoreOnFootControls();
   HideEnterButtons();
   if (SelectedPlayer) PointFollowersAt(Ref<Transform>(SelectedPlayer->transform()));
   if (_FishModeController && _FishModeController->isFishModeActive && (CrocodileCount == 1 || CrocodileCount == 2))
@@ -413,6 +439,7 @@ void Self::SpawnBoat() {
     const bool boatMode = _BoatModeController && _BoatModeController->isBoatModeActive;
     PutGunAway(true);
     for (const GO& o : {SelectedPlayer, ThirdPersonControls, PlayerJoystick, BoatRewardPannel}) Show(o, false);
+    HideOnFootControls(false);
     if (ui) {
       Show(ui->CPC_Canvas, true);
       Show(ui->CPCCarEnterButton, false);
@@ -489,6 +516,7 @@ void Self::DisableSpwanBoat() {
   Show(CarShootingButton, true);
   kit::car::Settings::mobileControlType = 0;
   ShowCreatureCanvases(true);
+  RestoreOnFootControls();
   HideEnterButtons();
   if (SelectedPlayer) PointFollowersAt(Ref<Transform>(SelectedPlayer->transform()));
   if (PlayerTouchPad) PlayerTouchPad->SetActive(true);

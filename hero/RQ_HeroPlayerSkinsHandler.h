@@ -261,6 +261,10 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
       BoatButton;
   GO HelicopterExitButton, CrocodileExitButton, BoatExitButton, GorillaAttackButton;
   GO HelicopterCamera, CrocodileCamera;
+  // The on-foot controls outside ThirdPersonControls (jump, sprint, get in, the hooks...): put away
+  // while a helicopter, creature or boat is the player body, and those that were up brought back
+  // when it is left. The player's stick is not among them: the creatures steer with it.
+  std::vector<GO> OnFootControls;
   GO RobotRewardPannel, RobotBulletRewardPannel, DinoRewardPannel, DinoBulletRewardPannel, BuffaloRewardPannel,
       GorillaRewardPannel, HelicopterRewardPannel;
   engine::Ref<engine::Image> HelicopterRewardImage;
@@ -634,6 +638,10 @@ class RQ_HeroPlayerSkinsHandler : public engine::Behaviour {
   void ShowCreatureCanvases(bool dinoJoystick);
   void ShowCarCameraOn(const GO& target);
   void TeleportToWaterDrop();
+  void HideOnFootControls(bool stickToo);
+  void RestoreOnFootControls();
+  std::vector<GO> hiddenForRide_;
+  bool onFootHiddenForRide_ = false;
   static void ReflectRewards(Builder& t);
   static void ReflectSpawnMenu(Builder& t);
   static void ReflectPauseMusic(Builder& t);

@@ -194,6 +194,14 @@ void Ramps(RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager& ui) {
                "SpawnRampBike");
 }
 
+// The gameplay canvas's on-foot controls that a ride puts away while it is the player body.
+void OnFootControls(Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins) {
+  for (const char* name : {"JumpButton", "SprintButton", "CrouchButton", "ShootButton", "LazerEyeButton", "Crosshair",
+                           "ScreenCrosshair", "VehicleEnterButton", "BikeGetOnButton", "HookButton", "ThrowRopeButton",
+                           "LockOnButton", "HookCounter", "RopeCounter", "SwimControls", "FlightControls"})
+    if (Ref<Transform> control = gameplay.transform().Find(name)) skins.OnFootControls.emplace_back(control->gameObject());
+}
+
 }  // namespace
 
 void AddRides(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ_HeroUIManager& ui) {
@@ -208,6 +216,7 @@ void AddRides(Town& town, Canvas& gameplay, RQ_HeroPlayerSkinsHandler& skins, RQ
         GameObject::Create("Helicopter Mode Controller").AddComponent<RQ_HelicopterModeController>();
   if (auto hero = skins._SuperHeroController; hero && !hero->VehicleSpwanPosition && skins.SelectedPlayer)
     hero->VehicleSpwanPosition = GO(ChildNode("VehicleSpwanPosition", skins.SelectedPlayer->transform(), {0, 0.5f, 10}));
+  OnFootControls(gameplay, skins);
   Helicopters(town, gameplay, skins);
   Creatures(town, gameplay, skins);
   Boats(town, gameplay, skins, ui);

@@ -1,8 +1,9 @@
-// The gameplay screen at 1280x720 on foot, on the motorcycle and in a car: no button shown on
-// the screen's canvases lies over another, so every one can be pressed.
+// The gameplay screen at 1280x720 on foot, on the motorcycle, in a car and on each ride: no button
+// or stick shown on the screen's canvases lies over another, so every one can be pressed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/vin/OnScreenControls.h"
+#include "kits/vin/VirtualInput.h"
 #include "support/ShippedRun.h"
 #include "vehicles/motorcycle/qvMotorcycleRider.h"
 
@@ -47,6 +49,7 @@ std::vector<Shown> ShownButtons() {
     out.push_back({go.name(), ScreenRect(go.transform())});
   };
   for (auto& b : FindObjectsOfType<kit::vin::Button>()) add(b->gameObject());
+  for (auto& j : FindObjectsOfType<kit::vin::Joystick>()) add(j->gameObject());
   for (auto& b : FindObjectsOfType<Button>())
     if (b->isActiveAndEnabled()) add(b->gameObject());
   // Not a button, but nothing may lie on the bike's gauge.
@@ -111,6 +114,91 @@ TEST(GameplayHudLayout, NoButtonOverAnotherOnFootOnTheBikeAndInACar) {
     }
   });
   EXPECT_TRUE(driving);
+}
+
+// The on-foot controls shown, by name: what a ride must give back as it found it.
+std::vector<std::string> OnFootShown(const RQ_HeroPlayerSkinsHandler& skins) {
+  std::vector<std::string> out;
+  std::vector<Ref<GameObject>> all = skins.OnFootControls;
+  all.push_back(skins.PlayerJoystick);
+  all.push_back(skins.ThirdPersonControls);
+  for (const auto& go : all)
+    if (go && go->activeInHierarchy()) out.push_back(go->name());
+  return out;
+}
+
+// Each ride taken and left by each way out: while it is the player body nothing of the on-foot
+// screen lies under its own controls, and afterwards exactly the on-foot set from before is back.
+TEST(GameplayHudLayout, EachRideShowsOnlyItsOwnControlsAndGivesTheOnFootSetBack) {
+  testsupport::ShippedRun run;
+  run.Load();
+  run.Step(50);
+  auto skins = RQ_HeroPlayerSkinsHandler::Instance;
+  ASSERT_TRUE(skins);
+  ASSERT_FALSE(skins->OnFootControls.empty());
+  RQ_HeroPlayerSkinsHandler& s = *skins;
+
+  struct Ride {
+    const char* name;
+    std::function<void()> take;
+    bool* riding;
+  };
+  const Ride rides[] = {
+      {"helicopter", [&] { s.SpawnHelicopter(); }, &s.HelicopterSpawnBool},
+      {"dolphin", [&] { s.CrocodileCount = 0, s.RewardVideo_SpawnCrocodile = true, s.SpawnCrocodile(); },
+       &s.CrocodileSpawnBool},
+      {"crocodile", [&] { s.CrocodileCount = 1, s.RewardVideo_SpawnCrocodile = true, s.SpawnCrocodile(); },
+       &s.CrocodileSpawnBool},
+      {"shark", [&] { s.CrocodileCount = 2, s.RewardVideo_SpawnCrocodile = true, s.SpawnCrocodile(); },
+       &s.CrocodileSpawnBool},
+      {"boat", [&] { s.BoatCount = 0, s.RewardVideo_SpawnBoat = true, s.SpawnBoat(); }, &s.BoatSpawnBool},
+  };
+  const auto pressExit = [&] {
+    kit::vin::SetButtonDown("ExitCreature");
+    run.Step(1);
+    kit::vin::SetButtonUp("ExitCreature");
+    run.Step(2);
+  };
+  struct Way {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const Way ways[] = {
+      {"its exit button", pressExit},
+      {"a teleport on the ride, then its exit button",
+       [&] {
+         s.Teleport(2);
+         run.Step(5);
+         ExpectApart("after a teleport on the ride");
+         pressExit();
+       }},
+      {"the jungle stunt, back on the ride, then its exit button",
+       [&] {
+         s.StartJungleStunt();
+         run.Step(5);
+         s.EndJungleStunt();
+         run.Step(5);
+         ExpectApart("back on the ride after the stunt");
+         pressExit();
+       }},
+      {"a bottle shooting start", [&] { s.StartBottleShooting(), run.Step(2), s.EndBottleShooting(); }},
+      {"the warzone's start", [&] { s.StartWarZone(), run.Step(2), s.EndWarZone(); }},
+  };
+  for (const Ride& ride : rides)
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(ride.name) + ", left by " + way.name);
+      const std::vector<std::string> before = OnFootShown(s);
+      ASSERT_FALSE(before.empty());
+      ride.take();
+      run.Step(10);
+      ASSERT_TRUE(*ride.riding);
+      ExpectApart("riding");
+      way.leave();
+      run.Step(10);
+      EXPECT_FALSE(*ride.riding);
+      EXPECT_EQ(OnFootShown(s), before);
+      ExpectApart("back on foot");
+    }
 }
 
 }  // namespace
