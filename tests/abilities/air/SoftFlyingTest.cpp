@@ -368,6 +368,44 @@ TEST_F(Flight, LandingEndsOnTheGroundWithFallDamageFromTheTopOfTheFlight) {
   }
 }
 
+// A flight that ends braked against a wall still comes down: the wall ahead must not turn the
+// landing back into a brake, which would hold him in the air for good. Both the slow and the
+// pushing-back brake, the landing and the fall, and a wall still in reach of the cast.
+TEST_F(Flight, ALandingFacingAWallEndsOnTheGround) {
+  struct Case {
+    const char* name;
+    float knockBack;
+    bool falling;
+  } cases[] = {{"pushed back, landing", 0.2f, false},
+               {"pushed back, falling", 0.2f, true},
+               {"held, landing", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Field();
+    fly().collisionBehaviour = CollisionBehaviour::AirBrake;
+    fly().collisionKnockBackForce = c.knockBack;
+    Block({0, 5, 1.3f}, {6, 10, 0.5f}, {}, "Wall");  // from the ground up, its face 1.05 m ahead
+    FlyingAt(6, 4);
+    t->Step(10);
+    ASSERT_EQ(fly().FlyingState(), F::AirBrake);
+    ASSERT_TRUE(fly().hasCollisionAirBrake);
+    int landed = 0;
+    fly().OnFinish.AddListener([&] { ++landed; });
+    fly().EnterLandingState(c.falling);
+    bool braked = false;
+    for (int i = 0; i < 300 && fly().isOnAction; ++i) {
+      t->Step(1);
+      braked = braked || fly().FlyingState() == F::AirBrake;
+    }
+    EXPECT_FALSE(braked) << "the wall turned the landing into a brake";
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(fly().isOnAction);
+    EXPECT_LT(position().y, 0.2f);
+    EXPECT_LT(position().z, 1.05f) << "through the wall";
+  }
+}
+
 TEST_F(Flight, StaminaRunningOutInTheRiseLandsAtOnce) {
   Field();
   fly().EnterActionState(true);
