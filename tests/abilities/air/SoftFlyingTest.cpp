@@ -159,9 +159,15 @@ TEST_F(Flight, WhoMayTakeOff) {
     EXPECT_EQ(fly().StartFlyingCondition(), c.flies);
     fly().EnterActionState(false);
     EXPECT_EQ(fly().isOnAction, c.flies);
-    if (c.flies && c.other != None) EXPECT_EQ(hook.calls + rope.calls + bike.calls + wall.calls, 1);
-    if (c.flies && c.other == Motorcycle) EXPECT_FALSE(bike.ragdoll);  // off by force, without the immediate flag
-    if (c.flies && c.other == WallRun) EXPECT_FALSE(wall.jump);
+    if (c.flies && c.other != None) {
+      EXPECT_EQ(hook.calls + rope.calls + bike.calls + wall.calls, 1);
+    }
+    if (c.flies && c.other == Motorcycle) {
+      EXPECT_FALSE(bike.ragdoll);  // off by force, without the immediate flag
+    }
+    if (c.flies && c.other == WallRun) {
+      EXPECT_FALSE(wall.jump);
+    }
   }
   Fresh();
   Field();
@@ -332,7 +338,9 @@ TEST_F(Flight, ObstaclesAhead) {
     }
     EXPECT_EQ(fly().isOnAction, c.onAction);
     EXPECT_EQ(pushed, c.pushedBack);
-    if (c.pushedBack) EXPECT_NEAR(rb().velocity().z, -0.2f * fly().speed.current, 0.01f);  // less the drag of the step
+    if (c.pushedBack) {
+      EXPECT_NEAR(rb().velocity().z, -0.2f * fly().speed.current, 0.01f);  // less the drag of the step
+    }
     if (c.behaviour == CollisionBehaviour::AirBrake) {
       EXPECT_EQ(fly().hasCollisionAirBrake, c.pushedBack);
       EXPECT_EQ(fly().FlyingState(), F::AirBrake);  // a graze still brakes, by the frame's brake input
@@ -363,8 +371,11 @@ TEST_F(Flight, LandingEndsOnTheGroundWithFallDamageFromTheTopOfTheFlight) {
     EXPECT_EQ(landed, 1);
     EXPECT_LT(position().y, 0.2f);
     EXPECT_EQ(fly().FlyingState(), F::None);
-    if (height > 20) EXPECT_LT(motor().health().currentHealth(), 100);
-    else EXPECT_FLOAT_EQ(motor().health().currentHealth(), 100);
+    if (height > 20) {
+      EXPECT_LT(motor().health().currentHealth(), 100);
+    } else {
+      EXPECT_FLOAT_EQ(motor().health().currentHealth(), 100);
+    }
   }
 }
 
