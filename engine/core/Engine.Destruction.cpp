@@ -47,38 +47,47 @@ void Engine::DestroyComponentNow(Component& c, bool hooks) {
   }
   if (hooks && c.awoken_ && !c.destroyedHookRan_) {
     c.destroyedHookRan_ = true;
+    FrameProfile::Probe probe(FrameProfile::On() ? std::string_view(c.GetType().name) : "", "OnDestroy");
     Guard(&c, [&c] { c.EngineDestroy(); });
     if (auto* b = dynamic_cast<Behaviour*>(&c)) Guard(b, [b] { b->OnDestroy(); });
   }
   c.destroyedHookRan_ = true;
 }
 
-void Engine::PruneHookLists() {
-  auto dead = [](Behaviour* b) { return !b || (b->destroyedHookRan_ && b->pendingDestroy_); };
-  auto prune = [&](HookList& list) {
-    if (hookRuns_ > 0) {
-      // A list is being walked by index: blank the dead instead of shifting the rest.
-      for (auto& b : list.items)
-        if (b && dead(b)) {
-          b = nullptr;
-          list.hasHoles = true;
-        }
-      return;
-    }
-    list.items.erase(std::remove_if(list.items.begin(), list.items.end(), dead), list.items.end());
-    list.hasHoles = false;
+void Engine::PruneHookLists(std::vector<Behaviour*> dead) {
+  if (dead.empty()) return;
+  std::sort(dead.begin(), dead.end());
+  // Entries are only compared with the dead, never visited: a frame that destroys a few things
+  // costs a pass over pointers, not a look at every live behaviour.
+  auto isDead = [&](Behaviour* b) { return b && std::binary_search(dead.begin(), dead.end(), b); };
+  std::uint32_t hooks = 0;
+  for (Behaviour* b : dead) hooks |= b->GetType().hooks;
+  auto prune = [&](HookList& list, std::uint32_t hook) {
+    if (!(hooks & hook)) return;
+    // Blanked, not shifted: a list being walked by index stays in place (holes go after).
+    for (auto& b : list.items)
+      if (isDead(b)) {
+        b = nullptr;
+        list.hasHoles = true;
+      }
   };
-  prune(update_);
-  prune(fixedUpdate_);
-  prune(lateUpdate_);
-  prune(onGUI_);
-  allBehaviours_.erase(std::remove_if(allBehaviours_.begin(), allBehaviours_.end(), dead), allBehaviours_.end());
-  for (auto& b : pendingStart_)
-    if (b && b->destroyedHookRan_ && b->pendingDestroy_) b = nullptr;
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+  prune(update_, kHookUpdate);
+  prune(fixedUpdate_, kHookFixedUpdate);
+  prune(lateUpdate_, kHookLateUpdate);
+  prune(onGUI_, kHookOnGUI);
+  std::erase_if(pendingStart_, [&](Behaviour* b) { return !b || isDead(b); });
+  if (hookRuns_ == 0) EraseHookListHoles();
 }
 
-void Engine::RemoveObject(GameObject& go) {
+void Engine::EraseHookListHoles() {
+  for (HookList* list : {&update_, &fixedUpdate_, &lateUpdate_, &onGUI_}) {
+    if (!list->hasHoles) continue;
+    std::erase(list->items, nullptr);
+    list->hasHoles = false;
+  }
+}
+
+std::size_t Engine::RemoveObject(GameObject& go) {
   // Detach from the hierarchy, then free.
   if (Transform* p = go.transform_->parent_) {
     auto& v = p->children_;
@@ -87,15 +96,22 @@ void Engine::RemoveObject(GameObject& go) {
     auto& v = go.scene_->roots_;
     v.erase(std::remove(v.begin(), v.end(), &go), v.end());
   }
-  // owned_ and objectList_ share indices; both are compacted after the batch.
-  const std::size_t i = go.engineIndex_;
+  // The slot, found by creation sequence; the lists are compacted after the batch.
+  const auto it = std::lower_bound(objectSeq_.begin(), objectSeq_.end(), go.transform_->seq_);
+  const std::size_t i = static_cast<std::size_t>(it - objectSeq_.begin());
+  if (i >= objectList_.size() || objectList_[i] != &go) {
+    Log::Error("Destroyed object missing from the object list", &go);
+    return objectList_.size();
+  }
   objectList_[i] = nullptr;
   std::unique_ptr<GameObject> dying = std::move(owned_[i]);
   dying.reset();
+  return i;
 }
 
 void Engine::ProcessDestroys() {
   bool any = false;
+  std::size_t firstHole = objectList_.size();
   while (!destroyQueue_.empty()) {
     std::vector<Ref<Object>> queue;
     queue.swap(destroyQueue_);
@@ -103,6 +119,7 @@ void Engine::ProcessDestroys() {
     // hook lists are pruned once, however many objects go (a whole town on a scene switch).
     std::vector<GameObject*> toFree;
     std::vector<Component*> componentsToFree;
+    std::vector<Behaviour*> dead;  // behaviours freed by this batch
     for (auto& ref : queue) {
       Object* o = ref.get();
       if (!o) continue;
@@ -129,6 +146,9 @@ void Engine::ProcessDestroys() {
             DestroyComponentNow(*c, true);
           }
         }
+        for (GameObject* g : all)
+          for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) dead.push_back(b);
         // Deepest first.
         toFree.insert(toFree.end(), all.rbegin(), all.rend());
       } else if (auto* c = dynamic_cast<Component*>(o)) {
@@ -136,9 +156,14 @@ void Engine::ProcessDestroys() {
         c->pendingDestroy_ = true;
         DestroyComponentNow(*c, true);
         componentsToFree.push_back(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) dead.push_back(b);
       }
     }
-    PruneHookLists();
+    {
+      FrameProfile::Probe probe("cleanup", "prune hook lists");
+      PruneHookLists(std::move(dead));
+    }
+    FrameProfile::Probe probe("cleanup", "free");
     for (Component* c : componentsToFree) {
       GameObject& owner = c->gameObject();
       if (owner.dying_) continue;  // goes with its object
@@ -150,21 +175,24 @@ void Engine::ProcessDestroys() {
     for (GameObject* g : toFree) {
       for (auto& c : g->components_) c->control()->destroyedName = g->name();
       g->control()->destroyedName = g->name();
-      RemoveObject(*g);
+      firstHole = std::min(firstHole, RemoveObject(*g));
     }
   }
   if (any) {
-    // Compact both lists together (creation order kept).
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < objectList_.size(); ++r) {
+    FrameProfile::Probe probe("cleanup", "compact");
+    // Compact the lists together from the first freed slot (creation order kept): the objects
+    // themselves are not touched, so a late object's end costs little however many came before.
+    std::size_t w = firstHole;
+    for (std::size_t r = firstHole; r < objectList_.size(); ++r) {
       if (!objectList_[r]) continue;
-      objectList_[r]->engineIndex_ = w;
       objectList_[w] = objectList_[r];
       owned_[w] = std::move(owned_[r]);
+      objectSeq_[w] = objectSeq_[r];
       ++w;
     }
     objectList_.resize(w);
     owned_.resize(w);
+    objectSeq_.resize(w);
     ForEachModule([&](Module& m) { m.OnObjectsDestroyed(); });
   }
 }

@@ -12,16 +12,15 @@ GameObject& Engine::CreateObject(std::string_view name, std::unique_ptr<Transfor
   ref.scene_ = buildingScene_ ? buildingScene_ : activeScene_.get();
   ref.scene_->roots_.push_back(&ref);
   ref.activeInHierarchy_ = true;
-  ref.engineIndex_ = objectList_.size();
   ref.transform_->seq_ = NextSequence();
   objectList_.push_back(&ref);
+  objectSeq_.push_back(ref.transform_->seq_);
   owned_.push_back(std::move(go));
   return ref;
 }
 
 void Engine::OnComponentAdded(Component& c) {
   c.seq_ = NextSequence();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) allBehaviours_.push_back(b);
   if (building()) {
     pendingAwake_.push_back(&c);
     return;

@@ -83,6 +83,7 @@ void Engine::RunTimedCalls() {
     if (c.repeating) c.due += c.rate;
     else c.cancelled = true;
     std::string op = c.op;
+    FrameProfile::Probe probe(FrameProfile::On() ? std::string_view(host->GetType().name) : "", op);
     if (const Operation* o = host->GetType().FindOperation(op)) Guard(host, [&] { o->call(*host, OpArg{}); });
   }
   inTimedPass_ = false;

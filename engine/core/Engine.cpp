@@ -120,41 +120,77 @@ void Engine::AdvanceClock(double realDelta) {
 void Engine::Frame(double realDelta) {
   Engine* saved = current_;
   current_ = this;
+  // Names the pass for the frame profile and times it there (nothing when profiling is off).
+  auto pass = [this](const char* name) {
+    profilePass_ = name;
+    return FrameProfile::Probe("pass", name);
+  };
 
   // 1. Input, clock, frame-begin callbacks.
   if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
   clock_.frameRealDelta = realDelta;
-  ForEachModule([&](Module& m) { m.OnFrameBegin(); });
-  AdvanceClock(realDelta);
   {
+    auto p = pass("1 input");
+    ForEachModule([&](Module& m) { m.OnFrameBegin(); });
+    AdvanceClock(realDelta);
     auto callbacks = frameBeginCallbacks_;
     for (auto& [id, fn] : callbacks) Guard(nullptr, fn);
   }
 
   const bool suspended = app_.suspended;
   if (!suspended) {
-    RunStartPass();  // 2
-    RunPhysics();    // 3
+    {
+      auto p = pass("2 start");
+      RunStartPass();
+    }
+    auto p = pass("3 physics");
+    RunPhysics();
     ForEachModule([&](Module& m) { m.OnAfterPhysics(); });
   }
-  ForEachModule([&](Module& m) { m.OnUIEvents(); });  // 4
+  {
+    auto p = pass("4 ui events");
+    ForEachModule([&](Module& m) { m.OnUIEvents(); });
+  }
   if (!suspended) {
-    RunHookList(kHookUpdate);  // 5
-    ForEachModule([&](Module& m) { m.OnAfterUpdate(); });
-    RunRoutines(WaitKind::NextFrame);  // 6
-    RunTimedCalls();                   // 7
-    ForEachModule([&](Module& m) { m.OnAgents(clock_.deltaTime); });  // 8
-    ForEachModule([&](Module& m) { m.OnAnimate(clock_.deltaTime); });
-    RunHookList(kHookLateUpdate);  // 9
+    {
+      auto p = pass("5 update");
+      RunHookList(kHookUpdate);
+      ForEachModule([&](Module& m) { m.OnAfterUpdate(); });
+    }
+    {
+      auto p = pass("6 routines");
+      RunRoutines(WaitKind::NextFrame);
+    }
+    {
+      auto p = pass("7 timed calls");
+      RunTimedCalls();
+    }
+    {
+      auto p = pass("8 agents, animation");
+      ForEachModule([&](Module& m) { m.OnAgents(clock_.deltaTime); });
+      ForEachModule([&](Module& m) { m.OnAnimate(clock_.deltaTime); });
+    }
+    auto p = pass("9 late update");
+    RunHookList(kHookLateUpdate);
     ForEachModule([&](Module& m) { m.OnAfterLateUpdate(); });
   }
-  ForEachModule([&](Module& m) { m.OnPresent(); });  // 10
-  RunHookList(kHookOnGUI);
-  ForEachModule([&](Module& m) { m.OnPresentOverlay(); });
-  if (!suspended) RunRoutines(WaitKind::EndOfFrame);  // 11
-  ForEachModule([&](Module& m) { m.OnEndOfFrame(); });
-  ProcessDestroys();  // 12
-  SwitchSceneIfRequested();
+  {
+    auto p = pass("10 present");
+    ForEachModule([&](Module& m) { m.OnPresent(); });
+    RunHookList(kHookOnGUI);
+    ForEachModule([&](Module& m) { m.OnPresentOverlay(); });
+  }
+  {
+    auto p = pass("11 end of frame");
+    if (!suspended) RunRoutines(WaitKind::EndOfFrame);
+    ForEachModule([&](Module& m) { m.OnEndOfFrame(); });
+  }
+  {
+    auto p = pass("12 cleanup");
+    ProcessDestroys();
+    SwitchSceneIfRequested();
+  }
+  profilePass_ = "";
 
   current_ = saved ? saved : this;
 }
@@ -174,6 +210,7 @@ void Engine::RunStartPass() {
       b->startQueued_ = false;
       if (b->started_ || !b->activeAndEnabled_ || b->IsPendingDestroy()) continue;
       b->started_ = true;
+      FrameProfile::Probe probe(FrameProfile::On() ? std::string_view(b->GetType().name) : "", "Start");
       Guard(b, [b] { b->Start(); });
       AddToHookLists(*b);
     }
@@ -210,6 +247,7 @@ void Engine::RunHookList(std::uint32_t hook) {
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = list.items[i];
     if (!b || !b->activeAndEnabled_ || b->IsPendingDestroy()) continue;
+    FrameProfile::Probe probe(FrameProfile::On() ? std::string_view(b->GetType().name) : "", profilePass_);
     try {
       switch (hook) {
         case kHookUpdate: b->Update(); break;
@@ -221,8 +259,7 @@ void Engine::RunHookList(std::uint32_t hook) {
       ReportException(e, b);
     }
   }
-  if (--hookRuns_ == 0 && (update_.hasHoles || fixedUpdate_.hasHoles || lateUpdate_.hasHoles || onGUI_.hasHoles))
-    PruneHookLists();
+  if (--hookRuns_ == 0) EraseHookListHoles();
 }
 
 void Engine::RunPhysics() {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -275,7 +276,10 @@ class Engine {
       }
     } run(*this);
     const std::size_t n = modules_.size();
-    for (std::size_t i = 0; i < n; ++i) f(*modules_[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+      FrameProfile::Probe probe(FrameProfile::On() ? typeid(*modules_[i]).name() : "", profilePass_);
+      f(*modules_[i]);
+    }
   }
   void AdvanceClock(double realDelta);
   void RunStartPass();
@@ -291,11 +295,13 @@ class Engine {
   void AwakeComponent(Component& c);
   void UpdateActivity(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
   void ApplyEnableState(Behaviour& b);
-  void RemoveObject(GameObject& go);
+  std::size_t RemoveObject(GameObject& go);  // its former slot
   void DestroyComponentNow(Component& c, bool hooks);
   void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
   void AddToHookLists(Behaviour& b);
-  void PruneHookLists();
+  // Takes the given behaviours (destroy hooks run, about to be freed) out of the hook lists.
+  void PruneHookLists(std::vector<Behaviour*> dead);
+  void EraseHookListHoles();
 
   static inline Engine* current_ = nullptr;
   static inline std::function<void()> gameStartHook_;
@@ -308,13 +314,16 @@ class Engine {
   PhysicsWorld* physicsWorld_ = nullptr;
   TransformWatcher* transformWatchers_[32] = {};
   int moduleRuns_ = 0;
+  const char* profilePass_ = "";  // the pass the module hooks run in, for the frame profile
   bool modulesUnsorted_ = false;
   std::vector<std::pair<int, std::function<void()>>> frameBeginCallbacks_;
   int nextCallbackId_ = 0;
 
-  // Objects: owned here, listed in creation order.
+  // Objects: owned here, listed in creation order; the three lists share indices. The creation
+  // sequences (ascending) find an object's slot by search, so freeing one touches no other.
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> objectList_;
+  std::vector<std::uint64_t> objectSeq_;
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> keptScene_;
   Scene* buildingScene_ = nullptr;
@@ -333,8 +342,6 @@ class Engine {
   HookList update_, fixedUpdate_, lateUpdate_, onGUI_;
   // Hook lists being walked: an immediate destroy then leaves holes instead of shifting them.
   int hookRuns_ = 0;
-  std::vector<Behaviour*> allBehaviours_;
-  bool allBehavioursHoles_ = false;
 
   // Destruction.
   struct PendingDestroy {

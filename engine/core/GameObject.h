@@ -81,8 +81,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  std::size_t engineIndex_ = 0;  // slot in the engine's object lists
-  bool dying_ = false;           // its destruction is being processed
+  bool dying_ = false;  // its destruction is being processed
 };
 
 }  // namespace engine

@@ -199,7 +199,10 @@ void Engine::ResumeRoutine(std::size_t index) {
   // The slot holds the state while it runs (its host may go in the middle): a running routine
   // is only marked stopped, and the list is not compacted inside a pass.
   s->running = true;
-  s->frame.resume();
+  {
+    FrameProfile::Probe probe(FrameProfile::On() && r->host ? std::string_view(r->host->GetType().name) : "", "routine");
+    s->frame.resume();
+  }
   s = &routines_[index];  // the list may have grown meanwhile
   s->running = false;
   if (s->failed) {
