@@ -247,6 +247,9 @@ void qvSoftFlying::UpdateCollisionDetection() {
   if (!collisionAngle.IsInRange(collisionAngle.current)) return;
 
   if (collisionBehaviour == CollisionBehaviour::AirBrake) {
+    // A landing or a fall goes on down the wall: braked again, the body's velocity is set every
+    // step and he would hang there for good.
+    if (flyingState == F::Landing || flyingState == F::Falling) return;
     hasCollisionAirBrake = true;
     SetFlyingMode(F::AirBrake);
     return;

@@ -19,9 +19,9 @@ Transform::~Transform() {
 const Matrix4x4& Transform::localToWorldMatrix() const {
   if (worldDirty_) {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (parent_) {
-      world_ = parent_->localToWorldMatrix() * local;
-      worldRotation_ = parent_->rotation() * localRotation_;
+    if (const Transform* p = poseParent()) {
+      world_ = p->localToWorldMatrix() * local;
+      worldRotation_ = p->rotation() * localRotation_;
     } else {
       world_ = local;
       worldRotation_ = localRotation_;
@@ -40,7 +40,7 @@ Quaternion Transform::rotation() const {
 
 Vector3 Transform::lossyScale() const {
   Vector3 s = localScale_;
-  for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+  for (const Transform* t = this; t->poseParent(); t = t->parent_) s = Vector3::Scale(s, t->parent_->localScale_);
   return s;
 }
 
@@ -49,7 +49,27 @@ void Transform::MarkDirty() {
   ++version_;
   hasChanged = true;
   if (std::uint32_t fresh = watchBits_ & ~reported_) ReportWrite(fresh);
-  for (Transform* c : children_) c->MarkDirty();
+  for (Transform* c : children_)
+    if (!c->ownPose_) c->MarkDirty();
+}
+
+void Transform::SetIgnoresParentPose(bool ignore) {
+  if (ignore == ownPose_) return;
+  const Vector3 wp = position(), ws = lossyScale();
+  const Quaternion wr = rotation();
+  ownPose_ = ignore;
+  if (Transform* p = poseParent()) {
+    localPosition_ = p->InverseTransformPoint(wp);
+    localRotation_ = (Quaternion::Inverse(p->rotation()) * wr).normalized();
+    const Vector3 ps = p->lossyScale();
+    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    localScale_ = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
+  } else {
+    localPosition_ = wp;
+    localRotation_ = wr;
+    localScale_ = ws;
+  }
+  MarkDirty();
 }
 
 void Transform::ReportWrite(std::uint32_t bits) {
@@ -58,19 +78,22 @@ void Transform::ReportWrite(std::uint32_t bits) {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  const Transform* parent = poseParent();
+  localPosition_ = parent ? parent->InverseTransformPoint(p) : p;
   MarkDirty();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  const Transform* parent = poseParent();
+  localRotation_ = parent ? Quaternion::Inverse(parent->rotation()) * q : q;
   localRotation_ = localRotation_.normalized();
   MarkDirty();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+  const Transform* parent = poseParent();
+  localPosition_ = parent ? parent->InverseTransformPoint(p) : p;
+  localRotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * q : q).normalized();
   MarkDirty();
 }
 
@@ -171,10 +194,10 @@ void Transform::SetParentInternal(Transform* parent, bool worldPositionStays, bo
   }
 
   if (worldPositionStays) {
-    if (parent_) {
-      localPosition_ = parent_->InverseTransformPoint(wp);
-      localRotation_ = (Quaternion::Inverse(parent_->rotation()) * wr).normalized();
-      Vector3 ps = parent_->lossyScale();
+    if (const Transform* pp = poseParent()) {
+      localPosition_ = pp->InverseTransformPoint(wp);
+      localRotation_ = (Quaternion::Inverse(pp->rotation()) * wr).normalized();
+      Vector3 ps = pp->lossyScale();
       auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
       localScale_ = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
     } else {
@@ -263,6 +286,7 @@ void Transform::ReplaceWith(std::unique_ptr<Transform> replacement) {
   r->localRotation_ = localRotation_;
   r->localScale_ = localScale_;
   r->parent_ = parent_;
+  r->ownPose_ = ownPose_;
   r->children_ = children_;
   r->gameObject_ = gameObject_;
   r->seq_ = creationSequence();

@@ -90,6 +90,12 @@ class Transform : public Component {
 
   bool hasChanged = true;
 
+  // A pose of its own: the world pose is the local pose whatever the parent does, and the
+  // parent's moves neither mark it nor reach its subtree (a screen canvas under a moving bike).
+  bool ignoresParentPose() const { return ownPose_; }
+  // Keeps the present world pose.
+  void SetIgnoresParentPose(bool ignore);
+
   // Engine systems that mirror poses (physics, renderers) watch for writes. A write to a
   // watched transform or to an ancestor is reported once to the system's watcher (see
   // Engine::SetTransformWatcher); the system re-arms the report with ClearReported once it
@@ -118,6 +124,8 @@ class Transform : public Component {
   friend struct detail::CloneAccess;
   void ReplaceWith(std::unique_ptr<Transform> replacement);
   void MarkDirty();
+  // The parent whose pose this one follows: none with a pose of its own.
+  Transform* poseParent() const { return ownPose_ ? nullptr : parent_; }
   void ReportWrite(std::uint32_t bits);
   void SetParentInternal(Transform* parent, bool worldPositionStays, bool notify);
 
@@ -133,6 +141,7 @@ class Transform : public Component {
   std::uint32_t watchBits_ = 0;
   std::uint32_t reported_ = 0;
   bool silent_ = false;
+  bool ownPose_ = false;
 };
 
 }  // namespace engine

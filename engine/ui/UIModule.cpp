@@ -137,7 +137,11 @@ bool UIModule::OverlayCapturesInput() const {
 void UIModule::PlaceCanvases() {
   roots_.clear();
   for (Canvas* c : canvases_) {
-    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    if (!c->isActiveAndEnabled()) continue;
+    if (!c->isRootCanvas()) {
+      c->rectTransform().SetIgnoresParentPose(false);  // part of the canvas above it
+      continue;
+    }
     roots_.push_back(c);
     PlaceCanvas(*c);
   }
@@ -145,9 +149,12 @@ void UIModule::PlaceCanvases() {
 }
 
 void UIModule::PlaceCanvas(Canvas& c) {
+  RectTransform& rt = c.rectTransform();
+  // A screen canvas is placed on the screen: its parent's moves (a bike's gauge under the bike)
+  // must not re-mark its whole subtree every frame.
+  rt.SetIgnoresParentPose(c.renderMode == RenderMode::ScreenSpaceOverlay);
   if (c.renderMode != RenderMode::ScreenSpaceOverlay) return;
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  RectTransform& rt = c.rectTransform();
   float scale = 1;
   if (!c.isTopOverlay())
     if (auto* scaler = rt.FindPart<CanvasScaler>(kUiScaler); scaler && scaler->isActiveAndEnabled())
@@ -159,15 +166,12 @@ void UIModule::PlaceCanvas(Canvas& c) {
   if (rt.sizeDelta() != size || rt.anchorMin() != zero || rt.anchorMax() != zero)
     rt.SetPlacement(zero, zero, rt.anchoredPosition(), size);
   const Vector3 centre(w * 0.5f, h * 0.5f, 0);
-  // One write when both changed: a canvas under a moving object (a bike's gauge) gets both every
-  // frame, and each write re-marks the canvas's whole subtree.
+  // One write when both changed: each write re-marks the canvas's whole subtree.
   const bool moved = rt.position() != centre, turned = rt.rotation() != Quaternion::identity;
   if (moved && turned) rt.SetPositionAndRotation(centre, Quaternion::identity);
   else if (moved) rt.SetPosition(centre);
   else if (turned) rt.SetRotation(Quaternion::identity);
-  const Vector3 parentScale = rt.parentRaw() ? rt.parentRaw()->lossyScale() : Vector3::one;
-  auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-  const Vector3 local(div(scale, parentScale.x), div(scale, parentScale.y), div(scale, parentScale.z));
+  const Vector3 local(scale, scale, scale);
   if (rt.localScale() != local) rt.SetLocalScale(local);
 }
 

@@ -140,11 +140,15 @@ TEST(BeastsRun, GorillaTakenAtItsMarkerSmashesACarAtItsDoorAndIsLeft) {
   ASSERT_TRUE(pilot.WaitUntil([&] { return run.log().Contains("OriginalCarsName = " + name); }, 2));
   EXPECT_TRUE(run.log().Contains("Punch: otherRigidbody obtained for GorillaAttack"));
   EXPECT_FALSE(InTraffic(*s->TrafficComponenet, car)) << "out of traffic";
-  if (car) EXPECT_GT((car->transform().position() - stood).magnitude(), 1) << "thrown";
+  if (car) {
+    EXPECT_GT((car->transform().position() - stood).magnitude(), 1) << "thrown";
+  }
   EXPECT_FALSE(s->GorillaAttackBool) << "AttackComplete";
   EXPECT_FALSE(ui->TraficCarPos);
   for (const Ref<GameObject>& hit : {s->_SuperHeroController->RightHandCollider, s->_SuperHeroController->RightFootCollider})
-    if (auto box = hit->GetComponent<BoxCollider>()) EXPECT_FALSE(box->enabled()) << hit->name();
+    if (auto box = hit->GetComponent<BoxCollider>()) {
+      EXPECT_FALSE(box->enabled()) << hit->name();
+    }
   pilot.StepSeconds(1);
 
   const Vector3 gorillaAt = Body()->position();

@@ -93,7 +93,9 @@ TEST_F(HeroInTown, AHeroBelowTheNetIsPutBackAtTheNearestSafePlace) {
     SCOPED_TRACE(f.how);
     const Ref<Transform> expected = bounds->NearestSafePlace(f.from);
     ASSERT_TRUE(expected);
-    if (f.place) EXPECT_EQ(expected->gameObject().name(), f.place);
+    if (f.place) {
+      EXPECT_EQ(expected->gameObject().name(), f.place);
+    }
     t->log().Clear();
     motor->rigidbody->SetPosition(f.from);
     // "Player fell out of the world at (x, y, z); put back at <place>"
@@ -105,7 +107,9 @@ TEST_F(HeroInTown, AHeroBelowTheNetIsPutBackAtTheNearestSafePlace) {
     ASSERT_TRUE(t->RunUntil([&] { return !line().empty(); }, 300));
     const std::string tail = "); put back at " + expected->gameObject().name();
     EXPECT_EQ(line().substr(line().size() - std::min(line().size(), tail.size())), tail) << line();
-    if (f.place) EXPECT_EQ(line(), "Player fell out of the world at (-280.0, -40.0, -300.0); put back at Teleport Drop 1");
+    if (f.place) {
+      EXPECT_EQ(line(), "Player fell out of the world at (-280.0, -40.0, -300.0); put back at Teleport Drop 1");
+    }
     EXPECT_LT((position() - expected->position()).magnitude(), 0.5f);
     t->StepSeconds(1);
     EXPECT_TRUE(motor->isGrounded);

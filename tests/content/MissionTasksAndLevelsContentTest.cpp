@@ -162,8 +162,9 @@ TEST_F(MissionContentInTown, TheFadesCoverEveryCanvasAndEveryCourseHasItsFinishH
   auto fadeCanvas = FadeInOutEffect::instance->image->GetComponentInParent<Canvas>(true);
   ASSERT_TRUE(fadeCanvas);
   for (const auto& canvas : FindObjectsOfType<Canvas>(true))
-    if (canvas.get() != fadeCanvas.get() && canvas->gameObject().name().find("Advert") == std::string::npos)
+    if (canvas.get() != fadeCanvas.get() && canvas->gameObject().name().find("Advert") == std::string::npos) {
       EXPECT_LT(canvas->sortingOrder, fadeCanvas->sortingOrder) << canvas->gameObject().name();
+    }
   auto& skins = *RQ_HeroPlayerSkinsHandler::Instance;
   ASSERT_FALSE(skins.MegaRamps.empty());
   ASSERT_FALSE(skins.CarParking.empty());

@@ -85,7 +85,9 @@ TEST(SkyWheelRescueRun, FlownUpToTheGirlAndDownToThePlazaThroughTheControls) {
 
   // Down to the plaza: the mission takes the flight from him at the drop point.
   auto dropped = [&] { return mission->isCheckSecondCutScene; };
-  if (!pilot.Flying()) ASSERT_TRUE(pilot.TakeOff());
+  if (!pilot.Flying()) {
+    ASSERT_TRUE(pilot.TakeOff());
+  }
   ASSERT_TRUE(pilot.FlyTo([&] { return mission->finalDropPoint->position(); }, 0.5f, 120, dropped))
       << "the hero at " << At(Hero()->position());
   ASSERT_TRUE(pilot.WaitUntil([] { return Shown(MissionUiManager::instance->missionCompletePanel); }, 6));
@@ -96,7 +98,9 @@ TEST(SkyWheelRescueRun, FlownUpToTheGirlAndDownToThePlazaThroughTheControls) {
   EXPECT_FALSE(mission->stuckGirlTrans->gameObject().activeSelf());
   EXPECT_TRUE(manager->ferrisWheel->activeSelf());
   for (const auto& o : manager->missionStartObjHide)
-    if (o) EXPECT_TRUE(o->activeSelf()) << o->name() << " still hidden";
+    if (o) {
+      EXPECT_TRUE(o->activeSelf()) << o->name() << " still hidden";
+    }
   EXPECT_FALSE(MissionManager::IsMissionActive);
   EXPECT_EQ(SavedKeys::CurrentMissionNumber.Get(), 5);
   app::ReportMissions();

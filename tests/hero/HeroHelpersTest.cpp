@@ -55,7 +55,9 @@ TEST_F(HeroHelpers, TheTrailBendsRoundEachObstacleAndEndsShortWhenEveryBounceHit
     ASSERT_EQ(path.size(), c.points);
     EXPECT_EQ(path.front(), from);
     EXPECT_EQ(path.back() == to, c.reachesTarget);
-    if (c.walls.size() == 1) EXPECT_NEAR(path[2].x - path[1].x, 1.5f, 1e-4f);  // the side step
+    if (c.walls.size() == 1) {
+      EXPECT_NEAR(path[2].x - path[1].x, 1.5f, 1e-4f);  // the side step
+    }
     Destroy(walls);
     t.Step();
   }

@@ -128,7 +128,9 @@ TEST(VehiclePick, EveryWayOfPickingSpendsOneUseAndHoldsACopy) {
     ASSERT_TRUE(s.controller.heldVehicle);
     EXPECT_NE(s.controller.heldVehicle.get(), car);
     EXPECT_FALSE(carRef);  // the traffic car left traffic; its copy is held
-    if (way == Way::StandEmpty) EXPECT_EQ(s.controller.heldVehicle->transform().position(), Vector3(0, 8, 0));
+    if (way == Way::StandEmpty) {
+      EXPECT_EQ(s.controller.heldVehicle->transform().position(), Vector3(0, 8, 0));
+    }
     s.controller.PickUpNearestVehicle();
     EXPECT_TRUE(s.controller.isVehiclePickedUp);
     EXPECT_EQ(s.controller.heldVehicle->layer(), 2);

@@ -60,7 +60,9 @@ TEST_F(UiHandlerTest, TheOfferPopsUpAt10sCountsDownFrom5AndStartsTheMissionAt15s
   while (Time::time() < 15.1) {
     t.Step();
     if (lines.empty() || lines.back() != countdown->text) lines.push_back(countdown->text);
-    if (Time::time() < 14.9) EXPECT_FALSE(started());
+    if (Time::time() < 14.9) {
+      EXPECT_FALSE(started());
+    }
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"", "Auto accept in (5) seconds", "Auto accept in (4) seconds",
                                              "Auto accept in (3) seconds", "Auto accept in (2) seconds",

@@ -96,7 +96,9 @@ TEST_F(FlightEffects, TheWindFollowsTheFlightSpeedAndGoesWithTheHero) {
     wind.Update();
     EXPECT_FLOAT_EQ(system->main().startSpeed.constant(), c.speed);
     EXPECT_EQ(system->emission().enabled, c.rate > 0);
-    if (c.rate > 0) EXPECT_FLOAT_EQ(system->emission().rateOverTime.constant(), c.rate);
+    if (c.rate > 0) {
+      EXPECT_FLOAT_EQ(system->emission().rateOverTime.constant(), c.rate);
+    }
   }
   motor().health().ChangeHealth(0);
   kit::chr::DamageRecord blow(10);

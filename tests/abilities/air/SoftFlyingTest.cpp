@@ -159,9 +159,15 @@ TEST_F(Flight, WhoMayTakeOff) {
     EXPECT_EQ(fly().StartFlyingCondition(), c.flies);
     fly().EnterActionState(false);
     EXPECT_EQ(fly().isOnAction, c.flies);
-    if (c.flies && c.other != None) EXPECT_EQ(hook.calls + rope.calls + bike.calls + wall.calls, 1);
-    if (c.flies && c.other == Motorcycle) EXPECT_FALSE(bike.ragdoll);  // off by force, without the immediate flag
-    if (c.flies && c.other == WallRun) EXPECT_FALSE(wall.jump);
+    if (c.flies && c.other != None) {
+      EXPECT_EQ(hook.calls + rope.calls + bike.calls + wall.calls, 1);
+    }
+    if (c.flies && c.other == Motorcycle) {
+      EXPECT_FALSE(bike.ragdoll);  // off by force, without the immediate flag
+    }
+    if (c.flies && c.other == WallRun) {
+      EXPECT_FALSE(wall.jump);
+    }
   }
   Fresh();
   Field();
@@ -332,7 +338,9 @@ TEST_F(Flight, ObstaclesAhead) {
     }
     EXPECT_EQ(fly().isOnAction, c.onAction);
     EXPECT_EQ(pushed, c.pushedBack);
-    if (c.pushedBack) EXPECT_NEAR(rb().velocity().z, -0.2f * fly().speed.current, 0.01f);  // less the drag of the step
+    if (c.pushedBack) {
+      EXPECT_NEAR(rb().velocity().z, -0.2f * fly().speed.current, 0.01f);  // less the drag of the step
+    }
     if (c.behaviour == CollisionBehaviour::AirBrake) {
       EXPECT_EQ(fly().hasCollisionAirBrake, c.pushedBack);
       EXPECT_EQ(fly().FlyingState(), F::AirBrake);  // a graze still brakes, by the frame's brake input
@@ -363,8 +371,49 @@ TEST_F(Flight, LandingEndsOnTheGroundWithFallDamageFromTheTopOfTheFlight) {
     EXPECT_EQ(landed, 1);
     EXPECT_LT(position().y, 0.2f);
     EXPECT_EQ(fly().FlyingState(), F::None);
-    if (height > 20) EXPECT_LT(motor().health().currentHealth(), 100);
-    else EXPECT_FLOAT_EQ(motor().health().currentHealth(), 100);
+    if (height > 20) {
+      EXPECT_LT(motor().health().currentHealth(), 100);
+    } else {
+      EXPECT_FLOAT_EQ(motor().health().currentHealth(), 100);
+    }
+  }
+}
+
+// A flight that ends braked against a wall still comes down: the wall ahead must not turn the
+// landing back into a brake, which would hold him in the air for good. Both the slow and the
+// pushing-back brake, the landing and the fall, and a wall still in reach of the cast.
+TEST_F(Flight, ALandingFacingAWallEndsOnTheGround) {
+  struct Case {
+    const char* name;
+    float knockBack;
+    bool falling;
+  } cases[] = {{"pushed back, landing", 0.2f, false},
+               {"pushed back, falling", 0.2f, true},
+               {"held, landing", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Field();
+    fly().collisionBehaviour = CollisionBehaviour::AirBrake;
+    fly().collisionKnockBackForce = c.knockBack;
+    Block({0, 5, 1.3f}, {6, 10, 0.5f}, {}, "Wall");  // from the ground up, its face 1.05 m ahead
+    FlyingAt(6, 4);
+    t->Step(10);
+    ASSERT_EQ(fly().FlyingState(), F::AirBrake);
+    ASSERT_TRUE(fly().hasCollisionAirBrake);
+    int landed = 0;
+    fly().OnFinish.AddListener([&] { ++landed; });
+    fly().EnterLandingState(c.falling);
+    bool braked = false;
+    for (int i = 0; i < 300 && fly().isOnAction; ++i) {
+      t->Step(1);
+      braked = braked || fly().FlyingState() == F::AirBrake;
+    }
+    EXPECT_FALSE(braked) << "the wall turned the landing into a brake";
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(fly().isOnAction);
+    EXPECT_LT(position().y, 0.2f);
+    EXPECT_LT(position().z, 1.05f) << "through the wall";
   }
 }
 

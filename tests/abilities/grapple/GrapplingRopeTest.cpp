@@ -97,10 +97,14 @@ TEST_F(Rope, TheAimingRayArmsOnlyOnABuildingTheHeroCanSwingFrom) {
     EXPECT_EQ(ropeButton->activeSelf(), c.armed);
     // The crosshair never simply vanishes: its own image or the rope's shows.
     EXPECT_TRUE(crosshairImage->enabled() || ropeImage->activeSelf());
-    if (c.armed) EXPECT_NEAR(rope().aimPosition.z, 6, 1e-3f);
+    if (c.armed) {
+      EXPECT_NEAR(rope().aimPosition.z, 6, 1e-3f);
+    }
     // Never the world's origin: a throw now would go where the camera looks.
     EXPECT_GT(rope().aimPosition.sqrMagnitude(), 1);
-    if (std::string(c.name) == "sky") EXPECT_EQ(crosshairImage->color, Color(0, 1, 0, 1));
+    if (std::string(c.name) == "sky") {
+      EXPECT_EQ(crosshairImage->color, Color(0, 1, 0, 1));
+    }
     Clear();
   }
 }

@@ -40,7 +40,9 @@ TEST_F(Swimming, WaterIsATriggerOnTheWaterLayerWithTheWaterTag) {
     t.Step(20);
     EXPECT_EQ(static_cast<bool>(s.swim->water), c.swims) << c.layer << " " << c.tag;
     EXPECT_EQ(s.swim->SwimMode() == M::AboveWater, c.swims) << c.layer << " " << c.tag;
-    if (c.swims) EXPECT_FLOAT_EQ(s.swim->WaterSurfaceLevel(), 0);  // the water object's height is its surface
+    if (c.swims) {
+      EXPECT_FLOAT_EQ(s.swim->WaterSurfaceLevel(), 0);  // the water object's height is its surface
+    }
     for (GameObject* g : {&water, &floor, s.go, &Camera::main()->gameObject()}) Destroy(*g);
     t.Step(1);
   }

@@ -74,6 +74,47 @@ TEST_F(CanvasTest, WorldSpaceCanvasesDrawAndHitThroughTheCamera) {
   (void)b;
 }
 
+// A screen canvas under a moving object (a bike's gauge) stays on the screen, and the object's
+// moves do not reach its widgets; placed in the world it follows the object again.
+TEST_F(CanvasTest, AScreenCanvasUnderAMovingObjectIgnoresItsMoves) {
+  GameObject& bike = GameObject::Create("Bike");
+  bike.transform().SetLocalScale({2, 2, 2});
+  Canvas& gauge = MakeCanvas("Gauge");
+  gauge.transform().SetParent(&bike.transform(), false);
+  int clicks = 0;
+  Button& b = MakeButton(gauge, "Needle", {100, 50}, {80, 40}, &clicks);
+  t.Step();
+  const Vector3 centre(640, 360, 0);
+  EXPECT_EQ(gauge.transform().position(), centre);
+  const Vector2 at = ScreenPoint(b);
+  EXPECT_EQ(at, Vector2(740, 410));
+  const auto drawn = UIModule::Get().canvasBatch().vertices();
+  const std::uint32_t version = b.transform().poseVersion();
+  for (int i = 1; i <= 3; ++i) {
+    bike.transform().SetPositionAndRotation({10.0f * i, 0, 5}, Quaternion::Euler(0, 30.0f * i, 10));
+    t.Step();
+  }
+  EXPECT_EQ(b.transform().poseVersion(), version) << "the bike's moves re-marked the gauge";
+  EXPECT_EQ(gauge.transform().position(), centre);
+  EXPECT_EQ(gauge.transform().lossyScale(), Vector3::one);
+  ASSERT_EQ(UIModule::Get().canvasBatch().vertices().size(), drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(UIModule::Get().canvasBatch().vertices()[i].x, drawn[i].x);
+    EXPECT_EQ(UIModule::Get().canvasBatch().vertices()[i].y, drawn[i].y);
+  }
+  Click(at);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(gauge.transform().parentRaw(), &bike.transform()) << "still found among the bike's children";
+
+  gauge.renderMode = RenderMode::WorldSpace;
+  t.Step();
+  const Vector3 before = gauge.transform().position();
+  EXPECT_LT((before - centre).magnitude(), 1e-3f) << "the switch keeps the pose";
+  bike.transform().Translate({0, 3, 0}, Space::World);
+  EXPECT_LT((gauge.transform().position() - (before + Vector3(0, 3, 0))).magnitude(), 1e-3f);
+  EXPECT_NE(b.transform().poseVersion(), version);
+}
+
 TEST_F(CanvasTest, ASwitchedOffNestedCanvasHidesItsSubtree) {
   Canvas& canvas = MakeCanvas();
   RectTransform& popup = MakeRect(canvas, "Popup", {0, 0}, {300, 300});

@@ -306,7 +306,9 @@ TEST(RideAnimals, AFishReportsATouchOfTheRiddenAnimalOnly) {
     t.transform().SetPosition({0, 0, 0});
     w.t.Step(2);
     EXPECT_EQ(mode.caught.size(), k.counts ? 1u : 0u) << k.tag << k.animator;
-    if (animator) EXPECT_EQ(Bit(*animator), k.counts) << k.tag;
+    if (animator) {
+      EXPECT_EQ(Bit(*animator), k.counts) << k.tag;
+    }
     Destroy(t);
     w.t.Step(1);
   }

@@ -34,7 +34,6 @@ using engine::testing::TestEngine;
 namespace {
 
 bool On(const Ref<RectTransform>& r) { return r && r->gameObject().activeSelf(); }
-bool On(const Ref<GameObject>& o) { return o && o->activeSelf(); }
 void Press(const Ref<Button>& b) { b->onClick.Invoke(); }
 
 // A cut-scene of `seconds` with nothing on it.

@@ -375,7 +375,9 @@ TEST(WarzoneSoldier, FiresEverySecondForFiveSecondsReloadsThreeAndFiresAgainTowa
   // Faced the target, and a bullet leaves at 50 towards it.
   EXPECT_NEAR(r.go->transform().forward().z, 1, 1e-3);
   for (auto& body : FindObjectsOfType<Rigidbody>())
-    if (body->gameObject().name() != "Bullet") EXPECT_NEAR(body->velocity().z, 50, 1e-2);
+    if (body->gameObject().name() != "Bullet") {
+      EXPECT_NEAR(body->velocity().z, 50, 1e-2);
+    }
 }
 
 TEST(WarzoneSoldier, DeathWhileReloadingCountsOneKillAndNothingResumes) {

@@ -101,7 +101,9 @@ TEST_F(Pedestrians, AfterADriveAwayThoseLeftBehindGoAndAtMostOnePerWaypointComes
   manager->Recycle();
   EXPECT_EQ(Active(), 2);
   for (const auto& p : manager->pooledPedestrians)
-    if (p->activeSelf()) EXPECT_GT(p->transform().position().x, 400);
+    if (p->activeSelf()) {
+      EXPECT_GT(p->transform().position().x, 400);
+    }
   manager->Recycle();  // both near waypoints taken: nobody more
   EXPECT_EQ(Active(), 2);
 }

@@ -77,7 +77,9 @@ TEST_F(RewardsTest, EachRewardedPathGrantsOnceWhenWatchedAndEndsInOneCloseOrFail
       }
       Seconds(5);
       EXPECT_EQ(rewards, watch > 5 ? 1 : 0);
-      if (p.delayed) EXPECT_EQ(soon, 0);
+      if (p.delayed) {
+        EXPECT_EQ(soon, 0);
+      }
       const std::vector<std::string> expected = watch == 0  ? std::vector<std::string>{"failed"}
                                                 : watch > 5 ? std::vector<std::string>{"shown", "closed paid"}
                                                             : std::vector<std::string>{"shown", "closed unpaid"};

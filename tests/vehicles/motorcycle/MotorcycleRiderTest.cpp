@@ -165,7 +165,9 @@ TEST_F(MotorcycleRider, AKnockOffFliesWithTheBikesVelocityAndKeepsTheBike) {
   EXPECT_LT((body->rigidbody->velocity() - v).magnitude(), 0.5f);
   EXPECT_EQ(rider->vcInput.get(), bike->GetComponent<qvMotorcycleInput>().get());
   auto ragdoll = hero->GetComponent<kit::chr::Ragdoll>();
-  if (ragdoll) EXPECT_TRUE(ragdoll->isActive);
+  if (ragdoll) {
+    EXPECT_TRUE(ragdoll->isActive);
+  }
 }
 
 TEST_F(MotorcycleRider, AHardHitAcrossTheBikeThrowsTheRiderAndTheFallenBikeIsStoodUpOnceItRests) {
@@ -187,7 +189,9 @@ TEST_F(MotorcycleRider, AHardHitAcrossTheBikeThrowsTheRiderAndTheFallenBikeIsSto
   EXPECT_TRUE(bike->isCrashed);
   EXPECT_EQ(bike->rb->constraints(), RigidbodyConstraints::None) << "free to fall";
   auto ragdoll = hero->GetComponent<kit::chr::Ragdoll>();
-  if (ragdoll) EXPECT_TRUE(ragdoll->isActive);
+  if (ragdoll) {
+    EXPECT_TRUE(ragdoll->isActive);
+  }
   // Tipped onto its side, it comes to rest, is stood up on its stand and parks.
   bike->transform().SetRotation(bike->transform().rotation() * Quaternion::Euler(0, 0, 90));
   t->Step(1);

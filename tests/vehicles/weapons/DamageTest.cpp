@@ -87,7 +87,9 @@ TEST(PhysicalDamage, ImpactsDealNothingBelowTheMinimumAndCapThePush) {
     body.SetUseGravity(false);
     deal.ApplyPhysicalDamage(&enemy, c.speed, {0, 0, 3}, Vector3::forward);
     EXPECT_EQ(enemy.GetComponent<Target>()->taken, c.damage) << c.speed;
-    if (c.speed >= 30) EXPECT_NEAR(body.velocity().magnitude(), 20, 0.01f);
+    if (c.speed >= 30) {
+      EXPECT_NEAR(body.velocity().magnitude(), 20, 0.01f);
+    }
   }
 }
 
