@@ -23,6 +23,7 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "kits/minimap/Minimap.h"
 #include "kits/traffic/Traffic.h"
+#include "support/ModeSwitches.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -92,10 +93,7 @@ Memory Sample() {
   return m;
 }
 
-struct Switch {
-  const char* name;
-  std::function<void(Skins&)> enter, leave;
-};
+using Switch = bench::ModeSwitch;
 
 }  // namespace
 
@@ -120,30 +118,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_modes_memory: scene 2 has no skins handler\n");
     return 1;
   }
-  std::vector<Switch> switches = {
-      {"helicopter", [](Skins& s) { s.RewardVideo_SpawnHelicopter = true; s.SpawnHelicopter(); },
-       [](Skins& s) { s.DisableSpwanHelicopter(); }},
-      {"dolphin", [](Skins& s) { s.CrocodileCount = 0; s.RewardVideo_SpawnCrocodile = true; s.SpawnCrocodile(); },
-       [](Skins& s) { s.DisableSpwanCrocodile(); }},
-      {"crocodile", [](Skins& s) { s.EnterCrocodileMode(); }, [](Skins& s) { s.DisableSpwanCrocodile(); }},
-      {"shark", [](Skins& s) { s.EnterSharkMode(); }, [](Skins& s) { s.DisableSpwanCrocodile(); }},
-      {"boat", [](Skins& s) { s.EnterBoatMode(); }, [](Skins& s) { s.DisableSpwanBoat(); }},
-      {"bottle shooting", [](Skins& s) { s.EnterBottleShootingMode(); }, [](Skins& s) { s.EndBottleShooting(); }},
-      {"duck shooting", [](Skins& s) { s.EnterDuckShootingMode(); }, [](Skins& s) { s.EndDuckShooting(); }},
-      {"warzone", [](Skins& s) { s.EnterWarZoneMode(); }, [](Skins& s) { s.EndWarZone(); }},
-      {"jungle stunt", [](Skins& s) { s.EnterJungleStuntMode(); }, [](Skins& s) { s.EndJungleStunt(); }},
-      {"mega ramp", [](Skins& s) { s.StartMegaRamp(); }, [](Skins& s) { s.EndMegaRamp(); }},
-      {"car parking", [](Skins& s) { s.StartCarParking(); }, [](Skins& s) { s.EndCarParking(); }},
-      {"tank mission", [](Skins& s) { s.StartTankMission(); }, [](Skins& s) { s.TankMissionBool = false; }},
-      {"teleport", [](Skins& s) { s.Teleport(1); }, [](Skins& s) { s.Teleport(2); }},
-  };
-  if (!only.empty()) {
-    std::erase_if(switches, [&](const Switch& sw) { return only != sw.name; });
-    if (switches.empty()) {
-      std::fprintf(stderr, "bench_modes_memory: no switch named %s\n", only.c_str());
-      return 2;
-    }
-  }
+  std::vector<Switch> switches = bench::ModeSwitches(only, "bench_modes_memory");
+  if (switches.empty()) return 2;
   const std::size_t perCycle = only.empty() ? switches.size() : 13;  // --plain --only keeps the full cycle's time
   const Vector3 home = skins->SelectedPlayer->transform().position();
   const int framesPerSwitch = static_cast<int>(1.0 / t.frameDelta()) + 3;

@@ -19,6 +19,7 @@
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/traffic/Traffic.h"
+#include "support/ModeSwitches.h"
 #include "support/TestEngine.h"
 #include "support/Timing.h"
 
@@ -49,10 +50,7 @@ long ResidentKB() {
   return resident * 4;
 }
 
-struct Switch {
-  const char* name;
-  std::function<void(Skins&)> enter, leave;
-};
+using Switch = bench::ModeSwitch;
 
 }  // namespace
 
@@ -63,30 +61,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--cycles") == 0 && i + 1 < argc) cycles = std::max(1, std::atoi(argv[++i]));
     if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
   }
-  std::vector<Switch> switches = {
-      {"helicopter", [](Skins& s) { s.RewardVideo_SpawnHelicopter = true; s.SpawnHelicopter(); },
-       [](Skins& s) { s.DisableSpwanHelicopter(); }},
-      {"dolphin", [](Skins& s) { s.CrocodileCount = 0; s.RewardVideo_SpawnCrocodile = true; s.SpawnCrocodile(); },
-       [](Skins& s) { s.DisableSpwanCrocodile(); }},
-      {"crocodile", [](Skins& s) { s.EnterCrocodileMode(); }, [](Skins& s) { s.DisableSpwanCrocodile(); }},
-      {"shark", [](Skins& s) { s.EnterSharkMode(); }, [](Skins& s) { s.DisableSpwanCrocodile(); }},
-      {"boat", [](Skins& s) { s.EnterBoatMode(); }, [](Skins& s) { s.DisableSpwanBoat(); }},
-      {"bottle shooting", [](Skins& s) { s.EnterBottleShootingMode(); }, [](Skins& s) { s.EndBottleShooting(); }},
-      {"duck shooting", [](Skins& s) { s.EnterDuckShootingMode(); }, [](Skins& s) { s.EndDuckShooting(); }},
-      {"warzone", [](Skins& s) { s.EnterWarZoneMode(); }, [](Skins& s) { s.EndWarZone(); }},
-      {"jungle stunt", [](Skins& s) { s.EnterJungleStuntMode(); }, [](Skins& s) { s.EndJungleStunt(); }},
-      {"mega ramp", [](Skins& s) { s.StartMegaRamp(); }, [](Skins& s) { s.EndMegaRamp(); }},
-      {"car parking", [](Skins& s) { s.StartCarParking(); }, [](Skins& s) { s.EndCarParking(); }},
-      {"tank mission", [](Skins& s) { s.StartTankMission(); }, [](Skins& s) { s.TankMissionBool = false; }},
-      {"teleport", [](Skins& s) { s.Teleport(1); }, [](Skins& s) { s.Teleport(2); }},
-  };
-  if (!only.empty()) {
-    std::erase_if(switches, [&](const Switch& sw) { return only != sw.name; });
-    if (switches.empty()) {
-      std::fprintf(stderr, "bench_modes_rides: no switch named %s\n", only.c_str());
-      return 2;
-    }
-  }
+  std::vector<Switch> switches = bench::ModeSwitches(only, "bench_modes_rides");
+  if (switches.empty()) return 2;
   // The bench's own samples are made and written through before the town loads: grown as they
   // fill, they would count in the figure, and sit among the town's blocks.
   constexpr int kAfter = 5;

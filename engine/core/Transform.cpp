@@ -53,22 +53,28 @@ void Transform::MarkDirty() {
     if (!c->ownPose_) c->MarkDirty();
 }
 
+// The local pose that puts a transform at a world pose under `parent` (none: the world pose).
+static void LocalFromWorld(const Transform* parent, const Vector3& wp, const Quaternion& wr, const Vector3& ws,
+                           Vector3& lp, Quaternion& lr, Vector3& ls) {
+  if (!parent) {
+    lp = wp;
+    lr = wr;
+    ls = ws;
+    return;
+  }
+  lp = parent->InverseTransformPoint(wp);
+  lr = (Quaternion::Inverse(parent->rotation()) * wr).normalized();
+  const Vector3 ps = parent->lossyScale();
+  auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+  ls = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
+}
+
 void Transform::SetIgnoresParentPose(bool ignore) {
   if (ignore == ownPose_) return;
   const Vector3 wp = position(), ws = lossyScale();
   const Quaternion wr = rotation();
   ownPose_ = ignore;
-  if (Transform* p = poseParent()) {
-    localPosition_ = p->InverseTransformPoint(wp);
-    localRotation_ = (Quaternion::Inverse(p->rotation()) * wr).normalized();
-    const Vector3 ps = p->lossyScale();
-    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    localScale_ = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
-  } else {
-    localPosition_ = wp;
-    localRotation_ = wr;
-    localScale_ = ws;
-  }
+  LocalFromWorld(poseParent(), wp, wr, ws, localPosition_, localRotation_, localScale_);
   MarkDirty();
 }
 
@@ -193,19 +199,7 @@ void Transform::SetParentInternal(Transform* parent, bool worldPositionStays, bo
     stack.insert(stack.end(), t->children_.begin(), t->children_.end());
   }
 
-  if (worldPositionStays) {
-    if (const Transform* pp = poseParent()) {
-      localPosition_ = pp->InverseTransformPoint(wp);
-      localRotation_ = (Quaternion::Inverse(pp->rotation()) * wr).normalized();
-      Vector3 ps = pp->lossyScale();
-      auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-      localScale_ = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
-    } else {
-      localPosition_ = wp;
-      localRotation_ = wr;
-      localScale_ = ws;
-    }
-  }
+  if (worldPositionStays) LocalFromWorld(poseParent(), wp, wr, ws, localPosition_, localRotation_, localScale_);
   MarkDirty();
   OnParentChanged(worldPositionStays);
   if (notify) Engine::Current().OnHierarchyActivityChanged(go);
