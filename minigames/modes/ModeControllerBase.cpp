@@ -13,6 +13,19 @@
 
 using namespace engine;
 
+engine::GameObject& ModeControllerBase::TakeParkedOrMake(std::vector<GO>& parked, engine::GameObject& prefab,
+                                                        const engine::Vector3& position) {
+  engine::GameObject* copy = nullptr;
+  while (!copy && !parked.empty()) {
+    copy = parked.back().get();
+    parked.pop_back();
+  }
+  if (copy) copy->transform().SetPositionAndRotation(position, engine::Quaternion::identity);
+  else copy = &engine::Instantiate(prefab, position, engine::Quaternion::identity);
+  copy->SetActive(true);
+  return *copy;
+}
+
 void ModeControllerBase::Show(const GO& object, bool on) {
   if (object) object->SetActive(on);
 }

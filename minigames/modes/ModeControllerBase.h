@@ -28,6 +28,9 @@ class ModeControllerBase : public engine::Behaviour {
 
   // Each only if set.
   static void Show(const GO& object, bool on);
+  // A copy of `prefab` at `position`, active: the last of `parked` still alive, else a new one.
+  static engine::GameObject& TakeParkedOrMake(std::vector<GO>& parked, engine::GameObject& prefab,
+                                              const engine::Vector3& position);
   static void ShowEach(std::initializer_list<GO> objects, bool on);
   // The open world's controls a game hides while it runs; null entries are skipped.
   static void ShowExtraUI(const std::vector<GO>& ui, bool on);

@@ -94,14 +94,7 @@ void RQ_BoatModeController::SpawnBoats() {
   if (!boatPrefab) return Log::Warning("Boat mode: no shark template", {this});
   for (const Ref<Transform>& point : spawnPoints) {
     if (!point) continue;
-    GameObject* shark = nullptr;
-    while (!shark && !parked_.empty()) {
-      shark = parked_.back().get();
-      parked_.pop_back();
-    }
-    if (shark) shark->transform().SetPositionAndRotation(point->position(), Quaternion::identity);
-    else shark = &Instantiate(*boatPrefab, point->position(), Quaternion::identity);
-    shark->SetActive(true);
+    GameObject* shark = &TakeParkedOrMake(parked_, *boatPrefab, point->position());
     Revive(*shark);
     spawnedBoats.emplace_back(*shark);
   }

@@ -57,14 +57,7 @@ void RQ_FishModeController::SpawnFishes() {
   if (!fishPrefab) return Log::Warning("Fish mode: no fish template", {this});
   for (const Ref<Transform>& point : spawnPoints) {
     if (!point) continue;
-    GameObject* fish = nullptr;
-    while (!fish && !parked_.empty()) {
-      fish = parked_.back().get();
-      parked_.pop_back();
-    }
-    if (fish) fish->transform().SetPositionAndRotation(point->position(), Quaternion::identity);
-    else fish = &Instantiate(*fishPrefab, point->position(), Quaternion::identity);
-    fish->SetActive(true);
+    GameObject* fish = &TakeParkedOrMake(parked_, *fishPrefab, point->position());
     spawnedFishes.emplace_back(*fish);
   }
 }
