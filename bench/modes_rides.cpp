@@ -3,18 +3,22 @@
 // driving challenges, the tank mission and a teleport. Counts the scene's objects and the
 // resident memory before and after, and times the worst frame of a switch. Prints figures;
 // never fails on time.
-//   bench_modes_rides [--cycles N] [--only NAME]   (NAME: one switch, e.g. "warzone", for a profile)
+//   bench_modes_rides [--cycles N] [--only NAME] [--profile K]
+//   (NAME: one switch, e.g. "warzone"; --profile: where the K slowest switch frames' time went,
+//   from the engine's frame profile, which makes every frame a little slower)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "content/Game.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 #include "hero/RQ_HeroPlayerSkinsHandler.h"
 #include "hero/RQ_HeroUIManager.h"
@@ -52,14 +56,22 @@ long ResidentKB() {
 
 using Switch = bench::ModeSwitch;
 
+struct SlowFrame {
+  std::string name;  // the switch, with "in" or "out"
+  double ms;
+  std::vector<std::pair<std::string, double>> where;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int cycles = 100;
   std::string only;
+  int profile = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--cycles") == 0 && i + 1 < argc) cycles = std::max(1, std::atoi(argv[++i]));
     if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
+    if (std::strcmp(argv[i], "--profile") == 0 && i + 1 < argc) profile = std::max(1, std::atoi(argv[++i]));
   }
   std::vector<Switch> switches = bench::ModeSwitches(only, "bench_modes_rides");
   if (switches.empty()) return 2;
@@ -103,6 +115,12 @@ int main(int argc, char** argv) {
   t.Step(static_cast<int>(std::max(12.0, 80.0 - Time::time()) / t.frameDelta()));
   const std::size_t before = ObjectCount();
   const long rssBefore = ResidentKB();
+  std::vector<SlowFrame> slow;  // with --profile: the slowest switch frames, slowest first
+  std::map<std::string, double> total;  // with --profile: by label over all switch frames
+  long profiled = 0;
+  slow.reserve(static_cast<std::size_t>(profile) + 1);
+  FrameProfile::SetOn(profile > 0);
+  FrameProfile::Take();
   // By switch: the switch frames (enter and leave) on the wall and the main thread's clocks, the
   // five frames after each (where work put off from the switch frame lands) and the others.
   for (int c = 0; c < cycles; ++c) {
@@ -110,11 +128,13 @@ int main(int argc, char** argv) {
       const std::size_t objects = ObjectCount();
       for (int f = 0; f < framesPerSwitch * 2; ++f) {
         const auto f0 = Clock::now();  // the switch and the frame it lands in
+        if (profile > 0) FrameProfile::Take();  // the last frame's labels
         const double c0 = bench::ThreadMs();
         if (f == 0 || f == framesPerSwitch) {
           const double s0 = bench::ThreadMs();
           (f == 0 ? switches[k].enter : switches[k].leave)(*skins);
           callCpu[k].push_back(bench::ThreadMs() - s0);
+          if (profile > 0) FrameProfile::Add("switch call", callCpu[k].back());
         }
         t.Step(1);
         const double cpu = bench::ThreadMs() - c0;
@@ -122,6 +142,14 @@ int main(int argc, char** argv) {
         if (since == 0) {
           worst[k] = std::max(worst[k], Ms(Clock::now() - f0));
           switchCpu[k].push_back(cpu);
+          auto where = profile > 0 ? FrameProfile::Take() : std::vector<std::pair<std::string, double>>{};
+          for (const auto& [label, ms] : where) total[label] += ms;
+          profiled += profile > 0;
+          if (profile > 0 && (static_cast<int>(slow.size()) < profile || cpu > slow.back().ms)) {
+            slow.push_back({std::string(switches[k].name) + (f == 0 ? " in" : " out"), cpu, std::move(where)});
+            std::sort(slow.begin(), slow.end(), [](const SlowFrame& a, const SlowFrame& b) { return a.ms > b.ms; });
+            if (static_cast<int>(slow.size()) > profile) slow.pop_back();
+          }
         } else {
           (since <= kAfter ? afterCpu : otherCpu)[k].push_back(cpu);
         }
@@ -130,23 +158,25 @@ int main(int argc, char** argv) {
       added[k] += static_cast<long>(ObjectCount()) - static_cast<long>(objects);
     }
   }
+  FrameProfile::SetOn(false);
   t.Step(static_cast<int>(12 / t.frameDelta()));  // ramps and left cars go on their timers
   const std::size_t after = ObjectCount();
   const long rssAfter = ResidentKB();
   auto Max = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
   double overall = 0, overallCpu = 0, town = 0;
-  std::printf("%-16s %8s %8s %8s %8s %8s %8s %8s %8s %7s\n", "switch", "worst", "cpu", "median", "call", "c.med",
-              "next5", "others", "o.worst", "left");
+  std::printf("%-16s %8s %8s %8s %8s %8s %8s %8s %8s %8s %7s\n", "switch", "worst", "cpu", "median", "p99", "call",
+              "c.med", "next5", "others", "o.worst", "left");
   for (std::size_t k = 0; k < switches.size(); ++k) {
-    std::printf("%-16s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7ld\n", switches[k].name, worst[k],
-                Max(switchCpu[k]), bench::Median(switchCpu[k]), Max(callCpu[k]), bench::Median(callCpu[k]),
+    std::printf("%-16s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7ld\n", switches[k].name, worst[k],
+                Max(switchCpu[k]), bench::Median(switchCpu[k]), bench::Percentile(switchCpu[k], 0.99), Max(callCpu[k]),
+                bench::Median(callCpu[k]),
                 Max(afterCpu[k]), bench::Median(otherCpu[k]), Max(otherCpu[k]), added[k]);
     overall = std::max(overall, worst[k]);
     overallCpu = std::max(overallCpu, Max(switchCpu[k]));
     town = std::max(town, Max(otherCpu[k]));
   }
   std::printf("  ms. worst: the worst switch frame (wall clock); cpu: the same on the main thread's clock, as are\n"
-              "  the rest; median: of the switch frames; call, c.med: the worst and the median of the enter or\n"
+              "  the rest; median, p99: of the switch frames; call, c.med: the worst and the median of the enter or\n"
               "  leave call alone (inside the switch frame, the rest of which is the town's own frame);\n"
               "  next5: the worst of the five frames after a switch;\n"
               "  others, o.worst: the median and the worst of the frames in between; left: objects left behind\n");
@@ -156,5 +186,21 @@ int main(int argc, char** argv) {
   std::printf("scene objects before %zu, after %zu (goal: equal)\n", before, after);
   std::printf("resident memory before %ld kB, after %ld kB, growth %ld kB (goal < 1024)\n", rssBefore, rssAfter,
               rssAfter - rssBefore);
+  if (profiled > 0) {
+    std::vector<std::pair<std::string, double>> mean(total.begin(), total.end());
+    std::sort(mean.begin(), mean.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::printf("an average switch frame:\n");
+    for (std::size_t i = 0; i < mean.size() && i < 30; ++i)
+      std::printf("  %8.3f  %s\n", mean[i].second / static_cast<double>(profiled), mean[i].first.c_str());
+  }
+  for (const SlowFrame& s : slow) {
+    std::printf("%s: %.3f ms\n", s.name.c_str(), s.ms);
+    int shown = 0;
+    for (const auto& [label, ms] : s.where) {
+      if (ms < 0.01 || shown >= 60) break;
+      std::printf("  %8.3f  %s\n", ms, label.c_str());
+      ++shown;
+    }
+  }
   return 0;
 }

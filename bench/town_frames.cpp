@@ -29,12 +29,6 @@ struct SlowFrame {
   std::vector<std::pair<std::string, double>> where;
 };
 
-double Percentile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +67,7 @@ int main(int argc, char** argv) {
   FrameProfile::SetOn(false);
   std::printf("%d frames of the town (%s): median %.3f ms, p99 %.3f ms, worst %.3f ms on the main thread's clock\n",
               frames, plain ? "no profile" : "profiled, so a little slower", bench::Median(cpu),
-              Percentile(cpu, 0.99), Percentile(cpu, 1.0));
+              bench::Percentile(cpu, 0.99), bench::Percentile(cpu, 1.0));
   if (plain) return 0;
   std::vector<std::pair<std::string, double>> mean(total.begin(), total.end());
   std::sort(mean.begin(), mean.end(), [](const auto& a, const auto& b) { return a.second > b.second; });

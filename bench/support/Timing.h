@@ -13,6 +13,13 @@ inline double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The value below which a share q (0 to 1) of the samples lie; q = 1 gives the largest.
+inline double Percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
 template <class F>
 double TimeMs(F&& f) {
   auto t0 = std::chrono::steady_clock::now();
