@@ -46,6 +46,7 @@ GameObject& Engine::CloneObject(const GameObject& source, Transform* parent, boo
       copy.control_ = pre;
       pre->object = &copy;
       copy.tag_ = g->tag_;
+      IndexTag(copy);
       copy.layer_ = g->layer_;
       copy.activeSelf_ = g->activeSelf_;
       copies[g] = &copy;

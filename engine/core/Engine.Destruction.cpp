@@ -104,6 +104,7 @@ std::size_t Engine::RemoveObject(GameObject& go) {
     return objectList_.size();
   }
   objectList_[i] = nullptr;
+  UnindexTag(go, true);
   std::unique_ptr<GameObject> dying = std::move(owned_[i]);
   dying.reset();
   return i;
@@ -193,6 +194,7 @@ void Engine::ProcessDestroys() {
     objectList_.resize(w);
     owned_.resize(w);
     objectSeq_.resize(w);
+    CompactTagIndex();
     ForEachModule([&](Module& m) { m.OnObjectsDestroyed(); });
   }
 }

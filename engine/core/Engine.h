@@ -302,6 +302,21 @@ class Engine {
   // Takes the given behaviours (destroy hooks run, about to be freed) out of the hook lists.
   void PruneHookLists(std::vector<Behaviour*> dead);
   void EraseHookListHoles();
+  // The tag index: per tag but "Untagged", the objects carrying it in creation order.
+  struct TagEntry {
+    std::uint64_t seq;
+    GameObject* object;  // null: freed, the slot goes at the end of the cleanup
+  };
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  void IndexTag(GameObject& go);
+  // A freed object leaves a hole (a town's worth of one tag goes at once on a scene switch).
+  void UnindexTag(GameObject& go, bool hole = false);
+  void CompactTagIndex();
+  // Null for "Untagged" (not indexed) and for a tag no object has carried.
+  const std::vector<TagEntry>* TaggedObjects(std::string_view tag) const;
 
   static inline Engine* current_ = nullptr;
   static inline std::function<void()> gameStartHook_;
@@ -324,6 +339,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> objectList_;
   std::vector<std::uint64_t> objectSeq_;
+  std::unordered_map<std::string, std::vector<TagEntry>, TagHash, std::equal_to<>> tagIndex_;
+  std::vector<std::vector<TagEntry>*> tagHoles_;  // lists with holes
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> keptScene_;
   Scene* buildingScene_ = nullptr;

@@ -30,6 +30,14 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   return ref;
 }
 
+void GameObject::SetTag(std::string_view tag) {
+  if (tag_ == tag) return;
+  Engine& engine = Engine::Current();
+  engine.UnindexTag(*this);
+  tag_ = std::string(tag);
+  engine.IndexTag(*this);
+}
+
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
     Log::Warning("GameObject '" + name_ + "': layer " + std::to_string(layer) + " out of range", this);
@@ -85,14 +93,28 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
 }
 
 Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
-  for (GameObject* go : Engine::Current().objects())
+  Engine& engine = Engine::Current();
+  if (const auto* list = engine.TaggedObjects(tag)) {
+    for (const auto& e : *list)
+      if (e.object && e.object->activeInHierarchy_) return Ref<GameObject>(e.object);
+    return {};
+  }
+  if (tag != kUntagged) return {};
+  for (GameObject* go : engine.objects())
     if (go && go->activeInHierarchy_ && go->tag_ == tag) return Ref<GameObject>(go);
   return {};
 }
 
 std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<Ref<GameObject>> out;
-  for (GameObject* go : Engine::Current().objects())
+  Engine& engine = Engine::Current();
+  if (const auto* list = engine.TaggedObjects(tag)) {
+    for (const auto& e : *list)
+      if (e.object && e.object->activeInHierarchy_) out.emplace_back(e.object);
+    return out;
+  }
+  if (tag != kUntagged) return out;
+  for (GameObject* go : engine.objects())
     if (go && go->activeInHierarchy_ && go->tag_ == tag) out.emplace_back(go);
   return out;
 }

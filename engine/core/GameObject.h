@@ -27,8 +27,9 @@ class GameObject final : public Object {
   Transform& transform() const { return *transform_; }
   GameObject& gameObject() { return *this; }
 
+  static constexpr std::string_view kUntagged = "Untagged";
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string_view tag) { tag_ = std::string(tag); }
+  void SetTag(std::string_view tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
