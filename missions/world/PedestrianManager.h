@@ -27,7 +27,7 @@ class PedestrianManager : public engine::Behaviour {
   float minSpawnDistance = 2;             // a waypoint with a pedestrian closer than this is taken
   // Switching a walker on or off wakes its body, agent and collider: after a long jump a pass
   // has most of the pool to move, so it does this many a frame and goes on the next frames.
-  int switchesPerFrame = 6;
+  int switchesPerFrame = 5;
   std::vector<engine::Ref<engine::GameObject>> pooledPedestrians;
   std::vector<engine::Ref<engine::Transform>> allWaypoints;
 
