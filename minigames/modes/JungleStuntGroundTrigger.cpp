@@ -29,6 +29,20 @@ void JungleStuntGroundTrigger::Start() {
   if (auto ui = RQ_HeroUIManager::instance) carCamera = ui->CPC_Camera;
 }
 
+void JungleStuntGroundTrigger::Disarm() {
+  CancelInvoke("SwitchToCinematicCamera");
+  CancelInvoke("CheckSuccessOrFail");
+  carController = {};
+  carCamera = {};
+}
+
+void JungleStuntGroundTrigger::Rearm() {
+  Disarm();
+  landed_ = false;
+  isCinematicActive = false;
+  Start();
+}
+
 void JungleStuntGroundTrigger::Update() {
   if (!isCinematicActive || !carController) return;
   carController->brakeInput = 1;

@@ -20,6 +20,10 @@ class JungleStuntGroundTrigger : public engine::Behaviour {
   void OnTriggerEnter(engine::Collider& other) override;
   void SwitchToCinematicCamera();
   void CheckSuccessOrFail();
+  // A parked course's finish: its pending steps dropped, its car and camera forgotten.
+  void Disarm();
+  // A reused course's finish, as a new one: no landing yet, the live car and camera taken again.
+  void Rearm();
 
   static void Reflect(engine::TypeBuilder<JungleStuntGroundTrigger>& t);
 

@@ -13,6 +13,8 @@
 #include "hero/RQ_HeroUIManager.h"
 #include "kits/carphysics/Camera.h"
 #include "kits/carphysics/Controller.h"
+#include "minigames/modes/JungleStuntGroundTrigger.h"
+#include "missions/levels/CoinCollector.h"
 #include "shell/SavedKeys.h"
 
 using namespace engine;
@@ -112,10 +114,7 @@ void Self::StartLevel(int levelIndex) {
   Show(instructionPanel, false);
   ShowExtraUI(extraUIComponents, false);
   Show(stuntCompleteParticle, false);
-  if (currentLevel) {
-    Destroy(*currentLevel);
-    currentLevel = {};
-  }
+  ParkCourse();
   CreatePlayerVehicle();
   if (auto skins = RQ_HeroPlayerSkinsHandler::Instance) skins->AbilititesButtonGameobject(false);
   if (levelCamera) cameraRoutine_ = StartRoutine(HandleLevelCamera());
@@ -146,15 +145,50 @@ void Self::CreatePlayerVehicle() {
   if (auto ui = RQ_HeroUIManager::instance) Show(ui->CPCCarExitButton, false);
 }
 
+GameObject& Self::TakeCourse(int index, const Vector3& at, const Quaternion& facing) {
+  const auto slot = static_cast<std::size_t>(index);
+  if (slot < parkedCourses_.size() && parkedCourses_[slot]) {
+    GameObject& course = *parkedCourses_[slot];
+    parkedCourses_[slot] = {};
+    course.transform().SetPositionAndRotation(at, facing);
+    // Everything a round used up comes back: the coins taken and the finish's landing.
+    for (auto& coin : course.GetComponentsInChildren<CoinCollector>(true)) coin->gameObject().SetActive(true);
+    course.SetActive(true);
+    for (auto& finish : course.GetComponentsInChildren<JungleStuntGroundTrigger>(true)) finish->Rearm();
+    courseLevel_ = index;
+    return course;
+  }
+  GameObject& course = Instantiate(*levelPrefabs[slot], at, facing);
+  course.SetActive(true);
+  courseLevel_ = index;
+  return course;
+}
+
+void Self::ParkCourse() {
+  if (!currentLevel) return;
+  GameObject& course = *currentLevel;
+  currentLevel = {};
+  if (courseLevel_ < 0 || courseLevel_ >= levelCount()) {
+    Destroy(course);
+    return;
+  }
+  course.SetActive(false);
+  // The finish's pending camera and outcome steps go with the round, as they did with the copy.
+  for (auto& finish : course.GetComponentsInChildren<JungleStuntGroundTrigger>(true)) finish->Disarm();
+  if (parkedCourses_.size() < static_cast<std::size_t>(levelCount())) parkedCourses_.resize(static_cast<std::size_t>(levelCount()));
+  GO& slot = parkedCourses_[static_cast<std::size_t>(courseLevel_)];
+  if (slot && slot.get() != &course) Destroy(*slot);
+  slot = GO(course);
+  courseLevel_ = -1;
+}
+
 Routine Self::LoadLevel() {
   co_await WaitForSeconds{0};
   const auto index = static_cast<std::size_t>(currentLevelIndex);
   if (index < levelPrefabs.size() && levelPrefabs[index]) {
     const Vector3 at = levelSpawnPoint ? levelSpawnPoint->position() : Vector3::zero;
     const Quaternion facing = levelSpawnPoint ? levelSpawnPoint->rotation() : Quaternion::identity;
-    GameObject& course = Instantiate(*levelPrefabs[index], at, facing);
-    course.SetActive(true);
-    currentLevel = GO(course);
+    currentLevel = GO(TakeCourse(static_cast<int>(index), at, facing));
   }
   SetUpLevel();
   SavedKeys::CurrentLevelIndexStunt.Set(currentLevelIndex);
@@ -357,8 +391,7 @@ void Self::EnableStuntButtons() {
 void Self::CleanUpLevel() {
   StopLevelRoutines();
   ShowEach({instructionPanel, containerJumpUI, failPanel, successPanel, loadingPanel}, false);
-  if (currentLevel) Destroy(*currentLevel);
-  currentLevel = {};
+  ParkCourse();
   if (playerVehicle) Destroy(*playerVehicle);
   playerVehicle = {};
   ShowExtraUI(extraUIComponents, true);

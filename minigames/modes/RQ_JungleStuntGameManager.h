@@ -88,6 +88,10 @@ class RQ_JungleStuntGameManager : public ModeControllerBase {
   engine::Routine HandleLevelCamera();
   engine::Routine FadeInAndOut();
   void CreatePlayerVehicle();
+  // The level's course: its parked copy from an earlier round, set up as new, or a new copy.
+  engine::GameObject& TakeCourse(int index, const engine::Vector3& at, const engine::Quaternion& facing);
+  // The live course is put away for its level's next round.
+  void ParkCourse();
   void SetUpLevel();
   void RefreshCounter();
   void StopLevelRoutines();
@@ -98,4 +102,8 @@ class RQ_JungleStuntGameManager : public ModeControllerBase {
   // the driving controls back over the open world.
   engine::RoutineHandle cameraRoutine_, fadeRoutine_;
   std::vector<GO> countedContainers_;
+  // Courses put away, by level; making one anew cost the switch frame its copy and, later, its
+  // destruction.
+  std::vector<GO> parkedCourses_;
+  int courseLevel_ = -1;  // the live course's level
 };

@@ -25,5 +25,6 @@ void CoinCollector::OnTriggerEnter(Collider& other) {
   auto skins = RQ_HeroPlayerSkinsHandler::Instance;
   if (gameManager && gameManager->coinSound && skins && skins->backgroundMusic)
     skins->backgroundMusic->PlayOneShot(gameManager->coinSound);
-  Destroy(gameObject());
+  // Put away, not destroyed: the course is reused, and shows its coins again for the next round.
+  gameObject().SetActive(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A coin of the jungle stunt course: the stunt car (any collider with a damage receiver) touching
-// it collects it, with the course's coin effect and sound.
+// it collects it (hides it), with the course's coin effect and sound.
 #include "engine/core/GameObject.h"
 
 class RQ_JungleStuntGameManager;

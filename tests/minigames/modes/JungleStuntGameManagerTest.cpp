@@ -16,6 +16,7 @@
 #include "minigames/modes/JungleStuntGroundTrigger.h"
 #include "minigames/modes/JungleStuntObstacleTrigger.h"
 #include "minigames/modes/RQ_JungleStuntGameManager.h"
+#include "missions/levels/CoinCollector.h"
 #include "shell/SavedKeys.h"
 #include "support/CarFixture.h"
 #include "support/TestEngine.h"
@@ -343,6 +344,55 @@ TEST(JungleStuntCourse, LeaveShowsOneInterstitial) {
   int shown = 0;
   for (const LogEntry& e : log.entries()) shown += e.text == "Quillmarks >> Showing Applovin Interstitial";
   EXPECT_EQ(shown, 1);
+}
+
+// The course is put away and reused from one round to the next: a second round, after a finished
+// one or one left in the middle of its landing, plays like the first, on the same objects.
+TEST(JungleStuntCourse, AReusedCoursePlaysItsNextRoundLikeTheFirst) {
+  for (const bool leaveMidLanding : {false, true}) {
+    SCOPED_TRACE(leaveMidLanding ? "left during the landing" : "finished");
+    StuntCourse s({2}, true);
+    StuntCourse::Trigger(*s.m->levelPrefabs[0], "Coin", 5).AddComponent<CoinCollector>();
+    s.t.Step();
+    s.Accept();
+    const GO course = s.m->currentLevel;
+    ASSERT_TRUE(course);
+    GO coin(s.m->currentLevel->GetComponentInChildren<CoinCollector>()->gameObject());
+    coin->GetComponent<CoinCollector>()->OnTriggerEnter(s.CarBody());
+    EXPECT_FALSE(coin->activeSelf()) << "taken";
+    for (auto* c : s.Containers()) c->OnTriggerEnter(s.CarBody());
+    if (leaveMidLanding) {
+      s.Ground().OnTriggerEnter(s.CarBody());
+      s.t.StepSeconds(1);
+      s.m->LeaveJungleStunt();
+    } else {
+      s.Land();
+      ASSERT_TRUE(s.Shown(s.m->successPanel));
+    }
+    s.t.StepSeconds(1);
+    if (leaveMidLanding) {
+      EXPECT_FALSE(course->activeSelf()) << "parked once left";
+      EXPECT_TRUE(FindObjectsOfType<JungleStuntGroundTrigger>().empty());
+    }
+
+    s.Accept();
+    ASSERT_EQ(s.m->currentLevel, course) << "the same course, not a copy";
+    EXPECT_TRUE(course->activeSelf());
+    EXPECT_TRUE(coin->activeSelf()) << "the coin is back";
+    EXPECT_EQ(s.Ground().carController.get(), s.m->playerVehicle->GetComponent<kit::car::Controller>().get())
+        << "the finish holds the new car";
+    EXPECT_FALSE(s.Ground().isCinematicActive);
+    EXPECT_FALSE(s.Shown(s.m->successPanel));
+    s.t.StepSeconds(10);
+    EXPECT_FALSE(s.Shown(s.m->successPanel) || s.Shown(s.m->failPanel)) << "no step of the last round comes back";
+    EXPECT_EQ(s.m->jumpedContainers, 0);
+    for (auto* c : s.Containers()) c->OnTriggerEnter(s.CarBody());
+    EXPECT_EQ(s.m->jumpedContainers, 2) << "each container counts again";
+    s.Land();
+    EXPECT_TRUE(s.Shown(s.m->successPanel));
+    EXPECT_EQ(s.t.log().Count("Level Complete! All stunts completed."), leaveMidLanding ? 1 : 2);
+    EXPECT_EQ(FindObjectsOfType<JungleStuntGroundTrigger>(true).size(), 2u) << "the template and the one course";
+  }
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST(CoinCollector, ACoinGoesOnlyToAReceiverAndItsEffectOnlyWithTheCourse) {
     t.Step();
     collector.OnTriggerEnter(body);
     t.Step();
-    EXPECT_EQ(!coinRef, c.collected);
+    ASSERT_TRUE(coinRef) << "a taken coin is hidden, for the reused course to show again";
+    EXPECT_EQ(!coinRef->activeSelf(), c.collected);
     int effects = 0;
     for (const auto& go : FindObjectsOfType<Transform>())
       if (go->gameObject().name() == "Sparkle(Clone)") {
