@@ -9,7 +9,7 @@ namespace engine {
 class Mask : public UIBehaviour {
   ENGINE_COMPONENT(Mask, UIBehaviour)
  public:
-  Mask() : UIBehaviour(kUiClipper) {}
+  Mask() : UIBehaviour(kUiClipper | kUiMask) {}
   Mask(const Mask& other) = default;
 
   bool showMaskGraphic = true;

@@ -30,6 +30,18 @@ float Text::preferredHeight() const {
   return Measure(wrap > 0 ? wrap : 0).height * lineSpacing;
 }
 
+gfx::TextLayout& Text::LayoutFor(const gfx::UiBatch& batch, const gfx::Rect& rect, const gfx::TextStyle& style) const {
+  std::vector<gfx::TextLayout>& all = layouts_.value;
+  for (gfx::TextLayout& l : all)
+    if (l.Matches(text, rect, style, *batch.fonts())) return l;
+  if (all.size() < kMaxLayouts) return all.emplace_back();
+  // More places than slots (a text drawn by several batches): reuse them in turn.
+  size_t& next = nextLayout_.value;
+  gfx::TextLayout& l = all[next % kMaxLayouts];
+  next = (next + 1) % kMaxLayouts;
+  return l;
+}
+
 void Text::Draw(UiDrawContext& ctx) const {
   if (text.empty() || !ctx.batch->fonts()) return;
   const Rect r = ctx.Placed();
@@ -61,7 +73,8 @@ void Text::Draw(UiDrawContext& ctx) const {
     clip = m.height * lineSpacing > r.height / px + 0.5f;
   }
   if (clip) ctx.batch->PushClip(ToGfx(r));
-  ctx.batch->AddText(text, ToGfx(r), style);
+  const gfx::Rect placed = ToGfx(r);
+  ctx.batch->AddText(text, placed, style, LayoutFor(*ctx.batch, placed, style));
   if (clip) ctx.batch->PopClip();
 }
 

@@ -2,6 +2,9 @@
 // TrueType text in a rect: size, bold, alignment, wrapping or overflowing, best fit between
 // two sizes, line spacing. Italic is drawn upright (the game ships no italic face).
 #include <string>
+#include <vector>
+
+#include "engine/render/device/UiBatch.h"
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -57,6 +60,12 @@ class Text : public Graphic, public ILayoutElement {
   // Measurements are cached: texts rarely change between frames.
   mutable Measured unwrapped_, wrapped_;
   mutable Fit fit_;
+  // Laid-out glyphs, one per place the text is drawn at: itself and a shadow or an
+  // outline's four copies. A clone lays itself out afresh.
+  static constexpr size_t kMaxLayouts = 5;
+  mutable detail::Fresh<std::vector<gfx::TextLayout>> layouts_;
+  mutable detail::Fresh<size_t> nextLayout_;
+  gfx::TextLayout& LayoutFor(const gfx::UiBatch& batch, const gfx::Rect& rect, const gfx::TextStyle& style) const;
 };
 
 }  // namespace engine

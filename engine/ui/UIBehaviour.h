@@ -24,6 +24,7 @@ enum UiKind : std::uint32_t {
   kUiScaler = 1u << 9,
   kUiRaycaster = 1u << 10,
   kUiScrollRect = 1u << 11,
+  kUiMask = 1u << 12,          // the clipper is a Mask (not a RectMask2D)
 };
 
 namespace detail {

@@ -88,7 +88,7 @@ void UIModule::Visit(RectTransform& rt, const VisitState& in) {
     }
     if ((kind & kUiGraphic) && !graphic) graphic = static_cast<Graphic*>(part);
     if (kind & kUiClipper) {
-      if (auto* m = dynamic_cast<Mask*>(part)) mask = m;
+      if (kind & kUiMask) mask = static_cast<Mask*>(part);
       else rectMask = true;
     }
   }

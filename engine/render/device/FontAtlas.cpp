@@ -361,6 +361,7 @@ float FontAtlas::Layout(std::string_view text, const Rect& rect, const TextStyle
 void FontAtlas::TrimIfFull(int maxPages) {
   if (static_cast<int>(pages_.size()) <= maxPages) return;
   baked_->map.clear();
+  ++generation_;
   shelves_.clear();
   pages_.resize(1);
   pageFill_.assign(1, 0);

@@ -74,6 +74,8 @@ class FontAtlas {
   // Forgets every baked glyph once the pages outgrow their budget (many sizes over time);
   // the device calls it between frames, never while a frame's quads refer to the pages.
   void TrimIfFull(int maxPages = 4);
+  // Bumped whenever baked glyphs are forgotten: glyph quads laid out before then are stale.
+  uint32_t generation() const { return generation_; }
 
  private:
   struct Face;
@@ -105,6 +107,7 @@ class FontAtlas {
   std::vector<Line> lines_;
   struct BakedMap;
   std::unique_ptr<BakedMap> baked_;
+  uint32_t generation_ = 0;
 };
 
 // Decodes UTF-8; malformed bytes become U+FFFD.

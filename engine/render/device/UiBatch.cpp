@@ -219,20 +219,47 @@ void UiBatch::AddFilled(const Rect& r, const Color& color, const ImageFill& fill
   Polygon({texture, -1}, pts, uvs, n, ToColor32(color));
 }
 
-float UiBatch::AddText(std::string_view text, const Rect& rect, const TextStyle& style) {
-  if (!fonts_) return style.size;
-  glyphs_.clear();
-  const float size = fonts_->Layout(text, rect, style, glyphs_);
-  if (style.color.a <= 0) return size;
-  const Color32 color = ToColor32(style.color);
-  for (const GlyphQuad& g : glyphs_) {
+bool TextLayout::Matches(std::string_view t, const Rect& r, const TextStyle& s, const FontAtlas& atlas) const {
+  return valid && fonts == &atlas && generation == atlas.generation() && rect.x == r.x && rect.y == r.y &&
+         rect.w == r.w && rect.h == r.h && style.size == s.size && style.bold == s.bold && style.anchor == s.anchor &&
+         style.wrap == s.wrap && style.bestFit == s.bestFit && style.minSize == s.minSize &&
+         style.maxSize == s.maxSize && style.lineSpacing == s.lineSpacing && text == t;
+}
+
+void UiBatch::AddGlyphs(const std::vector<GlyphQuad>& glyphs, const Color& c) {
+  if (c.a <= 0) return;
+  const Color32 color = ToColor32(c);
+  for (const GlyphQuad& g : glyphs) {
     const Rect& q = g.rect;
     const Rect& t = g.uv;
     const Vec2 p[4] = {{q.x, q.y}, {q.x, q.y + q.h}, {q.x + q.w, q.y + q.h}, {q.x + q.w, q.y}};
     const Vec2 u[4] = {{t.x, t.y}, {t.x, t.y + t.h}, {t.x + t.w, t.y + t.h}, {t.x + t.w, t.y}};
     Polygon({{}, g.page}, p, u, 4, color);
   }
+}
+
+float UiBatch::AddText(std::string_view text, const Rect& rect, const TextStyle& style) {
+  if (!fonts_) return style.size;
+  glyphs_.clear();
+  const float size = fonts_->Layout(text, rect, style, glyphs_);
+  AddGlyphs(glyphs_, style.color);
   return size;
+}
+
+float UiBatch::AddText(std::string_view text, const Rect& rect, const TextStyle& style, TextLayout& layout) {
+  if (!fonts_) return style.size;
+  if (!layout.Matches(text, rect, style, *fonts_)) {
+    layout.glyphs.clear();
+    layout.size = fonts_->Layout(text, rect, style, layout.glyphs);
+    layout.text.assign(text);
+    layout.rect = rect;
+    layout.style = style;
+    layout.fonts = fonts_;
+    layout.generation = fonts_->generation();  // after the layout: it may have baked (never trims)
+    layout.valid = true;
+  }
+  AddGlyphs(layout.glyphs, style.color);
+  return layout.size;
 }
 
 }  // namespace engine::gfx

@@ -3,6 +3,7 @@
 // in pixels with the origin at the bottom-left. Built on the CPU in submission order (later
 // on top); consecutive pieces with the same texture and clip share one draw.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,20 @@ struct UiCommand {
   uint32_t indexCount = 0;
 };
 
+// A text's glyphs as last laid out, kept by whoever draws that text: an unchanged text (same
+// string, rect, style bar its colour, same atlas) is not laid out again.
+struct TextLayout {
+  std::string text;
+  Rect rect;
+  TextStyle style;
+  const FontAtlas* fonts = nullptr;
+  uint32_t generation = 0;
+  float size = 0;
+  std::vector<GlyphQuad> glyphs;
+  bool valid = false;
+  bool Matches(std::string_view t, const Rect& r, const TextStyle& s, const FontAtlas& atlas) const;
+};
+
 class UiBatch {
  public:
   // Text needs a font atlas (the device's); without one AddText draws nothing.
@@ -69,6 +84,8 @@ class UiBatch {
                  const Rect& uv = {0, 0, 1, 1});
   // Returns the pixel size used (best fit may change it).
   float AddText(std::string_view text, const Rect& rect, const TextStyle& style);
+  // The same, laying the text out only when `layout` does not already hold it.
+  float AddText(std::string_view text, const Rect& rect, const TextStyle& style, TextLayout& layout);
 
   FontAtlas* fonts() const { return fonts_; }
   const std::vector<UiVertex>& vertices() const { return vertices_; }
@@ -84,6 +101,7 @@ class UiBatch {
   bool Visible(const Rect& bounds) const;
   UiCommand& CommandFor(const Source& source);
   void Polygon(const Source& source, const Vec2* points, const Vec2* uvs, int count, Color32 color);
+  void AddGlyphs(const std::vector<GlyphQuad>& glyphs, const Color& color);
 
   // Bilinear map of the frame rect onto its corners (exact for any four corners).
   struct Frame {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/device/FontAtlas.h"
+#include "engine/render/device/UiBatch.h"
 
 using namespace engine;
 using namespace engine::gfx;
@@ -148,6 +149,79 @@ TEST_F(TextTest, GlyphsAreBakedOncePerSizeAndTrimmedWhenPagesOverflow) {
   quads.clear();
   fonts.Layout("abc", {0, 0, 200, 50}, style, quads);
   EXPECT_EQ(quads.size(), 3u);
+}
+
+// A kept layout must give exactly what a fresh layout gives, whatever changed since the last
+// draw: each step changes one thing the glyphs depend on (or only the colour).
+TEST_F(TextTest, KeptLayoutsDrawWhatAFreshLayoutDrawsAfterEachChange) {
+  struct Step {
+    const char* what;
+    void (*change)(std::string& text, Rect& rect, TextStyle& style);
+  };
+  const Step steps[] = {
+      {"first draw", [](std::string&, Rect&, TextStyle&) {}},
+      {"unchanged", [](std::string&, Rect&, TextStyle&) {}},
+      {"string", [](std::string& t, Rect&, TextStyle&) { t = "Score 12345 and more words"; }},
+      {"rect moved", [](std::string&, Rect& r, TextStyle&) { r.x += 37.5f; }},
+      {"rect narrowed", [](std::string&, Rect& r, TextStyle&) { r.w = 90; }},
+      {"rect lowered", [](std::string&, Rect& r, TextStyle&) { r.h = 300; }},
+      {"size", [](std::string&, Rect&, TextStyle& s) { s.size = 22; }},
+      {"bold", [](std::string&, Rect&, TextStyle& s) { s.bold = true; }},
+      {"anchor", [](std::string&, Rect&, TextStyle& s) { s.anchor = TextAnchor::LowerRight; }},
+      {"wrap", [](std::string&, Rect&, TextStyle& s) { s.wrap = true; }},
+      {"line spacing", [](std::string&, Rect&, TextStyle& s) { s.lineSpacing = 1.5f; }},
+      {"best fit", [](std::string&, Rect&, TextStyle& s) { s.bestFit = true; }},
+      {"best fit range", [](std::string&, Rect&, TextStyle& s) { s.maxSize = 12; }},
+      {"best fit floor", [](std::string&, Rect&, TextStyle& s) { s.minSize = 14; }},
+      {"colour only", [](std::string&, Rect&, TextStyle& s) { s.color = {0.2f, 0.4f, 1, 0.5f}; }},
+      {"hidden", [](std::string&, Rect&, TextStyle& s) { s.color.a = 0; }},
+      {"shown again", [](std::string&, Rect&, TextStyle& s) { s.color.a = 1; }},
+      {"empty", [](std::string& t, Rect&, TextStyle&) { t.clear(); }},
+      {"back", [](std::string& t, Rect&, TextStyle&) { t = "Back"; }},
+  };
+  std::string text = "Coins 10";
+  Rect rect{100, 200, 400, 60};
+  TextStyle style;
+  style.color = {1, 1, 1, 1};
+  TextLayout kept;
+  UiBatch cached(&fonts), fresh(&fonts);
+  auto same = [](const UiBatch& a, const UiBatch& b) {
+    if (a.vertices().size() != b.vertices().size()) return false;
+    for (size_t i = 0; i < a.vertices().size(); ++i) {
+      const UiVertex &p = a.vertices()[i], &q = b.vertices()[i];
+      if (p.x != q.x || p.y != q.y || p.u != q.u || p.v != q.v || p.color.r != q.color.r ||
+          p.color.a != q.color.a || a.commands().size() != b.commands().size())
+        return false;
+    }
+    return true;
+  };
+  for (const Step& step : steps) {
+    step.change(text, rect, style);
+    cached.Clear();
+    fresh.Clear();
+    const float keptSize = cached.AddText(text, rect, style, kept);
+    const float freshSize = fresh.AddText(text, rect, style);
+    EXPECT_EQ(keptSize, freshSize) << step.what;
+    EXPECT_TRUE(same(cached, fresh)) << step.what;
+  }
+  EXPECT_FALSE(cached.empty());
+
+  // Trimmed pages re-bake every glyph elsewhere: the kept quads must not sample the old places.
+  UiBatch warm(&fonts);
+  for (int size = 120; size < 256; size += 4) {
+    TextStyle big;
+    big.size = static_cast<float>(size);
+    warm.AddText("WMQ@", {0, 0, 2000, 400}, big);
+  }
+  ASSERT_GT(fonts.pages().size(), 1u);
+  fonts.TrimIfFull(1);
+  fresh.Clear();
+  fresh.AddText("Other", rect, style);  // takes the page's first places
+  cached.Clear();
+  fresh.Clear();
+  cached.AddText(text, rect, style, kept);
+  fresh.AddText(text, rect, style);
+  EXPECT_TRUE(same(cached, fresh));
 }
 
 }  // namespace

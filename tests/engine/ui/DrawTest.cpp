@@ -173,6 +173,56 @@ TEST_F(DrawTest, TurnedWidgetsDrawTheirFillsSlicesAndTextInTheirOwnFrame) {
   EXPECT_NEAR(sliced.height, 200, 1e-3f);
 }
 
+// Drawing keeps a text's glyphs from frame to frame: every change must still show the next frame.
+TEST_F(DrawTest, ChangedTextMovedRectAndToggledCanvasShowTheNextFrame) {
+  if (!UIModule::Get().device().fonts().available()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Canvas& canvas = MakeCanvas();
+  RectTransform& rt = MakeRect(canvas, "Label", {0, 0}, {300, 40});
+  Text& label = rt.gameObject().AddComponent<Text>();
+  label.text = "12";
+  label.fontSize = 20;
+  const auto& batch = UIModule::Get().canvasBatch();
+  t.Step();
+  ASSERT_EQ(batch.vertices().size(), 2u * 4);
+  const Rect before = Bounds(batch);
+  t.Step();
+  EXPECT_EQ(Bounds(batch), before);  // an unchanged text draws the same
+
+  label.text = "12345";
+  t.Step();
+  EXPECT_EQ(batch.vertices().size(), 5u * 4);
+  label.text = "12";
+  t.Step();
+  EXPECT_EQ(Bounds(batch), before);
+
+  rt.SetAnchoredPosition({25, -10});
+  t.Step();
+  const Rect moved = Bounds(batch);
+  EXPECT_NEAR(moved.x, before.x + 25, 1e-3f);
+  EXPECT_NEAR(moved.y, before.y - 10, 1e-3f);
+
+  label.alignment = TextAnchor::MiddleRight;
+  t.Step();
+  EXPECT_GT(Bounds(batch).xMax(), moved.xMax() + 100);
+
+  canvas.gameObject().SetActive(false);
+  t.Step();
+  EXPECT_TRUE(batch.empty());
+  canvas.gameObject().SetActive(true);
+  t.Step();
+  EXPECT_EQ(batch.vertices().size(), 2u * 4);
+  canvas.SetEnabled(false);
+  t.Step();
+  EXPECT_TRUE(batch.empty());
+  canvas.SetEnabled(true);
+  t.Step();
+  EXPECT_EQ(batch.vertices().size(), 2u * 4);
+
+  label.color = Color(1, 0, 0, 1);
+  t.Step();
+  EXPECT_EQ(batch.vertices()[0].color.g, 0);
+}
+
 class GuiProbe : public Behaviour {
   ENGINE_COMPONENT(GuiProbe, Behaviour)
  public:
