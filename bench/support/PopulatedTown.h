@@ -50,7 +50,8 @@ inline void LoadTown(engine::Engine& engine, const TownSetup& setup) {
   m.poolSize = 60;
   m.StopAllRoutines();
   m.StartRoutine(m.StartDelay(0));
-  for (int i = 0; i < 5; ++i) engine.Frame(0.02);
+  // The first pass places a few walkers a frame: let it finish.
+  for (int i = 0; i < 5 || (m.passRunning() && i < 200); ++i) engine.Frame(0.02);
 }
 
 // CPU milliseconds of each of `frames` frames.

@@ -22,7 +22,9 @@ void TownAtmosphere::LateUpdate() {
   }
   Ref<Camera> camera = Camera::main();
   float surface = 0;
-  const bool under = camera && Town::WaterSurface(camera->transform().position(), surface) &&
+  // A centimetre of slack for the probe's hit against the water's bounds.
+  const bool under = camera && camera->transform().position().y < waterTop + 0.01f &&
+                     Town::WaterSurface(camera->transform().position(), surface) &&
                      camera->transform().position().y < surface;
   if (under && !underWater_) Dive(*camera);
   else if (!under && underWater_) Surface();

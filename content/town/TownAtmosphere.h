@@ -3,6 +3,7 @@
 // street lamps. The weather manager swaps the sky material and the sun; this follows the sky
 // it finds, the frame it changes. While the main camera is below a water surface the fog is
 // the water's, so a swimmer under water sees murk rather than a dry sea floor under the sky.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ class TownAtmosphere : public engine::Behaviour {
   engine::Color lampGlow{1.2f, 1.0f, 0.7f, 1};
   engine::Color underWaterFog{0.06f, 0.24f, 0.32f, 1};
   float underWaterFogEnd = 30;
+  // The top of the town's highest water: a camera above it is under no water, so the frame
+  // skips the probe. The town sets it once it has built its water.
+  float waterTop = std::numeric_limits<float>::infinity();
 
   void LateUpdate() override;
   // Puts the look up now (the town does this for the first sky).

@@ -3,6 +3,7 @@
 // the open sea (a water volume whose surface is the plane y = 0) over a sea floor.
 #include "content/town/TownBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -62,7 +63,9 @@ GameObject& TownBuilder::WaterVolume(Transform& parent, std::string_view name, c
                                      const Vector3& size) {
   GameObject& water = Trigger(parent, name, surfaceCentre, size, Tags::Water);
   water.SetLayer(Layers::Water);
-  water.GetComponent<BoxCollider>()->SetCenter({0, -size.y / 2, 0});
+  BoxCollider& box = *water.GetComponent<BoxCollider>();
+  box.SetCenter({0, -size.y / 2, 0});
+  waterTop_ = std::max({waterTop_, box.bounds().max().y, water.transform().position().y});
   return water;
 }
 

@@ -91,6 +91,7 @@ Town& TownBuilder::Build() {
   BuildBounds();
   AssignGroundMaterials(*root_, assets_);
   atmosphere_->lamps = lamps_;
+  atmosphere_->waterTop = waterTop_;
   return *town_;
 }
 

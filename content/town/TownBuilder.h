@@ -1,6 +1,7 @@
 #pragma once
 // Inside the town generator: the builder that lays the town out, split by theme over
 // TownBuilder.*.cpp. Only BuildTown() (Town.h) is for the rest of the game.
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -166,6 +167,7 @@ class TownBuilder {
                     *lampGroup_ = nullptr, *blockGroup_ = nullptr;
   std::vector<engine::Ref<engine::Light>> lamps_;
   TownAtmosphere* atmosphere_ = nullptr;
+  float waterTop_ = -std::numeric_limits<float>::infinity();  // the highest water volume's top
   std::vector<int> gridX_, gridZ_;  // road centre lines of the downtown grid, west to east, south to north
   // The street faces of the wall-run walls: middle of the face at lot height, along the street,
   // out to it, the wall's length and how far out the sidewalk begins.

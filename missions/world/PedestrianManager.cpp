@@ -1,9 +1,12 @@
 #include "missions/world/PedestrianManager.h"
 
 #include <algorithm>
+#include <climits>
+#include <unordered_map>
 
 #include "abilities/ai/qvControlAI.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "kits/character/WaypointArea.h"
@@ -26,6 +29,7 @@ Routine PedestrianManager::StartDelay(float delay) {
     Log::Error("PedestrianManager: no pedestrian templates, no pool built");
     co_return;
   }
+  pass_ = {};
   pooledPedestrians.clear();
   for (int i = 0; i < poolSize; ++i) {
     Ref<GameObject> prefab = GetRandomPrefab();
@@ -39,12 +43,16 @@ Routine PedestrianManager::StartDelay(float delay) {
   for (const auto& area : waypointAreas)
     if (area)
       for (const auto& w : area->waypoints) allWaypoints.push_back(w.point);
+  IndexAreas();
   StartRoutine(CheckDistances());
 }
 
+// The next pass waits from the end of this one, so passes never overlap and the pause between
+// two is the interval, as when a pass took no time.
 Routine PedestrianManager::CheckDistances() {
   while (true) {
-    Recycle();
+    BeginPass();
+    while (!ContinuePass(switchesPerFrame)) co_await NextFrame{};
     co_await WaitForSeconds{checkInterval};
   }
 }
@@ -91,23 +99,91 @@ bool PedestrianManager::IsPositionOccupied(const Vector3& position) const {
 }
 
 void PedestrianManager::Recycle() {
-  std::vector<Ref<Transform>> nearby = GetNearbyWaypoints();
-  if (player) {
-    const Vector3 p = player->position();
-    for (const auto& ped : pooledPedestrians)
-      if (ped && ped->activeSelf() && Vector3::Distance(ped->transform().position(), p) > activationDistance)
+  BeginPass();
+  ContinuePass(INT_MAX);
+}
+
+void PedestrianManager::IndexAreas() {
+  // The first area listing a waypoint is its area, as GetNearestWaypointAndArea finds it.
+  std::unordered_map<const Transform*, Ref<kit::chr::WaypointArea>> first;
+  for (const auto& area : waypointAreas)
+    if (area)
+      for (const auto& w : area->waypoints) first.emplace(w.point.get(), area);
+  areaOf_.clear();
+  areaOf_.reserve(allWaypoints.size());
+  for (const auto& w : allWaypoints) {
+    auto it = first.find(w.get());
+    areaOf_.push_back(it == first.end() ? Ref<kit::chr::WaypointArea>() : it->second);
+  }
+}
+
+void PedestrianManager::BeginPass() {
+  FrameProfile::Probe probe("PedestrianManager", "pass");
+  pass_ = {};
+  pass_.running = true;
+  pass_.hasPlayer = static_cast<bool>(player);
+  if (!pass_.hasPlayer) return;
+  pass_.player = player->position();
+  if (areaOf_.size() != allWaypoints.size()) IndexAreas();
+  const float reach2 = activationDistance * activationDistance;
+  for (std::size_t i = 0; i < allWaypoints.size(); ++i) {
+    const Ref<Transform>& w = allWaypoints[i];
+    if (!w) continue;
+    const Vector3 at = w->position();
+    const float d2 = (at - pass_.player).sqrMagnitude();
+    if (d2 <= reach2) pass_.nearby.push_back({w, areaOf_[i], at, d2});
+  }
+  std::stable_sort(pass_.nearby.begin(), pass_.nearby.end(),
+                   [](const Spot& a, const Spot& b) { return a.distance2 < b.distance2; });
+}
+
+bool PedestrianManager::ContinuePass(int switches) {
+  if (!pass_.running) return true;
+  FrameProfile::Probe probe("PedestrianManager", "pass");
+  const std::size_t pool = pooledPedestrians.size();
+  if (pass_.releasing) {
+    if (pass_.hasPlayer) {
+      const float reach2 = activationDistance * activationDistance;
+      for (; pass_.next < pool; ++pass_.next) {
+        const Ref<GameObject>& ped = pooledPedestrians[pass_.next];
+        if (!ped || !ped->activeSelf() || (ped->transform().position() - pass_.player).sqrMagnitude() <= reach2)
+          continue;
+        if (switches <= 0) return false;
         ped->SetActive(false);
+        --switches;
+      }
+    }
+    pass_.releasing = false;
+    pass_.next = 0;
   }
-  for (const auto& ped : pooledPedestrians) {
-    if (nearby.empty()) break;
+  // Those standing now, for the occupied rule; each one placed joins them.
+  std::vector<Vector3> standing;
+  for (const auto& p : pooledPedestrians)
+    if (p && p->activeSelf()) standing.push_back(p->transform().position());
+  const float taken2 = minSpawnDistance * minSpawnDistance;
+  auto occupied = [&](const Vector3& at) {
+    for (const Vector3& s : standing)
+      if ((s - at).sqrMagnitude() < taken2) return true;
+    return false;
+  };
+  auto& nearby = pass_.nearby;
+  for (; pass_.next < pool; ++pass_.next) {
+    while (pass_.nearest < nearby.size() && !nearby[pass_.nearest].point) ++pass_.nearest;  // gone since
+    if (pass_.nearest == nearby.size()) break;
+    const Ref<GameObject>& ped = pooledPedestrians[pass_.next];
     if (!ped || ped->activeSelf()) continue;
-    auto [waypoint, area] = GetNearestWaypointAndArea(player ? player->position() : Vector3(), nearby);
-    if (!waypoint || !area) continue;
-    // Taken: it stays the nearest, so nobody more is placed this pass.
-    if (IsPositionOccupied(waypoint->position())) continue;
-    ped->transform().SetPosition(waypoint->position());
+    const Spot& spot = nearby[pass_.nearest];
+    // A nearest waypoint without an area, or with someone on it, stays the nearest for every
+    // walker after this one: nobody more is placed this pass.
+    if (!spot.area || occupied(spot.position)) break;
+    if (switches <= 0) return false;
+    ped->transform().SetPosition(spot.position);
     ped->SetActive(true);
-    if (auto control = ped->GetComponent<com::tarvel::games::qvControlAI>()) control->SetWaypointArea(area);
-    nearby.erase(std::find_if(nearby.begin(), nearby.end(), [&](const Ref<Transform>& w) { return w.get() == waypoint.get(); }));
+    --switches;
+    if (auto control = ped->GetComponent<com::tarvel::games::qvControlAI>()) control->SetWaypointArea(spot.area);
+    standing.push_back(ped->transform().position());
+    ++pass_.nearest;
   }
+  pass_.running = false;
+  return true;
 }

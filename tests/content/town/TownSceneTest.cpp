@@ -18,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "kits/traffic/Traffic.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include <set>
 #include "shell/WeatherManager.h"
@@ -161,6 +162,35 @@ TEST_F(GameplayTown, UnderWaterTheFogIsTheWatersAndTheSkysAirComesBackAtTheSurfa
   EXPECT_FALSE(air->underWater());
   EXPECT_EQ(RenderSettings::fogColor(), content::TownAssets::kDayFog);
   EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance(), dayFogEnd);
+}
+
+// The frame skips the water probe above the town's highest water: that height must top every
+// water volume, and a camera just under the highest surface still dives.
+TEST_F(GameplayTown, TheWaterTopIsTheHighestWatersAndJustUnderItTheCameraDives) {
+  Load(2, true);
+  Ref<content::TownAtmosphere> air = FindObjectOfType<content::TownAtmosphere>();
+  ASSERT_TRUE(air);
+  Ref<GameObject> highest;
+  float top = -1e9f;
+  for (const Ref<Collider>& c : FindObjectsOfType<Collider>(true)) {
+    if (c->gameObject().layer() != content::Layers::Water || !c->CompareTag("Water")) continue;
+    if (c->bounds().max().y > top) {
+      top = c->bounds().max().y;
+      highest = Ref<GameObject>(c->gameObject());
+    }
+  }
+  ASSERT_TRUE(highest);
+  EXPECT_NEAR(air->waterTop, top, 1e-3f);
+  const Vector3 centre = highest->transform().position();
+  float surface = 0;
+  ASSERT_TRUE(Town::WaterSurface(centre, surface)) << highest->name();
+  Transform& camera = Camera::main()->transform();
+  camera.SetPosition({centre.x, surface - 0.05f, centre.z});
+  t.Step();
+  EXPECT_TRUE(air->underWater()) << highest->name();
+  camera.SetPosition({centre.x, surface + 0.05f, centre.z});
+  t.Step();
+  EXPECT_FALSE(air->underWater());
 }
 
 TEST_F(GameplayTown, TheFreeCameraJumpsToViewpointsMovesAndSwitchesTheWeather) {

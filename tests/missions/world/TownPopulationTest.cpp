@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "abilities/ai/qvControlAI.h"
 #include "engine/anim/Animation.h"
@@ -106,6 +107,71 @@ TEST_F(Pedestrians, AfterADriveAwayThoseLeftBehindGoAndAtMostOnePerWaypointComes
     }
   manager->Recycle();  // both near waypoints taken: nobody more
   EXPECT_EQ(Active(), 2);
+}
+
+// After a long jump a pass switches most of the pool off and on again: it does so a few a frame
+// over several frames, and still places the same walkers on the same waypoints, each only once.
+TEST_F(Pedestrians, APassAfterALongJumpSpreadsItsSwitchesOverFramesAndPlacesTheSame) {
+  Make({0, 3, 6, 9, 12, 15, 1007, 1003, 1009, 1001, 1005}, 6);
+  manager->switchesPerFrame = 3;
+  t.StepSeconds(60.5);
+  ASSERT_EQ(Active(), 6);
+  player.transform().SetPosition({1000, 0, 0});
+  std::vector<bool> was(6, true);
+  std::vector<float> placedAt(6, 0);
+  int frames = 0, switchingFrames = 0;
+  for (; frames < 200; ++frames) {
+    t.Step();
+    int switched = 0;
+    for (int i = 0; i < 6; ++i) {
+      const GameObject& p = *manager->pooledPedestrians[i];
+      if (p.activeSelf() != was[i]) {
+        ++switched;
+        was[i] = p.activeSelf();
+        if (was[i]) placedAt[i] = p.transform().position().x;
+      }
+      // Once placed near the player a walker stays where he was put.
+      if (was[i] && placedAt[i] > 900) {
+        EXPECT_EQ(p.transform().position().x, placedAt[i]) << i;
+      }
+    }
+    EXPECT_LE(switched, 3);
+    if (switched > 0) ++switchingFrames;
+    if (switchingFrames > 0 && !manager->passRunning()) break;
+  }
+  // Six off and five on: four frames of at most three.
+  EXPECT_EQ(switchingFrames, 4);
+  // Pool order onto the nearest waypoints first; the sixth walker finds none free.
+  const float expected[] = {1001, 1003, 1005, 1007, 1009};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(was[i]) << i;
+    EXPECT_EQ(placedAt[i], expected[i]) << i;
+  }
+  EXPECT_FALSE(was[5]);
+  // The next pass, an interval after this one ended, has nothing to move.
+  t.StepSeconds(1.5);
+  EXPECT_EQ(Active(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(manager->pooledPedestrians[i]->transform().position().x, expected[i]);
+}
+
+// Someone walking onto the next nearest waypoint between two frames of a pass takes it: that
+// pass places nobody more, as a pass at once would.
+TEST_F(Pedestrians, AWaypointTakenBetweenTwoFramesOfAPassEndsItsPlacing) {
+  Make({0, 3, 6, 1001, 1004, 1040}, 3);
+  manager->switchesPerFrame = 4;
+  t.StepSeconds(60.5);
+  ASSERT_EQ(Active(), 3);
+  player.transform().SetPosition({1000, 0, 0});
+  // Frame one: three switched off, one placed at 1001.
+  while (Active() == 3) t.Step();
+  ASSERT_TRUE(manager->passRunning());
+  ASSERT_EQ(Active(), 1);
+  GameObject& first = *manager->pooledPedestrians[0];
+  ASSERT_EQ(first.transform().position().x, 1001);
+  first.transform().SetPosition({1003.5f, 0, 0});  // he walks up to the next one
+  t.Step();
+  EXPECT_FALSE(manager->passRunning());
+  EXPECT_EQ(Active(), 1);
 }
 
 TEST(PedestrianManager, WithoutAPlayerNothingIsPlaced) {
