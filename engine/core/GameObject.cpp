@@ -92,30 +92,40 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
   return {};
 }
 
-Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
-  Engine& engine = Engine::Current();
-  if (const auto* list = engine.TaggedObjects(tag)) {
+namespace {
+
+// The active objects carrying `tag`, in creation order, until `visit` returns false: from the
+// tag's list in the engine's index, or by walking every object for "Untagged", which is not
+// indexed. `list` is null for "Untagged" and for a tag no object has carried.
+template <class List, class F>
+void VisitTagged(const List* list, std::string_view tag, F&& visit) {
+  if (list) {
     for (const auto& e : *list)
-      if (e.object && e.object->activeInHierarchy_) return Ref<GameObject>(e.object);
-    return {};
+      if (e.object && e.object->activeInHierarchy() && !visit(*e.object)) return;
+    return;
   }
-  if (tag != kUntagged) return {};
-  for (GameObject* go : engine.objects())
-    if (go && go->activeInHierarchy_ && go->tag_ == tag) return Ref<GameObject>(go);
-  return {};
+  if (tag != GameObject::kUntagged) return;
+  for (GameObject* go : Engine::Current().objects())
+    if (go && go->activeInHierarchy() && go->tag() == tag && !visit(*go)) return;
+}
+
+}  // namespace
+
+Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
+  Ref<GameObject> found;
+  VisitTagged(Engine::Current().TaggedObjects(tag), tag, [&](GameObject& go) {
+    found = Ref<GameObject>(&go);
+    return false;
+  });
+  return found;
 }
 
 std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<Ref<GameObject>> out;
-  Engine& engine = Engine::Current();
-  if (const auto* list = engine.TaggedObjects(tag)) {
-    for (const auto& e : *list)
-      if (e.object && e.object->activeInHierarchy_) out.emplace_back(e.object);
-    return out;
-  }
-  if (tag != kUntagged) return out;
-  for (GameObject* go : engine.objects())
-    if (go && go->activeInHierarchy_ && go->tag_ == tag) out.emplace_back(go);
+  VisitTagged(Engine::Current().TaggedObjects(tag), tag, [&](GameObject& go) {
+    out.emplace_back(&go);
+    return true;
+  });
   return out;
 }
 
