@@ -5,7 +5,8 @@
 // never fails on time.
 //   bench_modes_rides [--cycles N] [--only NAME] [--profile K]
 //   (NAME: one switch, e.g. "warzone"; --profile: where the K slowest switch frames' time went,
-//   from the engine's frame profile, which makes every frame a little slower)
+//   from the engine's frame profile, with Bullet's own zones as "bullet ...", which makes every
+//   frame a little slower)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +27,8 @@
 #include "support/ModeSwitches.h"
 #include "support/TestEngine.h"
 #include "support/Timing.h"
+
+#include <LinearMath/btQuickprof.h>
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -55,6 +58,16 @@ long ResidentKB() {
 }
 
 using Switch = bench::ModeSwitch;
+
+// Bullet's profile zones, nested, into the frame profile.
+std::vector<std::pair<const char*, Clock::time_point>> btZones;
+void BtEnter(const char* name) { btZones.emplace_back(name, Clock::now()); }
+void BtLeave() {
+  if (btZones.empty()) return;
+  auto [name, t0] = btZones.back();
+  btZones.pop_back();
+  if (FrameProfile::On()) FrameProfile::Add(std::string("bullet ") + name, Ms(Clock::now() - t0));
+}
 
 struct SlowFrame {
   std::string name;  // the switch, with "in" or "out"
@@ -120,6 +133,10 @@ int main(int argc, char** argv) {
   long profiled = 0;
   slow.reserve(static_cast<std::size_t>(profile) + 1);
   FrameProfile::SetOn(profile > 0);
+  if (profile > 0) {
+    btSetCustomEnterProfileZoneFunc(BtEnter);
+    btSetCustomLeaveProfileZoneFunc(BtLeave);
+  }
   FrameProfile::Take();
   // By switch: the switch frames (enter and leave) on the wall and the main thread's clocks, the
   // five frames after each (where work put off from the switch frame lands) and the others.

@@ -72,6 +72,7 @@ class Component : public Object {
   friend struct detail::CloneAccess;
   GameObject* gameObject_ = nullptr;
   std::uint64_t seq_ = 0;
+  std::uint32_t typeSlot_ = UINT32_MAX;  // its place in the engine's list of its type
   bool awoken_ = false;
   bool destroyedHookRan_ = false;
 };

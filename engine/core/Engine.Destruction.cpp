@@ -105,6 +105,7 @@ std::size_t Engine::RemoveObject(GameObject& go) {
   }
   objectList_[i] = nullptr;
   UnindexTag(go, true);
+  for (auto& c : go.components_) UnindexComponent(*c);
   std::unique_ptr<GameObject> dying = std::move(owned_[i]);
   dying.reset();
   return i;
@@ -171,7 +172,10 @@ void Engine::ProcessDestroys() {
       c->control()->destroyedName = owner.name();
       auto& v = owner.components_;
       auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
-      if (it != v.end()) v.erase(it);
+      if (it != v.end()) {
+        UnindexComponent(*c);
+        v.erase(it);
+      }
     }
     for (GameObject* g : toFree) {
       for (auto& c : g->components_) c->control()->destroyedName = g->name();

@@ -16,11 +16,13 @@ GameObject& Engine::CreateObject(std::string_view name, std::unique_ptr<Transfor
   objectList_.push_back(&ref);
   objectSeq_.push_back(ref.transform_->seq_);
   owned_.push_back(std::move(go));
+  IndexComponent(*ref.transform_);
   return ref;
 }
 
 void Engine::OnComponentAdded(Component& c) {
   c.seq_ = NextSequence();
+  IndexComponent(c);
   if (building()) {
     pendingAwake_.push_back(&c);
     return;

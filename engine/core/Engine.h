@@ -115,6 +115,10 @@ class Engine {
   void RequestDestroy(Object& object, float delay);
   void DestroyNow(Object& object);
   const std::vector<GameObject*>& objects() const { return objectList_; }
+  // Every live component by its type (exact, not its bases), each list in no order: finding
+  // by type walks the types that are one, not every object.
+  using TypeIndex = std::unordered_map<const TypeInfo*, std::vector<Component*>>;
+  const TypeIndex& componentsByType() const { return typeIndex_; }
   Scene& activeScene() { return *activeScene_; }
   Scene& keptScene() { return *keptScene_; }
   void ProcessDestroys();  // end-of-frame cleanup, also used by tests
@@ -315,6 +319,8 @@ class Engine {
   // A freed object leaves a hole (a town's worth of one tag goes at once on a scene switch).
   void UnindexTag(GameObject& go, bool hole = false);
   void CompactTagIndex();
+  void IndexComponent(Component& c);
+  void UnindexComponent(Component& c);
   // Null for "Untagged" (not indexed) and for a tag no object has carried.
   const std::vector<TagEntry>* TaggedObjects(std::string_view tag) const;
 
@@ -341,6 +347,7 @@ class Engine {
   std::vector<std::uint64_t> objectSeq_;
   std::unordered_map<std::string, std::vector<TagEntry>, TagHash, std::equal_to<>> tagIndex_;
   std::vector<std::vector<TagEntry>*> tagHoles_;  // lists with holes
+  TypeIndex typeIndex_;
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> keptScene_;
   Scene* buildingScene_ = nullptr;

@@ -290,6 +290,9 @@ void Transform::ReplaceWith(std::unique_ptr<Transform> replacement) {
   GameObject& go = *gameObject_;
   go.transform_ = r;
   r->MarkDirty();
+  Engine& engine = Engine::Current();
+  engine.UnindexComponent(*this);
+  engine.IndexComponent(*r);
   go.components_[0] = std::move(replacement);  // frees this
 }
 

@@ -45,6 +45,7 @@ PhysicsWorld* PhysicsWorld::Find() {
 
 void PhysicsWorld::OnFixedStep(float dt) {
   impl_->Step(dt);
+  FrameProfile::Probe probe("physics", "deliver contacts");
   DeliverContacts(impl_->reports, impl_->reportPoints);
 }
 

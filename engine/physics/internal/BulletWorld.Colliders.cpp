@@ -1,4 +1,5 @@
 // Colliders coming, going and changing; the carriers that put them in Bullet; the query trees.
+#include "engine/core/FrameProfile.h"
 #include "engine/physics/internal/BulletWorld.h"
 
 #include <algorithm>
@@ -121,6 +122,7 @@ void BulletWorld::RefreshQueryTrees() {
 void BulletWorld::RefreshStaticTree() {
   // Statics are filed by their one collider node, so a query touches nothing else of theirs.
   if (looseStatics.size() > std::max<std::size_t>(32, staticTree.size() / 8)) {
+    FrameProfile::Probe probe("physics", "static tree build");
     treeScratch.clear();
     for (QueryTree::Item& it : staticTree.items())
       if (it.ptr) treeScratch.push_back(it);
@@ -139,6 +141,7 @@ void BulletWorld::RefreshStaticTree() {
 void BulletWorld::RefreshBodyTree() {
   if (bodyBoxesStale && ++refitsSinceBuild >= kRefitsPerBuild) bodyTreeDirty = true;
   if (bodyTreeDirty) {
+    FrameProfile::Probe probe("physics", "body tree build");
     bodyTreeDirty = bodyBoxesStale = false;
     refitsSinceBuild = 0;
     // The moved list may name carriers gone since: a new epoch drops it without reading them.
@@ -163,6 +166,7 @@ void BulletWorld::RefreshBodyTree() {
     return;
   }
   // Nothing came or went since the build, so every carrier filed or listed is still there.
+  FrameProfile::Probe probe("physics", "body tree refit");
   if (bodyBoxesStale) {
     bodyBoxesStale = false;
     for (QueryTree::Item& it : bodyTree.items()) ShapeBox(*static_cast<Carrier*>(it.ptr), it);

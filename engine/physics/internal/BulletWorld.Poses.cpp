@@ -1,4 +1,5 @@
 // Frames between transforms and Bullet, and pushing moved transforms into physics.
+#include "engine/core/FrameProfile.h"
 #include "engine/physics/internal/BulletWorld.h"
 
 #include <cmath>
@@ -90,6 +91,7 @@ void BulletWorld::RecordVersions(BodyNode& b) {
 
 void BulletWorld::SyncTransforms() {
   if (dirty.empty()) return;
+  FrameProfile::Probe probe("physics", "sync transforms");
   std::vector<Transform*> list;
   list.swap(syncSpare);  // a nested call finds no spare and makes its own
   while (!dirty.empty()) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,21 +23,38 @@ Vector3 Frozen(const Vector3& v, int bits, int firstBit) {
 }  // namespace
 
 void BulletWorld::Step(float dt) {
-  SyncTransforms();
+  {
+    FrameProfile::Probe probe("physics", "sync");
+    SyncTransforms();
+  }
   ++stepIndex;
-  StepJoints(dt);
-  StepWheels(dt);
-  ApplyForces(dt);
-  UpdatePendingBoxes();
-  world->stepSimulation(dt, 0, dt);
+  {
+    FrameProfile::Probe probe("physics", "joints, wheels, forces");
+    StepJoints(dt);
+    StepWheels(dt);
+    ApplyForces(dt);
+  }
+  {
+    FrameProfile::Probe probe("physics", "pending boxes");
+    UpdatePendingBoxes();
+  }
+  {
+    FrameProfile::Probe probe("physics", "bullet step");
+    world->stepSimulation(dt, 0, dt);
+  }
   bodyBoxesStale = true;
-  WriteBack(dt);
-  CheckJointBreaks(dt);
+  {
+    FrameProfile::Probe probe("physics", "write back");
+    WriteBack(dt);
+    CheckJointBreaks(dt);
+  }
   // A world that is queried gets its body tree once a step, here, not in the first query.
   if (queried) {
+    FrameProfile::Probe probe("physics", "query trees");
     queried = false;
     RefreshQueryTrees();
   }
+  FrameProfile::Probe probe("physics", "contacts");
   ProcessContacts();
 }
 

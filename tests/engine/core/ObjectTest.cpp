@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -75,6 +78,54 @@ TEST(Objects, FindByTypeIncludesInactiveOnlyWhenAskedAndFollowsExecutionOrder) {
   auto all = FindObjectsOfType<Behaviour>();
   ASSERT_FALSE(all.empty());
   EXPECT_TRUE(all.front().As<Early>());
+}
+
+// Found by type through the engine's index of live components: copies, a subclass with no type
+// of its own (found as itself, never as its sibling), a component destroyed alone, a plain
+// transform swapped for a derived one, and a lookup by an interface, which walks every object.
+struct Shouter {
+  virtual ~Shouter() = default;
+};
+class LoudTarget : public Target, public Shouter {};  // declares no type: shares Target's
+class QuietTarget : public Target {};
+
+TEST(Objects, FindByTypeSeesCopiesSubclassesAndRemovalsAndSwappedTransforms) {
+  TestEngine t;
+  auto& a = GameObject::Create("a");
+  a.AddComponent<Target>();
+  auto& loud = GameObject::Create("loud");
+  loud.AddComponent<LoudTarget>();
+  GameObject::Create("quiet").AddComponent<QuietTarget>();
+  GameObject& copy = Instantiate(a);
+  auto targets = FindObjectsOfType<Target>();
+  ASSERT_EQ(targets.size(), 4u);
+  EXPECT_EQ(&targets[0]->gameObject(), &a);  // creation order
+  EXPECT_EQ(&targets[3]->gameObject(), &copy);
+  auto louds = FindObjectsOfType<LoudTarget>();
+  ASSERT_EQ(louds.size(), 1u);
+  EXPECT_EQ(&louds[0]->gameObject(), &loud);
+  EXPECT_EQ(FindObjectsOfType<QuietTarget>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<Shouter>().size(), 1u);
+
+  Destroy(a.GetComponent<Target>().get());
+  Destroy(&copy);
+  EXPECT_EQ(FindObjectsOfType<Target>().size(), 4u);  // until the end of the frame
+  t.Step();
+  EXPECT_EQ(FindObjectsOfType<Target>().size(), 2u);
+  EXPECT_EQ(FindObjectOfType<LoudTarget>()->gameObject().name(), "loud");
+  EXPECT_TRUE(a.GetComponent<Transform>());
+
+  const std::size_t transforms = FindObjectsOfType<Transform>(true).size();
+  auto& panel = GameObject::Create("panel");
+  panel.AddComponent<RectTransform>();
+  auto all = FindObjectsOfType<Transform>(true);
+  EXPECT_EQ(all.size(), transforms + 1);
+  EXPECT_EQ(FindObjectsOfType<RectTransform>(true).size(), 1u);
+  EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Ref<Transform>& tr) { return tr.get() == &panel.transform(); }));
+  Destroy(&panel);
+  t.Step();
+  EXPECT_EQ(FindObjectsOfType<Transform>(true).size(), transforms);
+  EXPECT_TRUE(FindObjectsOfType<RectTransform>(true).empty());
 }
 
 TEST(Objects, CloneCopiesFieldsAndRemapsInnerHandles) {
