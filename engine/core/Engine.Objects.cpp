@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 // ---------------------------------------------------------------- objects
@@ -28,6 +30,26 @@ void Engine::OnComponentAdded(Component& c) {
     return;
   }
   if (c.gameObject().activeInHierarchy()) AwakeComponent(c);
+}
+
+// The type index: each component in its exact type's list, its slot kept for a swap-remove.
+void Engine::IndexComponent(Component& c) {
+  auto& list = typeIndex_[&c.GetType()];
+  c.typeSlot_ = static_cast<std::uint32_t>(list.size());
+  list.push_back(&c);
+}
+
+void Engine::UnindexComponent(Component& c) {
+  auto it = typeIndex_.find(&c.GetType());
+  if (it == typeIndex_.end() || c.typeSlot_ >= it->second.size() || it->second[c.typeSlot_] != &c) {
+    Log::Error("Component missing from the type index", &c.gameObject());
+    return;
+  }
+  auto& list = it->second;
+  list[c.typeSlot_] = list.back();
+  list[c.typeSlot_]->typeSlot_ = c.typeSlot_;
+  list.pop_back();
+  c.typeSlot_ = UINT32_MAX;
 }
 
 void Engine::AwakeComponent(Component& c) {

@@ -48,27 +48,6 @@ void Engine::CompactTagIndex() {
   tagHoles_.clear();
 }
 
-// ---------------------------------------------------------------- type index
-
-void Engine::IndexComponent(Component& c) {
-  auto& list = typeIndex_[&c.GetType()];
-  c.typeSlot_ = static_cast<std::uint32_t>(list.size());
-  list.push_back(&c);
-}
-
-void Engine::UnindexComponent(Component& c) {
-  auto it = typeIndex_.find(&c.GetType());
-  if (it == typeIndex_.end() || c.typeSlot_ >= it->second.size() || it->second[c.typeSlot_] != &c) {
-    Log::Error("Component missing from the type index", &c.gameObject());
-    return;
-  }
-  auto& list = it->second;
-  list[c.typeSlot_] = list.back();
-  list[c.typeSlot_]->typeSlot_ = c.typeSlot_;
-  list.pop_back();
-  c.typeSlot_ = UINT32_MAX;
-}
-
 const std::vector<Engine::TagEntry>* Engine::TaggedObjects(std::string_view tag) const {
   auto it = tagIndex_.find(tag);
   return it == tagIndex_.end() ? nullptr : &it->second;

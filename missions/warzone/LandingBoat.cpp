@@ -1,7 +1,6 @@
 #include "missions/warzone/LandingBoat.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/LiveObjects.h"
 #include "engine/core/Log.h"
 #include "missions/warzone/LandingCraft.h"
 #include "missions/warzone/WarzoneHandler.h"
@@ -11,10 +10,6 @@ using namespace engine;
 void LandingBoat::Reflect(TypeBuilder<LandingBoat>& t) {
   t.Op("DestroyBoat", &LandingBoat::DestroyBoat).Op("UnloadSoldiersFromSeats", &LandingBoat::UnloadSoldiersFromSeats);
 }
-
-void LandingBoat::Awake() { LiveObjects<LandingBoat>::Add(*this); }
-
-void LandingBoat::OnDestroy() { LiveObjects<LandingBoat>::Remove(*this); }
 
 void LandingBoat::Initialize(std::function<void()> onComplete) {
   SpawnSoldiersInSeats();

@@ -30,10 +30,6 @@ class LandingBoat : public engine::Behaviour {
   void DestroySoldiersInBoat();
   void PlayDestructionEffects();
 
-  void Awake() override;  // listed for the warzone's clean-up (engine::LiveObjects)
-
-  void OnDestroy() override;
-
   static void Reflect(engine::TypeBuilder<LandingBoat>& t);
 
  private:

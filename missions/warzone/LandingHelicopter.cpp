@@ -1,7 +1,6 @@
 #include "missions/warzone/LandingHelicopter.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/LiveObjects.h"
 #include "engine/core/Log.h"
 #include "missions/warzone/LandingCraft.h"
 #include "missions/warzone/WarzoneHandler.h"
@@ -11,10 +10,6 @@ using namespace engine;
 void LandingHelicopter::Reflect(TypeBuilder<LandingHelicopter>& t) {
   t.Op("DestroyHelicopter", &LandingHelicopter::DestroyHelicopter).Op("UnloadSoldiersFromSeats", &LandingHelicopter::UnloadSoldiersFromSeats);
 }
-
-void LandingHelicopter::Awake() { LiveObjects<LandingHelicopter>::Add(*this); }
-
-void LandingHelicopter::OnDestroy() { LiveObjects<LandingHelicopter>::Remove(*this); }
 
 void LandingHelicopter::Initialize(std::function<void()> onComplete) {
   SpawnSoldiersInSeats();

@@ -30,10 +30,6 @@ class LandingHelicopter : public engine::Behaviour {
   void DestroySoldiersInHelicopter();
   void PlayDestructionEffects();
 
-  void Awake() override;  // listed for the warzone's clean-up (engine::LiveObjects)
-
-  void OnDestroy() override;
-
   static void Reflect(engine::TypeBuilder<LandingHelicopter>& t);
 
  private:

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/LiveObjects.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "missions/warzone/LandingCraft.h"
@@ -21,10 +20,6 @@ void LandingShip::Reflect(TypeBuilder<LandingShip>& t) {
       .Op("CloseGate", &LandingShip::CloseGate)
       .Op("UnloadVehicles", &LandingShip::UnloadVehicles);
 }
-
-void LandingShip::Awake() { LiveObjects<LandingShip>::Add(*this); }
-
-void LandingShip::OnDestroy() { LiveObjects<LandingShip>::Remove(*this); }
 
 void LandingShip::Initialize(std::function<void()> onComplete) { StartRoutine(ShipRoutine(std::move(onComplete))); }
 

@@ -35,10 +35,6 @@ class LandingShip : public engine::Behaviour {
   void DestroyShip();
   void PlayDestructionEffects();
 
-  void Awake() override;  // listed for the warzone's clean-up (engine::LiveObjects)
-
-  void OnDestroy() override;
-
   static void Reflect(engine::TypeBuilder<LandingShip>& t);
 
  private:

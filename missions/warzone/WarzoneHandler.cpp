@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/LiveObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/Button.h"
@@ -177,22 +176,21 @@ void WarzoneHandler::LevelSuccess() {
   DisableStuntButtons();
 }
 
-// The craft and jeeps come from their own lists: a scan of the whole town here cost the mode
-// switch frame about 20 ms.
+// The craft and jeeps are found by type, which walks only their own kinds (the engine's index).
 void WarzoneHandler::RemoveAllEntities() {
   std::vector<Ref<SoldierBehavior>> soldiers;
   soldiers.swap(activeSoldiers);
   for (auto& s : soldiers)
     if (s) Destroy(&s->gameObject());
   if (LandingShipSpawner::instance) {
-    for (auto& boat : LiveObjects<LandingBoat>::Active())
+    for (auto& boat : FindObjectsOfType<LandingBoat>())
       if (boat) boat->DestroyBoat();
-    for (auto& ship : LiveObjects<LandingShip>::Active())
+    for (auto& ship : FindObjectsOfType<LandingShip>())
       if (ship) ship->DestroyShip();
   }
-  for (auto& heli : LiveObjects<LandingHelicopter>::Active())
+  for (auto& heli : FindObjectsOfType<LandingHelicopter>())
     if (heli) heli->DestroyHelicopter();
-  for (auto& jeep : LiveObjects<VehicleMovement>::Active())
+  for (auto& jeep : FindObjectsOfType<VehicleMovement>())
     if (jeep) jeep->DestroyJeep();
   for (auto& tank : activeTanks)
     if (tank) Destroy(tank.get());

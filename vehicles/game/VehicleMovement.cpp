@@ -1,5 +1,4 @@
 #include "vehicles/game/VehicleMovement.h"
-#include "engine/core/LiveObjects.h"
 #include "engine/core/Log.h"
 
 #include "engine/core/Engine.h"
@@ -16,10 +15,6 @@ using namespace engine;
 void VehicleMovement::Reflect(TypeBuilder<VehicleMovement>& t) {
   t.Op("FetchReturnPointAndReturn", &VehicleMovement::FetchReturnPointAndReturn).Op("DestroyJeep", &VehicleMovement::DestroyJeep);
 }
-
-void VehicleMovement::Awake() { LiveObjects<VehicleMovement>::Add(*this); }
-
-void VehicleMovement::OnDestroy() { LiveObjects<VehicleMovement>::Remove(*this); }
 
 void VehicleMovement::Start() {
   const std::string& name = gameObject().name();

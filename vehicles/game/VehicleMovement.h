@@ -30,8 +30,6 @@ class VehicleMovement : public engine::Behaviour {
   void Update() override;
   void FetchReturnPointAndReturn();
   void DestroyJeep();
-  void Awake() override;  // listed for the warzone's clean-up (engine::LiveObjects)
-  void OnDestroy() override;
   static void Reflect(engine::TypeBuilder<VehicleMovement>& t);
 
  private:

@@ -23,10 +23,7 @@ Vector3 Frozen(const Vector3& v, int bits, int firstBit) {
 }  // namespace
 
 void BulletWorld::Step(float dt) {
-  {
-    FrameProfile::Probe probe("physics", "sync");
-    SyncTransforms();
-  }
+  SyncTransforms();  // timed inside, as "physics sync transforms"
   ++stepIndex;
   {
     FrameProfile::Probe probe("physics", "joints, wheels, forces");
